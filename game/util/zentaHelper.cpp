@@ -1,1 +1,85 @@
-// placeholder
+#include "game/util/zentaHelper.h"
+
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+// Below this squared distance an object counts as on its target.
+constexpr float kArrivedSqr = 9.99999944e-11f;
+
+float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+
+Routine Move(Transform* t, Vector3 target, float timeToMove, bool local) {
+    auto get = [&] { return local ? t->localPosition() : t->position(); };
+    auto set = [&](Vector3 p) { local ? t->SetLocalPosition(p) : t->SetPosition(p); };
+    Vector3 start = get();
+    float elapsed = 0;
+    for (;;) {
+        if ((get() - target).sqrMagnitude() < kArrivedSqr) {
+            set(target);
+            co_return;
+        }
+        elapsed += Time::deltaTime;
+        float f = timeToMove > 0 ? Clamp01(elapsed / timeToMove) : 1.f;
+        set(start + (target - start) * f);
+        co_await NextFrame();
+    }
+}
+} // namespace
+
+bool zentaHelper::AlmostEqual(Color c, Color o, float m) {
+    return std::fabs(c.r - o.r) <= m && std::fabs(c.g - o.g) <= m && std::fabs(c.b - o.b) <= m;
+}
+
+Routine zentaHelper::MoveToPosition(Transform* transform, Vector3 position, float timeToMove) {
+    return Move(transform, position, timeToMove, false);
+}
+
+Routine zentaHelper::MoveToLocalPosition(Transform* transform, Vector3 position, float timeToMove) {
+    return Move(transform, position, timeToMove, true);
+}
+
+Routine zentaHelper::LerpYRotation(Transform* transform, float angle, float timeToMove) {
+    Vector3 startEuler = transform->localEulerAngles();
+    float start = startEuler.y;
+    // The shorter way round: the signed difference folded into [-180, 180).
+    float delta = std::fmod(angle - start, 360.f);
+    if (delta >= 180.f) delta -= 360.f;
+    if (delta < -180.f) delta += 360.f;
+    float t = 0;
+    do {
+        t += Time::deltaTime;
+        float f = timeToMove > 0 ? Clamp01(t / timeToMove) : 1.f;
+        Vector3 e = transform->localEulerAngles();
+        transform->SetLocalEulerAngles({e.x, start + delta * f, e.z});
+        co_await NextFrame();
+    } while (timeToMove > 0 && t / timeToMove < 1.f);
+}
+
+Routine zentaHelper::IESetActive(GameObject* _go, float _delay, bool _state) {
+    co_await WaitSeconds(_delay);
+    if (_go) _go->SetActive(_state);
+}
+
+void zentaHelper::ActivateInHierarchy(GameObject* obj) {
+    if (!obj || obj->activeInHierarchy()) return;
+    if (GameObject* p = obj->parent()) p->SetActive(true);
+    obj->SetActive(true);
+}
+
+int zentaHelper::AvoidRepeat(int _min, int _max, int _repeat) {
+    // A range of one value (or none, which draws its low end) has nothing else to offer; drawing until
+    // the value changes would never end.
+    if (_max - 1 <= _min) return _min;
+    int v;
+    do v = Random::Int(_min, _max - 1);
+    while (v == _repeat);
+    return v;
+}
