@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/util/Event.h"
+
+#include <string>
+
+class Level;
+
+/// The one layer through which the game keeps its progress between runs. It sits on the engine's saved
+/// settings and adds the naming of composed keys, the money and star change events the counters listen
+/// to, and a few compound saves. Every value lives in the store; this class keeps none.
+class SaveManager {
+public:
+    /// `quantity` is always the new total, never a difference.
+    using MoneyChange = void(int quantity);
+    using StarChange = void(int quantity);
+
+    /// Raised when "Money" changes through `SaveMoney` or `SaveAndChangeMoney`.
+    static inline Event<MoneyChange> MoneyChanged;
+    /// Raised after every write of "StarCount" through `SaveKey`.
+    static inline Event<StarChange> StarChanged;
+
+    static inline const std::string joStarValueKey = "JOStarValue";
+    static inline const std::string joMinPaymentKey = "JOminpay";
+    static inline const std::string joMaxPaymentKey = "JOmaxpay";
+
+    /// Writes the int; a write of "StarCount" then raises `StarChanged(value)`.
+    static void SaveKey(const std::string& key, int value);
+    /// Writes the lock encoding: 2 for true (locked), 1 for false.
+    static void SaveKey(const std::string& key, bool value);
+    /// The stored int, 0 when absent.
+    static int LoadKey(const std::string& key);
+    static void SaveStringKey(const std::string& key, const std::string& value);
+    /// The stored text, "" when absent.
+    static std::string LoadStringKey(const std::string& key);
+    static bool HasKey(const std::string& key);
+    /// Deletes every key of the store.
+    static void ClearAllCache();
+
+    /// Writes "LastLevelPlayed"; the caller decides whether it is higher.
+    static void SaveHighestLevelPlayed(int lastPlayed);
+    static int LoadHighestLevelPlayed();
+
+    /// Saves the level's best score and lock; a level once saved unlocked stays unlocked.
+    static void SaveLevel(const Level& l);
+    static int LoadLevelBestScore(const Level& l);
+    static int LoadLevelLocked(const Level& l);
+    /// `l` is a 0-based list index: reads "Level" + (l + 1) + "bestscore".
+    static int LoadIndexBestScore(int l);
+    static int LoadIndexLocked(int l);
+
+    static void SaveTutorial(bool wasTutorialPlayed);
+    static void SaveTutorialFakeID(bool wasTutorialPlayed);
+    static void SaveTutorialHome(bool wasTutorialPlayed);
+    /// True only when the flag exists and holds exactly 1.
+    static bool WasTutorialPlayed();
+    static bool WasTutorialFakeIDPlayed();
+    static bool WasTutorialHomePlayed();
+
+    /// Adds `money` (may be negative) to "Money", raising `MoneyChanged(total)` before the write.
+    static void SaveMoney(int money);
+    /// Sets "Money", then raises `MoneyChanged(replaceMoney)`.
+    static void SaveAndChangeMoney(int replaceMoney);
+
+    static void SaveRoomDeco(int index);
+    static void SaveEquippedRoomDeco(int _index, int _value);
+    static bool LoadRoomDeco(int index);
+    static bool LoadEquippedRoomDeco(int _index);
+
+    /// Saves the job offer in force under day index `day`.
+    static void SaveJobOffer(int day);
+    /// Puts the job offer saved for day index `day` in force (0 for any value never saved).
+    static void LoadJobOffer(int day);
+};
