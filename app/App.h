@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "app/ScriptHost.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+/// The running game: picks the backends, builds the scene and runs the frame loop. Implements what an
+/// automation script can ask of the game.
+class App final : public ScriptHost {
+public:
+    explicit App(CommandLine commandLine);
+    ~App() override;
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    /// Runs until the window closes, a signal arrives, the frame or time limit is reached or the script
+    /// ends (headless). Returns the process exit code.
+    int Run();
+
+    // ScriptHost
+    void StepFrame() override;
+    double GameTime() const override;
+    std::string Click(const std::string& path) override;
+    std::string Touch(const std::string& phase, float x, float y) override;
+    std::string Swipe(const std::string& dir) override;
+    std::string AnswerAd(const std::string& result) override;
+    std::string Screenshot(const std::string& file) override;
+    bool ConditionHolds(const nlohmann::json& command, std::string& error) override;
+    nlohmann::json Dump() override;
+
+private:
+    /// 0 when the game is ready to run, else the exit code to stop with.
+    int Start();
+    void Stop();
+    bool LimitReached() const;
+    std::filesystem::path FindDataDir() const;
+
+    CommandLine cl_;
+    std::filesystem::path dataDir_;
+    std::filesystem::path saveDir_;
+    std::unique_ptr<engine::Scene> scene_;
+    long framesRun_ = 0;
+    bool started_ = false;
+};
