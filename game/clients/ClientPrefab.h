@@ -15,13 +15,14 @@ class Character_Settings;
 ///
 /// Child order of the client object (the game addresses these by position):
 ///   0 "Shadow"          the ground shadow (`BlobShadowFollower`)
-///   1 "Hobo"            the homeless body (`People::hobo`): 0 "Model" (animator), 1 "Look", 2 "Hips"
-///   2 "FemaleHolder"    0 "Female"
-///   3 "MaleHolder"      0 "Male", 1 "Edgy"
-///   4 "Spare"           an empty slot that keeps the particle effects at their positions
-///   5 "DrunkParticles"  6 "FightParticles"
-/// Each dressed body (`Female`, `Male`, `Edgy`) carries its animator and has the children 0 "Look" (the
-/// face and garment blocks, with one child object per renderer), 1 "IdCard", 2 "Hips".
+///   1 "Hobo"            the homeless body (`People::hobo`)
+///   2 "Female", 3 "Male" the regular bodies (hidden together for a homeless client)
+///   4 "Edgy"            the armed body
+///   5 "DrunkParticles", 6 "FightParticles"
+/// Every body has the children 0 "Model" (its animator; two levels below the client, where the exit
+/// behaviours of the animation look for it), 1 "IdCard" (the card in the client's hand) and 2 "Hips"
+/// (the point the shadow follows; the homeless body's is child 2 of its model). A model's child 0
+/// "Look" carries the face and garment blocks, and every renderer of the body is one child of it.
 struct ClientPrefab {
     /// Shared colour tables; `Character_Settings::Default()` when not given.
     std::shared_ptr<Character_Settings> settings;

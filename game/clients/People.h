@@ -25,7 +25,7 @@ class Clothes_PropertyBlock;
 /// up the queue, blinking and glancing about, reacting to the decision, leaving the door, fighting.
 ///
 /// The client object's children are addressed by position: 0 the ground shadow, 1 the homeless body
-/// (`hobo`), 2 and 3 the holders of the regular bodies, 5 the drunk particles, 6 the fight particles.
+/// (`hobo`), 2 and 3 the regular bodies, 5 the drunk particles, 6 the fight particles (see ClientPrefab).
 class People : public engine::Component {
 public:
     enum class Gender { male = 0, female = 1 };
