@@ -1,0 +1,131 @@
+// The executable as a player's machine runs it: exit codes, the save folder, signals, the script pipe.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Result {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+fs::path TempDir(const std::string& name) {
+    fs::path p = fs::path(VR_TEST_BINARY_DIR) / "test-tmp" / (name + "-" + std::to_string(getpid()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream f(p);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+/// Runs the game with `args`, feeding `input` on stdin.
+Result RunGame(const std::string& args, const std::string& input = "") {
+    fs::path dir = TempDir("run");
+    fs::path in = dir / "in", out = dir / "out", err = dir / "err";
+    std::ofstream(in) << input;
+    std::string cmd = std::string(VR_APP_EXE) + " " + args + " <" + in.string() + " >" + out.string() + " 2>" +
+                      err.string();
+    int status = std::system(cmd.c_str());
+    Result r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Slurp(out);
+    r.err = Slurp(err);
+    return r;
+}
+} // namespace
+
+TEST(AppProcess, HeadlessRunLeavesAValidSaveStore) {
+    fs::path save = TempDir("save");
+    Result r = RunGame("--headless --frames 60 --seed 1 --save-dir " + save.string());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(fs::exists(save / "save.db"));
+    std::ifstream db(save / "save.db", std::ios::binary);
+    char magic[16] = {};
+    db.read(magic, 16);
+    EXPECT_EQ(std::string(magic, 15), "SQLite format 3");
+}
+
+TEST(AppProcess, DamagedSaveIsSetAsideAndTheGameStarts) {
+    fs::path save = TempDir("damaged");
+    std::ofstream(save / "save.db") << "this is not a database, it is a note from the cat";
+    Result r = RunGame("--headless --frames 5 --save-dir " + save.string());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    bool setAside = false;
+    for (auto& e : fs::directory_iterator(save))
+        if (e.path().filename().string().starts_with("save.db.corrupt-")) setAside = true;
+    EXPECT_TRUE(setAside);
+}
+
+TEST(AppProcess, UnwritableSaveFolderStopsStartUpWithExitCode2) {
+    fs::path dir = TempDir("unwritable");
+    std::ofstream(dir / "file") << "x";
+    Result r = RunGame("--headless --frames 5 --save-dir " + (dir / "file" / "sub").string());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("file/sub"), std::string::npos) << r.err;
+}
+
+TEST(AppProcess, BadArgumentsAndScriptErrorsHaveTheirExitCodes) {
+    fs::path save = TempDir("args");
+    EXPECT_EQ(RunGame("--headless --frames -3 --save-dir " + save.string()).exitCode, 2);
+    EXPECT_EQ(RunGame("--headless --location north --save-dir " + save.string()).exitCode, 2);
+
+    Result r = RunGame("--headless --script - --save-dir " + save.string(), "{\"op\":\"frames\",\"n\":2}\nnot json\n");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.err.find("stdin:2:"), std::string::npos) << r.err;
+}
+
+TEST(AppProcess, ScriptFromStdinDumpsOneLineOfJsonPerRequest) {
+    fs::path save = TempDir("dump");
+    Result r = RunGame("--headless --seed 3 --script - --save-dir " + save.string(),
+                       "{\"op\":\"frames\",\"n\":10}\n{\"op\":\"dump\",\"file\":\"-\"}\n"
+                       "{\"op\":\"wait\",\"seconds\":1}\n{\"op\":\"dump\",\"file\":\"-\"}\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    auto a = nlohmann::json::parse(first), b = nlohmann::json::parse(second);
+    EXPECT_EQ(a["frame"], 10);
+    EXPECT_EQ(b["frame"], 70);
+    EXPECT_TRUE(a["saved"].is_object());
+}
+
+TEST(AppProcess, SigtermEndsTheRunCleanlyAfterCommitting) {
+    fs::path save = TempDir("sigterm");
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        std::string saveArg = save.string();
+        execl(VR_APP_EXE, VR_APP_EXE, "--headless", "--save-dir", saveArg.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Wait until the store exists, so the signal arrives inside the frame loop.
+    for (int i = 0; i < 200 && !fs::exists(save / "save.db"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
