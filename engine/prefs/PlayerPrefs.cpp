@@ -35,9 +35,11 @@ template <typename T> T Get(const std::string& key, T fallback) {
 
 void Set(const std::string& key, PrefsValue value) {
     auto& s = state();
-    auto it = s.values.find(key);
-    if (it != s.values.end() && it->second == value) return; // nothing new to store
-    s.values.insert_or_assign(key, value);
+    auto [it, added] = s.values.try_emplace(key, value);
+    if (!added) {
+        if (it->second == value) return; // nothing new to store
+        it->second = value;
+    }
     s.pending.changes.insert_or_assign(key, std::move(value));
 }
 
