@@ -28,6 +28,8 @@ public:
     static void SaveKey(const std::string& key, int value);
     /// Writes the lock encoding: 2 for true (locked), 1 for false.
     static void SaveKey(const std::string& key, bool value);
+    /// A text would otherwise turn silently into `true` and be saved as 2; texts go to `SaveStringKey`.
+    static void SaveKey(const std::string& key, const char* value) = delete;
     /// The stored int, 0 when absent.
     static int LoadKey(const std::string& key);
     static void SaveStringKey(const std::string& key, const std::string& value);

@@ -52,7 +52,7 @@ std::string JsonLinesEventLog::FormatLine(const std::string& name, const Analyti
 
 void JsonLinesEventLog::LogEvent(const std::string& name, const AnalyticsParams& params) {
     if (!file_) {
-        file_ = std::fopen(path_.c_str(), "a");
+        file_ = std::fopen(path_.c_str(), "ae");
         if (!file_) return Fail("open", errno);
     }
     std::string line = FormatLine(name, params, clock_()) + "\n";
