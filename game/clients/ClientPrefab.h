@@ -27,12 +27,18 @@ struct ClientPrefab {
     /// Shared colour tables; `Character_Settings::Default()` when not given.
     std::shared_ptr<Character_Settings> settings;
     /// The controllers the client swaps in; the built-in client controllers when not given.
-    std::shared_ptr<engine::AnimatorController> maleAnimator, femaleAnimator, drunkAnimator;
+    std::shared_ptr<const engine::AnimatorController> maleAnimator, femaleAnimator, drunkAnimator;
 
     // Renderer counts per body: enough variety for a queue to look mixed.
     static constexpr int kShirts = 8, kSweaters = 5, kBlazers = 5, kTrousers = 5, kShorts = 3, kShoes = 5;
     static constexpr int kDresses = 6, kAccessories = 3, kHats = 4, kNoses = 4;
     static constexpr int kHairFemale = 10, kHairMale = 9, kHairEdgy = 4;
+
+    /// The built-in client controllers (shared by every client): states "Idle", "Walking" (bool "Walk"),
+    /// "ShowID", "Dancing", "Fight" (int "IdleFight" = 1), the exit states "Accepted" and "Denied" (their
+    /// triggers, with the exit behaviours) and "Gone"; a "Face" layer plays "Bounce" on its trigger.
+    enum class Controller { female, male, drunk };
+    static std::shared_ptr<const engine::AnimatorController> DefaultController(Controller which);
 
     /// Builds one client object under `parent` (a scene root when null), wired and inside a build scope,
     /// so its components wake up with every reference set.

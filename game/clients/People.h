@@ -67,7 +67,7 @@ public:
     engine::Animator* anim = nullptr; ///< the active body's controller
     engine::RoutineHandle blinkRoutine;
 
-    std::shared_ptr<engine::AnimatorController> maleAnimator, femaleAnimator, drunkAnimator;
+    std::shared_ptr<const engine::AnimatorController> maleAnimator, femaleAnimator, drunkAnimator;
     Character female, male, edgy;
     engine::GameObject* hobo = nullptr; ///< the homeless body; its first child carries its animator
     /// The active dressed body; a homeless client keeps the (hidden) male body here.
