@@ -1,0 +1,57 @@
+#pragma once
+
+namespace engine {
+
+/// The keys the game has shortcuts for.
+enum class Key {
+    None,
+    Left,
+    Right,
+    Up,
+    Down,
+    Tab,
+    Escape,
+    Space,
+    Enter,
+    Backspace,
+    F11,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Count
+};
+
+} // namespace engine

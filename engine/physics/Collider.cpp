@@ -1,0 +1,29 @@
+#include "engine/physics/Collider.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+uint64_t gNextSerial = 1;
+
+std::unordered_map<uint64_t, Collider*>& Live() {
+    static std::unordered_map<uint64_t, Collider*> live;
+    return live;
+}
+} // namespace
+
+Collider::Collider() : serial_(gNextSerial++) {
+    Live()[serial_] = this;
+}
+
+Collider::~Collider() {
+    Live().erase(serial_);
+}
+
+Collider* Collider::FromSerial(uint64_t serial) {
+    auto it = Live().find(serial);
+    return it == Live().end() ? nullptr : it->second;
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class Canvas;
+class Graphic;
+class Scene;
+class UIRaycaster;
+namespace detail {
+
+/// One graphic in draw order, with what governs it.
+struct DrawEntry {
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;         ///< the nearest canvas above (or on) it
+    UIRaycaster* raycaster = nullptr; ///< the raycaster of the nearest canvas that has one; null: no input
+    int sortingOrder = 0;
+    bool worldSpace = false;
+};
+
+/// Every active, enabled graphic under an enabled canvas, back to front.
+std::vector<DrawEntry> CollectDrawEntries(const Scene& scene);
+
+} // namespace detail
+} // namespace engine
