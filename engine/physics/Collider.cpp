@@ -8,8 +8,9 @@ namespace {
 uint64_t gNextSerial = 1;
 
 std::unordered_map<uint64_t, Collider*>& Live() {
-    static std::unordered_map<uint64_t, Collider*> live;
-    return live;
+    // Never destroyed: components of a scene torn down during exit still unregister safely.
+    static auto* live = new std::unordered_map<uint64_t, Collider*>();
+    return *live;
 }
 } // namespace
 

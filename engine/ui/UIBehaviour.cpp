@@ -8,8 +8,9 @@ namespace {
 uint64_t gNextSerial = 1;
 
 std::unordered_map<uint64_t, UIBehaviour*>& Live() {
-    static std::unordered_map<uint64_t, UIBehaviour*> live;
-    return live;
+    // Never destroyed: components of a scene torn down during exit still unregister safely.
+    static auto* live = new std::unordered_map<uint64_t, UIBehaviour*>();
+    return *live;
 }
 } // namespace
 
