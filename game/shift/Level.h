@@ -1,30 +1,52 @@
 #pragma once
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 class GameManager;
 
 /// One part of one night at the club: which level it is, its night and time of night, its best result
-/// and lock state. The same object carries the level's shift controller.
+/// and lock state. The same object carries the level's shift controller, and `SetGame` starts its shift.
 class Level : public engine::Component {
 public:
+    /// The parts of a night, and the x-ray night played inside the club.
     enum class LEVELTIME { _01_9pm = 1, _02_12am = 2, _03_3am = 3, _INSIDE = 4 };
 
+    /// The prefix of every saved key of a level.
     static inline const std::string key = "Level";
 
-    int levelNo = 0;
+    int levelNo = 0; ///< from 1; names the level's saved keys
     LEVELTIME levelTime = LEVELTIME::_01_9pm;
-    int levelDay = 1;
-    int bestScore = 0;
+    int levelDay = 1;  ///< the night the level belongs to, from 1
+    int bestScore = 0; ///< the most stars (1 to 3) earned on the level; only grows
     bool isLocked = true;
-    GameManager* gameManager = nullptr;
+    GameManager* gameManager = nullptr; ///< the shift controller on the same object
 
     /// "Level" followed by `levelNo` in decimal.
     std::string GetSaveKey() const { return key + std::to_string(levelNo); }
     int GetBestScore() const { return bestScore; }
+    /// Raises `bestScore` to `score` when that is greater.
     void SetBestScore(int score) {
         if (score > bestScore) bestScore = score;
     }
+
+    /// Brings in the level's saved best result and lock: a saved lock of 1 unlocks, 2 locks, anything
+    /// else changes nothing; the best result only grows.
+    void Load();
+    /// The same with the keys of level number `index` + 1 (the shared x-ray record, numbered only when
+    /// it is played).
+    void LoadByIndex(int index);
+
+    /// The routine that starts the level: fades to black, then shows the level object and the gameplay
+    /// screen and restarts its shift. Start it on a component that stays active (the level list).
+    engine::Routine SetGame(engine::GameObject* level);
+
+private:
+    void LoadKeys(const std::string& prefix);
 };

@@ -1,0 +1,170 @@
+#include "game/shift/GameController.h"
+
+#include "game/clients/ClientPrefab.h"
+#include "game/clients/People.h"
+#include "game/shift/LevelDataError.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/platform/Log.h"
+#include "engine/random/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using nlohmann::json;
+
+/// The entries of the names file, as a list whether "partner" holds a list or an object.
+std::vector<const json*> Entries(const json& doc, const std::string& source) {
+    if (!doc.is_object()) throw LevelDataError(source, "top level", "must be an object with \"partner\"");
+    auto it = doc.find("partner");
+    if (it == doc.end()) throw LevelDataError(source, "field partner", "missing");
+    if (!it->is_array() && !it->is_object())
+        throw LevelDataError(source, "field partner", "must be a list or an object of name entries");
+    std::vector<const json*> out;
+    for (const json& e : *it) out.push_back(&e);
+    return out;
+}
+
+void CheckNameList(const json& entry, const char* key, const std::string& source, size_t index) {
+    auto it = entry.find(key);
+    if (it == entry.end()) return;
+    std::string place = "partner[" + std::to_string(index) + "]." + key;
+    if (!it->is_array()) throw LevelDataError(source, place, "must be a list of names");
+    for (size_t i = 0; i < it->size(); ++i)
+        if (!(*it)[i].is_string())
+            throw LevelDataError(source, place + "[" + std::to_string(i) + "]", "must be a name");
+}
+
+std::string Pick(const std::vector<std::string>& list) {
+    if (list.empty()) return {};
+    return list[static_cast<size_t>(engine::Random::Int(0, static_cast<int>(list.size()) - 1))];
+}
+
+} // namespace
+
+void GameController::Awake() {
+    // Names are read as soon as the scene is set up, so a shift started on the very first frame (the
+    // command line's level option) has names too.
+    if (jsonFile.empty()) ReadNames();
+}
+
+void GameController::CheckNames(std::string_view text, const std::string& sourceName) {
+    json doc;
+    try {
+        doc = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& e) {
+        throw LevelDataError(sourceName, "byte " + std::to_string(e.byte), "not valid JSON");
+    }
+    auto entries = Entries(doc, sourceName);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i]->is_object())
+            throw LevelDataError(sourceName, "partner[" + std::to_string(i) + "]", "must be an object");
+        CheckNameList(*entries[i], "maleNames", sourceName, i);
+        CheckNameList(*entries[i], "femaleNames", sourceName, i);
+    }
+}
+
+void GameController::ReadNames() {
+    maleNames.clear();
+    femaleNames.clear();
+    lastNames.clear();
+    jsonFile = txtJson;
+    if (jsonFile.empty()) return;
+    try {
+        CheckNames(jsonFile, "names file");
+        json doc = json::parse(jsonFile);
+        for (const json* e : Entries(doc, "names file")) {
+            if (auto m = e->find("maleNames"); m != e->end())
+                for (const json& n : *m) {
+                    maleNames.push_back(n.get<std::string>());
+                    lastNames.push_back(n.get<std::string>());
+                }
+            if (auto f = e->find("femaleNames"); f != e->end())
+                for (const json& n : *f) femaleNames.push_back(n.get<std::string>());
+        }
+    } catch (const std::exception& e) {
+        maleNames.clear();
+        femaleNames.clear();
+        lastNames.clear();
+        engine::Log::Error(std::string("names: ") + e.what());
+    }
+}
+
+std::string GameController::GetRandomMale() const {
+    return Pick(maleNames);
+}
+std::string GameController::GetRandomFemale() const {
+    return Pick(femaleNames);
+}
+std::string GameController::GetRandomLast() const {
+    return Pick(lastNames);
+}
+
+void GameController::GrowPool(int count) {
+    while (static_cast<int>(clientPool.size()) < count) {
+        engine::GameObject* parent = nullptr;
+        if (!clientPool.empty())
+            if (engine::Transform* t = clientPool.front()->transform()->parent()) parent = t->gameObject();
+        const std::string name = "Client (" + std::to_string(clientPool.size()) + ")";
+        People* p = nullptr;
+        if (clientPrefab)
+            p = clientPrefab(parent, name);
+        else if (engine::Scene* s = scene())
+            if (engine::GameObject* o = BuildClient(*s, parent, name)) p = o->GetComponent<People>();
+        if (!p) {
+            engine::Log::Error("client pool: could not add " + name);
+            return;
+        }
+        clientPool.push_back(p);
+    }
+}
+
+std::vector<People*> GameController::GetLevelClient(int number) {
+    GrowPool(number);
+    std::vector<People*> out;
+    for (size_t i = 0; i < clientPool.size(); ++i) {
+        bool inShift = static_cast<int>(i) < number;
+        clientPool[i]->gameObject()->SetActive(inShift);
+        if (inShift) out.push_back(clientPool[i]);
+    }
+    return out;
+}
+
+People* GameController::GetLastInLevel(int clientsLevel) {
+    if (clientsLevel < 0) return nullptr;
+    GrowPool(clientsLevel + 1);
+    return clientsLevel < static_cast<int>(clientPool.size()) ? clientPool[static_cast<size_t>(clientsLevel)]
+                                                              : nullptr;
+}
+
+People* GameController::GetNextFromLastInLevel(int clientsLevel) {
+    if (clientsLevel < 0) return nullptr;
+    GrowPool(clientsLevel + 2);
+    size_t i = static_cast<size_t>(clientsLevel) + 1;
+    return i < clientPool.size() ? clientPool[i] : nullptr;
+}
+
+void GameController::TurnOffAllClients() {
+    for (People* p : clientPool) p->gameObject()->SetActive(false);
+}
+
+void GameController::SetLandscape(Level::LEVELTIME levelTime) {
+    if (!lanscape) return;
+    engine::GameObject* backdrop = lanscape->gameObject();
+    if (!backdrop->activeSelf()) backdrop->SetActive(true);
+    int index = static_cast<int>(levelTime) - 1;
+    if (index < 0 || index >= static_cast<int>(lanscapes.size())) return;
+    const bool inside = levelTime == Level::LEVELTIME::_INSIDE;
+    lanscape->sharedMaterial = inside ? landscapeMatInside : landscapeMatDef;
+    // The drawing code paints the backdrop from the sprite named in its block.
+    engine::MaterialPropertyBlock block;
+    lanscape->GetPropertyBlock(block);
+    block.SetTexture("_MainTex", lanscapes[static_cast<size_t>(index)]);
+    lanscape->SetPropertyBlock(block);
+    if (lanscapeAnimator) lanscapeAnimator->SetEnabled(inside);
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "game/shift/Level.h"
+#include "game/shift/Rule.h"
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Image;
+class Transform;
+} // namespace engine
+
+class CameraController;
+class Character_Settings;
+class Id;
+class People;
+
+/// One shift at the door: builds the shift's queue from the level's rules, keeps the score, judges every
+/// decision of the player against the client at the door, moves the queue up one client at a time and
+/// ends the shift once every client has been attended.
+///
+/// Every level object carries its own `GameManager` with that level's configuration; the enabled one is
+/// `instance`. Most of the shift state is static so that clients, input, the camera, the stars and the ad
+/// layer read it without a reference. The door tutorials derive from this class and override its virtual
+/// operations, so the queue's ready callback is always bound to the virtual `Ready`.
+class GameManager : public engine::Component {
+public:
+    GameManager();
+    ~GameManager() override;
+
+    // The virtual operations, in their slot order.
+    /// Lets the door client in: +2 for a correct client, -2 (and a camera shake) for a wrong one.
+    virtual void SwipeRight();
+    /// Turns the door client away; the score does not change.
+    virtual void SwipeLeft();
+    /// The x-ray night's refusal of a pair (the x-ray night is not built yet: refuses like `SwipeLeft`).
+    virtual void SwipeLeftXRay();
+    /// The x-ray night's move to the next pair (not built yet: moves like `Next`).
+    virtual void NextInXRay();
+    /// Moves the queue up; `movedFromBribe` keeps the door index where it is.
+    virtual void Next(bool movedFromBribe);
+    /// Starts a shift: takes the clients from the pool, fills the boards, opens the rules window and
+    /// generates the lineup.
+    virtual void Restart();
+    /// Chooses which queue places break which rule.
+    virtual void CalculateWrongOnes();
+    /// The x-ray night's lineup (not built yet: the regular lineup).
+    virtual void AssignClientsInside();
+    /// Builds the queue: identity, age, place, flags and outfit of every client.
+    virtual void AssignClients();
+    /// The new door client has arrived: the door opens for a decision.
+    virtual void Ready();
+    /// Ends the shift once every client is attended; acts once per shift.
+    virtual void OnGameOver();
+
+    // Per-level configuration (scene data, from data/levels.json).
+    int clientsInLevel = 10;
+    bool accept = true;            ///< true: the board lists who may enter ("ACCEPT:"); false: who is refused
+    float distancePeople = -1.35f; ///< queue spacing along the depth axis; client i starts at i times this
+    Level::LEVELTIME bribeLevelTime = Level::LEVELTIME::_02_12am;
+    std::shared_ptr<Character_Settings> charSettings; ///< the shared clothes colour table
+    Id* id = nullptr;                                 ///< the male bouncer's ID view
+    Id* idFemale = nullptr;                           ///< the female bouncer's ID view
+    /// The message bubble: its first child holds the text, its animator has the trigger "Boing".
+    engine::Image* image = nullptr;
+    /// Seven localisation keys: 0-2 on a right swipe, 3-5 on a left swipe, 6 on a wrong admission.
+    std::vector<std::string> messages;
+    engine::GameObject* particlesFight = nullptr;
+    std::vector<Rule> rules{Rule(Rule::RuleType::age, Rule::ClotheType::any, 0, {Rule::Colors::white}, {})};
+
+    // Run-time state of this shift.
+    Level* level = nullptr; ///< the `Level` on the same object
+    CameraController* camController = nullptr;
+    std::vector<People*> people; ///< the shift's clients in queue order; 0 is the first at the door
+    bool isGameOver = false;
+    std::deque<bool> correctOrder; ///< one entry per admission: whether the client was correct
+    std::vector<int> incorrectID, incorrectRule, incorrectAge, incorrectXRay, incorrectHomeless,
+        incorrectDrunk, incorrectEdgy;
+    bool isXRaysOn = false;
+    std::vector<float> xPositionRandom{-0.75f, -0.375f, 0.f, 0.375f,
+                                       0.75f}; ///< sideways offsets of the queue
+    float latestPosition = 99;
+    bool isFightOn = false;
+    int fightTaps = 0;
+    bool fightSuccess = false;
+    engine::RoutineHandle endFight;
+    People* bribePerson = nullptr;
+    int bribeIndex = -1;
+    bool isBribe = false, isBribeHappening = false, didBribeHappen = false, bribeAccepted = false;
+    int drunksEntered = 0;
+
+    // The shift's shared state.
+    static inline GameManager* instance = nullptr;
+    static inline int peopleNumber = 0;
+    static inline std::vector<People*> peopleCopy; ///< the door client is `peopleCopy[peopleAttended]`
+    static inline int peopleAttended = 0;
+    static inline bool ready = false;
+    static inline bool isRuleWindowOpen = true;
+    static inline std::vector<int> incorrectIndexes; ///< every queue index made wrong, for any reason
+    static inline int fightIndex = -1;
+    static inline bool didFightHappen = false;
+    static inline std::map<Rule::RuleType, engine::Transform*>
+        visualAids; ///< the strip icon of each rule type
+    static inline int rv_hint = 1;
+    static inline int hint = 0;
+
+    static constexpr int fightAmount = 200;
+    static constexpr int fightFail = -100;
+    static constexpr int bribeAmount = 500;
+    static constexpr int drunksAmount = 100;
+
+    /// The shift score.
+    static int Score() { return _score; }
+    /// Shows the new value on the progress bar, then stores it.
+    static void SetScore(int value);
+
+    /// The time of night of the current shift's level (`_01_9pm` when there is no shift).
+    static Level::LEVELTIME getInstanceLevel();
+    /// Loads that client's ID card into the bouncer's ID view.
+    static void LoadId(int personNumber);
+    /// Starts a weapon scan of the door client when it carries one (the scanner is not built yet).
+    static void StartXRays();
+    /// The scanner's end of a scan (the scanner is not built yet).
+    static void EndXRays();
+    static void EndXRaysStandalone();
+    /// Locks or unlocks the rule board for the door client (a fake ID locks it on the ID view).
+    void CheckFakeOnFirst();
+
+    // Lineup (its own source file).
+    /// Draws `wrongNumber` fresh indices below `peopleNumber` into both lists.
+    void WrongWithoutRepeating(int wrongNumber, int peopleNumber, std::vector<int>& incorrectIndex,
+                               std::vector<int>& incorrectList);
+    /// Dresses a client who may enter so that the dress code lets it in.
+    void DressCorrectly(People* person);
+    /// Paints garments with colours drawn from a palette (wrong outfits on an ACCEPT board).
+    void ClotheWrongColor(People* p, const std::vector<int>& colors, Rule::ClotheType clothType);
+    /// Paints one garment with one colour (wrong outfits on a REJECT board).
+    void ClotheColor(People* p, int color, Rule::ClotheType clothType);
+    void SetCorrectAge(People* person);
+
+    // Fights and bribes: their Parts are not built yet; these place the fighter and keep the bribe off.
+    /// The fighter's queue index: a draw from 5 to `peopleNumber` - 1.
+    int SetFight();
+    /// Starts the fight when the fighter has come close to the door (the fight is not built yet).
+    void BeginFight();
+    /// Prepares this shift's bribe (the bribe is not built yet: no shift has one).
+    void SetBribe();
+    void OnBeginBribe();
+
+    /// Whether the rules hold a `drunk` rule that makes at least one client drunk.
+    bool AreThereDrunksOnThisLevel() const;
+    /// The first rule of a type, or null.
+    const Rule* FindRule(Rule::RuleType t) const;
+
+    /// Clears the shared state (a new scene, a test).
+    static void ResetStatics();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// The bubble text and its "Boing".
+    void SetBubble(const std::string& text);
+
+private:
+    void DressWrongOutfits();
+    static inline int _score = 0;
+};

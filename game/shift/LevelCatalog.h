@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/shift/Level.h"
+#include "game/shift/Rule.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameManager;
+
+/// The level records of the game as read from `data/levels.json`: for every level its number, night and
+/// time of night, the kind of shift controller that runs it and that controller's configuration.
+///
+/// File format (one JSON object):
+///
+///     { "levels": [ { "levelNo": 1, "levelDay": 1, "levelTime": "_01_9pm",
+///                     "controller": "GameManager",              (optional, the default)
+///                     "clientsInLevel": 5, "accept": true,
+///                     "distancePeople": -1.35,                   (optional)
+///                     "bribeLevelTime": "_02_12am",              (optional)
+///                     "messages": ["Welcome", ... seven keys],
+///                     "rules": [ { "ruleType": "age", "characterNumber": 1, "icon": "rule_age",
+///                                  "clotheType": "any",          (optional)
+///                                  "colors": ["white"] } ] },    (optional)
+///                 ... ] }
+///
+/// Loading checks everything a shift relies on, so that a broken file stops start-up with one clear
+/// message (file, level, field, reason) instead of a crash or an unplayable night: every field present
+/// and of its type, no unknown field, enum names known, levels numbered 1, 2, 3, ... three to a day in
+/// the order 9 pm, midnight, 3 am (or the x-ray night in the third slot), at least seven message keys and
+/// one rule, every rule with an icon name, fewer clients made wrong than the queue holds, and a fight only
+/// on a queue of more than five (the fighter is drawn from the sixth place on).
+class LevelCatalog {
+public:
+    /// One level of the file.
+    struct Entry {
+        int levelNo = 0;
+        int levelDay = 0;
+        Level::LEVELTIME levelTime = Level::LEVELTIME::_01_9pm;
+        std::string controller = "GameManager"; ///< the shift controller kind
+        int clientsInLevel = 10;
+        bool accept = true;
+        float distancePeople = -1.35f;
+        Level::LEVELTIME bribeLevelTime = Level::LEVELTIME::_02_12am;
+        std::vector<std::string> messages;
+        std::vector<Rule> rules;
+
+        bool HasRule(Rule::RuleType t) const;
+        /// How many clients the lineup makes wrong: the first rule of each type (every `clothes` rule)
+        /// and one for a fight.
+        int WrongClients() const;
+    };
+
+    /// The most clients a level may queue; the scene builds its client pool for the longest queue.
+    static constexpr int kMaxClients = 40;
+    /// The controller kinds the scene builder knows how to create.
+    static inline std::vector<std::string> controllerKinds{"GameManager"};
+
+    std::vector<Entry> levels;
+
+    /// Reads and checks a level file. Throws `LevelDataError` naming the file.
+    static LevelCatalog Load(const std::filesystem::path& file);
+    /// Checks the text of a level file; `sourceName` names it in messages.
+    static LevelCatalog Parse(std::string_view text, const std::string& sourceName);
+
+    /// Puts a record on a level object's `Level` and `GameManager`.
+    static void Apply(const Entry& entry, Level& level, GameManager& manager);
+
+    /// The longest queue of any level.
+    int MaxClients() const;
+
+    static std::string_view Name(Level::LEVELTIME t);
+    static bool Parse(std::string_view name, Level::LEVELTIME& out);
+};

@@ -1,0 +1,70 @@
+#include "game/ui/UIManager.h"
+
+#include "game/progression/DailyQuest.h"
+#include "game/progression/ScoreWindow.h"
+#include "game/shift/Requirements.h"
+#include "game/shift/StarPreview.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+void UIManager::ShowGameplay() {
+    if (gameplayCanvas) gameplayCanvas->SetActive(true);
+    if (scoreWindow) scoreWindow->Hide();
+    if (starPreview) starPreview->Restart();
+}
+
+void UIManager::HideGameplay() {
+    if (gameplayCanvas) gameplayCanvas->SetActive(false);
+}
+
+void UIManager::ShowGameOver() {
+    if (DailyQuest::instance) DailyQuest::instance->ProgressChallenge(DailyChallenges::CompleteLevels);
+    if (scoreWindow) scoreWindow->Show();
+}
+
+void UIManager::HideIDReq() {
+    for (Requirements* r : {req, reqFemale})
+        if (r) r->gameObject()->SetActive(false);
+}
+
+void UIManager::LockRequirements() {
+    if (requirementsButton) requirementsButton->interactable = false;
+}
+
+void UIManager::UnlockRequirements() {
+    if (requirementsButton) requirementsButton->interactable = true;
+}
+
+void UIManager::InitProgress(int limit) {
+    if (progressBar) {
+        progressBar->SetValue(0);
+        progressBar->SetMaxValue(static_cast<float>(limit));
+    }
+    if (progressFill && !sliderColors.empty()) progressFill->color = sliderColors[0];
+}
+
+void UIManager::SetProgress(int value) {
+    if (!progressBar) return;
+    progressBar->SetValue(static_cast<float>(value));
+    if (!progressFill || sliderColors.size() < 3) return;
+    // A bar without a maximum (a shift with nothing to win) stays in the first colour rather than
+    // dividing by zero.
+    float third =
+        progressBar->maxValue() > 0 ? static_cast<float>(value) / (progressBar->maxValue() / 3.f) : 0.f;
+    int index = static_cast<int>(std::clamp(third, 0.f, 2.f));
+    progressFill->color = sliderColors[static_cast<size_t>(index)];
+}
+
+void UIManager::ResetFooter() {
+    if (footer) footer->SetActive(true);
+}
+
+void UIManager::ChangeFadeColor(engine::Color c) {
+    if (fadeImage) fadeImage->color = {c.r, c.g, c.b, 0.f};
+}

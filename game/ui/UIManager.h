@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/util/SingleInstance.h"
+
+#include "engine/math/Color.h"
+#include "engine/routine/Routine.h"
+
+#include <vector>
+
+namespace engine {
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class Slider;
+} // namespace engine
+
+class GameplayVisualAid;
+class Requirements;
+class RulesWindow;
+class ScoreWindow;
+class StarPreview;
+
+/// The screen flow. Only what a shift at the door calls exists so far: the gameplay screen, the progress
+/// bar, the rule boards and their lock, the results window and the fade; the home screen, the club view
+/// and the other screens come with the screen flow.
+class UIManager : public SingleInstance<UIManager> {
+public:
+    engine::Animator* fade = nullptr; ///< bool "Fade", states "Fade" and "FadeOut"
+    engine::Image* fadeImage = nullptr;
+    engine::GameObject* gameplayCanvas = nullptr;
+    engine::GameObject* footer = nullptr; ///< child 3 of the gameplay canvas
+    ScoreWindow* scoreWindow = nullptr;
+    StarPreview* starPreview = nullptr;
+    RulesWindow* rulesWindow = nullptr;
+    Requirements* req = nullptr;       ///< the male bouncer's rule board
+    Requirements* reqFemale = nullptr; ///< the female bouncer's rule board
+    GameplayVisualAid* visualAid = nullptr;
+    engine::RoutineHandle hideFightCanvas;
+
+    engine::Slider* progressBar = nullptr;
+    engine::Image* progressFill = nullptr;
+    /// Fill colours of the bar's thirds: below a third of the maximum, up to two thirds, above.
+    std::vector<engine::Color> sliderColors{
+        {1.f, 0.f, 0.47f, 1.f}, {1.f, 0.8f, 0.f, 1.f}, {0.f, 0.85f, 0.4f, 1.f}};
+    engine::Button* requirementsButton = nullptr; ///< the rule-board button that `LockRequirements` disables
+
+    /// Shows the gameplay screen of a regular shift: the results window goes, the star preview restarts.
+    void ShowGameplay();
+    void HideGameplay();
+    /// Opens the results window at the end of a regular shift.
+    void ShowGameOver();
+    /// Hides the ID card and both rule boards.
+    void HideIDReq();
+    /// Disables the rule-board button (a fake ID must be seen on the card).
+    void LockRequirements();
+    void UnlockRequirements();
+    /// Bar value 0, the first fill colour, bar maximum `limit`.
+    void InitProgress(int limit);
+    /// Bar value `value`, coloured by the third of the maximum it reaches.
+    void SetProgress(int value);
+    /// Shows the gameplay footer.
+    void ResetFooter();
+    /// The fade image's colour with its alpha at 0 (the fade animation drives the alpha).
+    void ChangeFadeColor(engine::Color c);
+};
