@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -19,6 +20,8 @@ public:
     int depth = 0;             ///< cameras draw in increasing depth
     int cullingMask = ~0;      ///< bit i set: objects of layer i are drawn
     RenderTarget* targetTexture = nullptr; ///< null: the screen
+    /// What a camera with a target clears it to before drawing (screen cameras draw over the frame).
+    Color backgroundColor = Color::black();
 
     /// The first active camera tagged "MainCamera", or null.
     static Camera* main();

@@ -1,0 +1,279 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Affine2.h"
+#include "engine/render/Box.h"
+#include "engine/render/ImageView.h"
+#include "engine/render/Tessellator.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextSpan.h"
+#include "engine/render/TextStyle.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class RenderTarget;
+
+/// What a draw call was, for recording painters and statistics.
+enum class DrawKind {
+    Rect,
+    RoundedRect,
+    Circle,
+    Ellipse,
+    Polygon,
+    Polyline,
+    Mesh,
+    Gradient,
+    Shadow,
+    Image,
+    Text
+};
+const char* ToString(DrawKind kind);
+
+/// A colour at a place along a gradient, `offset` from 0 (start) to 1 (end).
+struct GradientStop {
+    float offset = 0;
+    Color color;
+};
+
+/// One corner of a triangle as backends receive it: device pixels, straight-alpha 8-bit colour, texture
+/// coordinates (0..1) for images and text.
+struct PaintVertex {
+    float x = 0, y = 0;
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    float u = 0, v = 0;
+};
+
+/// The 2D drawing API every picture in the game is made with. Coordinates are reference pixels of the
+/// target (1080 x 1920 for the screen, the target's own size for an offscreen image), origin top left, y
+/// down.
+///
+/// State is kept in three stacks, each pushed and popped in pairs: the transform (translate, rotate, scale
+/// — so a client can be drawn in its own coordinates and scaled for perspective), the clip box, and the
+/// global alpha. `Scope` restores all three at the end of a block. Popping more than was pushed is ignored.
+///
+/// The shapes are turned into triangles here, in device pixels, so every backend draws the same thing;
+/// a backend only implements `SubmitMesh` and `SubmitText` (and, for real fonts, the measurer).
+class Painter : public TextMeasurer {
+public:
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+    ~Painter() override = default;
+
+    /// The size of the drawing area in reference pixels.
+    Vector2 size() const { return size_; }
+
+    /// Fills the whole target with `color`, ignoring transform, clip and alpha.
+    virtual void Clear(Color color);
+    /// Starts a frame: resets the stacks (with a log line if a previous frame left something pushed).
+    virtual void BeginFrame();
+    /// Ends a frame; backends flush here.
+    virtual void EndFrame() {}
+
+    // --- Shapes (colours with straight alpha; the global alpha multiplies them) ---------------------
+    void FillRect(const Box& box, Color color);
+    void StrokeRect(const Box& box, float width, Color color);
+    void FillRoundedRect(const Box& box, CornerRadii radii, Color color);
+    void StrokeRoundedRect(const Box& box, CornerRadii radii, float width, Color color);
+    void FillCircle(Vector2 center, float radius, Color color);
+    void StrokeCircle(Vector2 center, float radius, float width, Color color);
+    void FillEllipse(Vector2 center, Vector2 radii, Color color);
+    void StrokeEllipse(Vector2 center, Vector2 radii, float width, Color color);
+    /// A filled slice of an ellipse from `startDeg` to `endDeg` (0 = right, clockwise on screen).
+    void FillPie(Vector2 center, Vector2 radii, float startDeg, float endDeg, Color color);
+    /// A simple polygon, convex or concave, either winding.
+    void FillPolygon(std::span<const Vector2> points, Color color);
+    /// The closed outline of a polygon, `width` wide, centred on the outline, with mitred corners.
+    void StrokePolygon(std::span<const Vector2> points, float width, Color color);
+    /// An open line through `points`, `width` wide, with round joins and round ends.
+    void DrawPolyline(std::span<const Vector2> points, float width, Color color);
+    void DrawLine(Vector2 from, Vector2 to, float width, Color color);
+    /// An arc of a circle as a line `width` wide with round ends.
+    void DrawArc(Vector2 center, float radius, float startDeg, float endDeg, float width, Color color);
+    /// Triangles with a colour per point: the escape hatch for any shaded shape.
+    void FillMesh(std::span<const Vector2> points, std::span<const Color> colors,
+                  std::span<const int> indices);
+
+    // --- Gradients ----------------------------------------------------------------------------------
+    /// A box filled with a linear gradient running from `from` to `to` (points in the same coordinates);
+    /// before `from` and after `to` the end colours continue.
+    void FillLinearGradient(const Box& box, Vector2 from, Vector2 to, std::span<const GradientStop> stops);
+    /// The common vertical two-colour case.
+    void FillVerticalGradient(const Box& box, Color top, Color bottom);
+    /// A polygon (any simple outline) filled with a linear gradient.
+    void FillPolygonLinearGradient(std::span<const Vector2> points, Vector2 from, Vector2 to,
+                                   std::span<const GradientStop> stops);
+    /// An ellipse filled with a radial gradient: offset 0 at the centre, 1 at the rim. Stops with a clear
+    /// outer colour make glows and spotlights.
+    void FillRadialGradient(Vector2 center, Vector2 radii, std::span<const GradientStop> stops);
+
+    // --- Soft shadows: the shape with its edge faded over `blur` (half inside, half outside) ----------
+    void FillSoftShadow(const Box& box, CornerRadii radii, float blur, Color color);
+    void FillSoftEllipse(Vector2 center, Vector2 radii, float blur, Color color);
+
+    // --- Images -------------------------------------------------------------------------------------
+    /// Draws the part `uv` (0..1 of the image) of `image` stretched over `dest`, multiplied by `tint`.
+    void DrawImage(const ImageView& image, const Box& dest, Color tint = Color::white(),
+                   Box uv = {0, 0, 1, 1});
+    /// A render target's latest picture over `dest`.
+    void DrawImage(const RenderTarget& target, const Box& dest, Color tint = Color::white());
+
+    // --- Text ---------------------------------------------------------------------------------------
+    /// Sets `text` in `box` by `style` (alignment inside the box, wrapping at its width when asked).
+    void DrawText(std::string_view text, const Box& box, const TextStyle& style);
+    /// Sets a text at `anchor`: the alignment says which point of the text sits there (e.g. Center +
+    /// Middle centres it on the point). Wraps only if `wrapWidth` > 0.
+    void DrawText(std::string_view text, Vector2 anchor, const TextStyle& style, float wrapWidth = 0);
+    /// Rich text: spans with their own size, colour and weight, laid out in `box` by the layout fields of
+    /// `style`.
+    void DrawRichText(std::span<const TextSpan> spans, const Box& box, const TextStyle& style);
+    /// The size a single-style text takes (wrapping at `wrapWidth` when > 0).
+    Vector2 MeasureText(std::string_view text, float size, bool bold = false, float wrapWidth = 0) const;
+    Vector2 MeasureRichText(std::span<const TextSpan> spans, float wrapWidth = 0,
+                            float lineSpacing = 1) const;
+    /// The laid-out lines this painter would draw.
+    TextLayout LayoutText(std::span<const TextSpan> spans, float wrapWidth, float lineSpacing) const;
+
+    // --- State --------------------------------------------------------------------------------------
+    void PushTransform();
+    void PopTransform();
+    void Translate(Vector2 offset);
+    /// Turns later drawing by `degrees` about the current origin (clockwise on screen).
+    void Rotate(float degrees);
+    void Scale(float sx, float sy);
+    void Scale(float s) { Scale(s, s); }
+    /// Applies `m` to everything drawn after it, inside the current transform.
+    void Concat(const Affine2& m);
+    /// Local coordinates to device pixels.
+    const Affine2& transform() const { return transform_; }
+
+    /// Restricts drawing to `box` (in current coordinates; a turned box clips to its bounding box) inside
+    /// the current clip.
+    void PushClip(const Box& box);
+    void PopClip();
+    /// The clip in device pixels.
+    const Box& clip() const { return clip_; }
+
+    /// Multiplies the alpha of everything drawn until the matching pop.
+    void PushAlpha(float alpha);
+    void PopAlpha();
+    float alpha() const { return alpha_; }
+
+    /// Names the draw calls that follow (recording painters keep it; others ignore it). Nests: tags join
+    /// with '/'.
+    void PushTag(std::string_view tag);
+    void PopTag();
+    const std::string& tag() const { return tag_; }
+
+    /// Saves the transform, clip, alpha and tag stacks and restores them when it goes.
+    class Scope {
+    public:
+        explicit Scope(Painter& p);
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope();
+
+    private:
+        Painter& p_;
+        Affine2 transform_;
+        size_t transforms_, clips_, alphas_, tags_;
+    };
+
+    /// What reached the backend since the last `ResetStats` (or frame start).
+    struct Stats {
+        size_t drawCalls = 0;
+        size_t triangles = 0;
+        size_t textRuns = 0;
+        size_t culled = 0; ///< calls dropped because they were invisible or clipped away
+    };
+    const Stats& stats() const { return stats_; }
+    void ResetStats() { stats_ = {}; }
+
+protected:
+    /// `referenceSize` is the drawing area in reference pixels, `root` maps it to device pixels.
+    explicit Painter(Vector2 referenceSize, const Affine2& root = {});
+
+    /// Sets the reference size and the map to device pixels (a window that was resized).
+    void SetViewport(Vector2 referenceSize, const Affine2& root, const Box& deviceClip);
+
+    /// What the backend is asked to draw.
+    struct DrawInfo {
+        DrawKind kind;
+        Box bounds;             ///< the shape's device-pixel bounds before clipping
+        Color color;            ///< its main colour (the first stop of a gradient), alpha applied
+        const Box& clip;        ///< device pixels; triangles outside it must not show
+        const ImageView* image; ///< the texture of an image draw, else null
+        const std::string& tag;
+    };
+    /// Triangles in device pixels (`indices` are triples into `vertices`).
+    virtual void SubmitMesh(std::span<const PaintVertex> vertices, std::span<const int> indices,
+                            const DrawInfo& info) = 0;
+
+    /// One line of text of one style.
+    struct TextRunDraw {
+        std::string_view text;
+        float size; ///< reference pixels, before the transform
+        bool bold;
+        Color color;              ///< alpha applied
+        Vector2 baseline;         ///< the pen's start on the baseline, in local coordinates
+        float width;              ///< the advance the layout measured, local coordinates
+        const Affine2& transform; ///< local to device
+    };
+    /// Draws one text run. The default draws nothing (painters without fonts).
+    virtual void SubmitText(const TextRunDraw& run, const DrawInfo& info);
+
+    /// Whether shapes get a one-device-pixel feathered edge. Off by default: counting and recording
+    /// painters want the plain shapes.
+    virtual bool antiAlias() const { return false; }
+    /// Whether `tag()` is worth keeping up to date (recording painters).
+    virtual bool wantsTags() const { return false; }
+
+private:
+    // Scratch geometry in device pixels, reused so that a steady frame does not allocate.
+    struct Mesh {
+        std::vector<PaintVertex> vertices;
+        std::vector<int> indices;
+        void clear() {
+            vertices.clear();
+            indices.clear();
+        }
+    };
+
+    bool Visible(Color color) const { return alpha_ > 0 && color.a > 0; }
+    Color Faded(Color c) const { return {c.r, c.g, c.b, c.a * alpha_}; }
+    int SegmentsFor(float localRadius) const;
+    void ToDevice(std::span<const Vector2> local, std::vector<Vector2>& out) const;
+    static Box BoundsOf(std::span<const Vector2> points);
+
+    void FillDevicePolygon(std::vector<Vector2>& pts, Color color, DrawKind kind, bool convexHint);
+    void StrokeDeviceRing(std::vector<Vector2>& pts, float localWidth, Color color, DrawKind kind);
+    void FillGradientDevice(std::vector<Vector2>& pts, Vector2 from, Vector2 to,
+                            std::span<const GradientStop> stops, DrawKind kind);
+    void SoftRings(const std::vector<std::vector<Vector2>>& rings, std::span<const float> alphas, Color color,
+                   DrawKind kind, const Box& bounds);
+    void Submit(DrawKind kind, const Box& bounds, Color color, const ImageView* image = nullptr);
+
+    Vector2 size_;
+    Affine2 root_;
+    Box rootClip_;
+    Affine2 transform_;
+    Box clip_;
+    float alpha_ = 1;
+    std::string tag_;
+    std::vector<Affine2> transforms_;
+    std::vector<Box> clips_;
+    std::vector<float> alphas_;
+    std::vector<size_t> tags_;
+    Stats stats_;
+    Mesh mesh_;
+    std::vector<Vector2> scratch_, scratch2_;
+};
+
+} // namespace engine
