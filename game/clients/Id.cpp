@@ -7,7 +7,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -47,7 +46,7 @@ void Id::ShowHalves(bool on) {
 engine::Routine Id::LoadID(People* client) {
     // A card loaded behind another screen would photograph a client the player cannot see yet; the load
     // waits for the gameplay screen instead, however long that takes.
-    auto screenShown = [this] { return gameplayCanvas && gameplayCanvas->gameObject()->activeInHierarchy(); };
+    auto screenShown = [this] { return gameplayCanvas && gameplayCanvas->activeInHierarchy(); };
     if (!screenShown()) co_await engine::WaitUntil(screenShown);
     if (!client) co_return;
 

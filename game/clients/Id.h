@@ -8,7 +8,6 @@
 
 namespace engine {
 class Camera;
-class Canvas;
 class GameObject;
 class Material;
 class Renderer;
@@ -37,8 +36,8 @@ public:
     /// Renders `dummy` into the card's photo; disabled except while a photo is taken.
     engine::Camera* photoCam = nullptr;
     People* dummy = nullptr; ///< the photo model, standing in front of `photoCam`
-    /// The in-game screen; a card is loaded only while it is shown.
-    engine::Canvas* gameplayCanvas = nullptr;
+    /// The in-game screen's object; a card is loaded only while it is active.
+    engine::GameObject* gameplayCanvas = nullptr;
     std::shared_ptr<engine::Material> defaultMat;           ///< card face of a genuine card
     std::shared_ptr<engine::Material> fakeMat;              ///< card face of a fake card
     engine::Color correct = engine::Color::Hex(0x1d1d1d);   ///< age colour from 21 on
