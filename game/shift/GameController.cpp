@@ -2,12 +2,12 @@
 
 #include "game/clients/ClientPrefab.h"
 #include "game/clients/People.h"
-#include "game/shift/LevelDataError.h"
+#include "engine/platform/DataError.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/Log.h"
 #include "engine/random/Random.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -20,11 +20,11 @@ using nlohmann::json;
 
 /// The entries of the names file, as a list whether "partner" holds a list or an object.
 std::vector<const json*> Entries(const json& doc, const std::string& source) {
-    if (!doc.is_object()) throw LevelDataError(source, "top level", "must be an object with \"partner\"");
+    if (!doc.is_object()) throw engine::DataError(source, "top level", "must be an object with \"partner\"");
     auto it = doc.find("partner");
-    if (it == doc.end()) throw LevelDataError(source, "field partner", "missing");
+    if (it == doc.end()) throw engine::DataError(source, "field partner", "missing");
     if (!it->is_array() && !it->is_object())
-        throw LevelDataError(source, "field partner", "must be a list or an object of name entries");
+        throw engine::DataError(source, "field partner", "must be a list or an object of name entries");
     std::vector<const json*> out;
     for (const json& e : *it) out.push_back(&e);
     return out;
@@ -34,10 +34,10 @@ void CheckNameList(const json& entry, const char* key, const std::string& source
     auto it = entry.find(key);
     if (it == entry.end()) return;
     std::string place = "partner[" + std::to_string(index) + "]." + key;
-    if (!it->is_array()) throw LevelDataError(source, place, "must be a list of names");
+    if (!it->is_array()) throw engine::DataError(source, place, "must be a list of names");
     for (size_t i = 0; i < it->size(); ++i)
         if (!(*it)[i].is_string())
-            throw LevelDataError(source, place + "[" + std::to_string(i) + "]", "must be a name");
+            throw engine::DataError(source, place + "[" + std::to_string(i) + "]", "must be a name");
 }
 
 std::string Pick(const std::vector<std::string>& list) {
@@ -58,12 +58,12 @@ void GameController::CheckNames(std::string_view text, const std::string& source
     try {
         doc = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
-        throw LevelDataError(sourceName, "byte " + std::to_string(e.byte), "not valid JSON");
+        throw engine::DataError(sourceName, "byte " + std::to_string(e.byte), "not valid JSON");
     }
     auto entries = Entries(doc, sourceName);
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i]->is_object())
-            throw LevelDataError(sourceName, "partner[" + std::to_string(i) + "]", "must be an object");
+            throw engine::DataError(sourceName, "partner[" + std::to_string(i) + "]", "must be an object");
         CheckNameList(*entries[i], "maleNames", sourceName, i);
         CheckNameList(*entries[i], "femaleNames", sourceName, i);
     }
@@ -161,10 +161,6 @@ void GameController::SetLandscape(Level::LEVELTIME levelTime) {
     if (index < 0 || index >= static_cast<int>(lanscapes.size())) return;
     const bool inside = levelTime == Level::LEVELTIME::_INSIDE;
     lanscape->sharedMaterial = inside ? landscapeMatInside : landscapeMatDef;
-    // The drawing code paints the backdrop from the sprite named in its block.
-    engine::MaterialPropertyBlock block;
-    lanscape->GetPropertyBlock(block);
-    block.SetTexture("_MainTex", lanscapes[static_cast<size_t>(index)]);
-    lanscape->SetPropertyBlock(block);
+    lanscape->sprite = lanscapes[static_cast<size_t>(index)];
     if (lanscapeAnimator) lanscapeAnimator->SetEnabled(inside);
 }

@@ -15,7 +15,7 @@ class Animator;
 class Camera;
 class GameObject;
 class Material;
-class Renderer;
+class SpriteRenderer;
 class Transform;
 } // namespace engine
 
@@ -38,8 +38,8 @@ public:
 
     // The backdrop.
     std::shared_ptr<engine::Material> landscapeMatDef, landscapeMatInside;
-    std::array<std::string, 4> lanscapes; ///< one sprite per time of night
-    engine::Renderer* lanscape = nullptr; ///< the backdrop's sprite renderer
+    std::array<std::string, 4> lanscapes;       ///< one sprite per time of night
+    engine::SpriteRenderer* lanscape = nullptr; ///< the backdrop
     engine::Animator* lanscapeAnimator = nullptr;
 
     /// The first `number` pool clients, active; the pool grows when it holds fewer, and every later pool
@@ -59,7 +59,7 @@ public:
     /// The backdrop sprite, material and animation of a time of night.
     void SetLandscape(Level::LEVELTIME levelTime);
 
-    /// Checks a names file; throws `LevelDataError` naming `sourceName` when it is not one.
+    /// Checks a names file; throws `engine::DataError` naming `sourceName` when it is not one.
     static void CheckNames(std::string_view text, const std::string& sourceName);
 
 protected:

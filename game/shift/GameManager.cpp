@@ -3,6 +3,9 @@
 #include "game/clients/Character_PropertyBlock.h"
 #include "game/clients/Id.h"
 #include "game/clients/People.h"
+#include "game/door/CameraController.h"
+#include "game/door/CameraVibration.h"
+#include "game/door/InputManager.h"
 #include "game/progression/DailyQuest.h"
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/JobOffers.h"
@@ -29,6 +32,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -76,6 +80,7 @@ void GameManager::ResetStatics() {
 void GameManager::Awake() {
     instance = this;
     level = gameObject()->GetComponent<Level>();
+    if (engine::Scene* s = scene()) camController = s->FindObjectOfType<CameraController>(true);
 }
 
 void GameManager::OnEnable() {
@@ -130,6 +135,13 @@ void GameManager::Restart() {
     visualAids.clear();
     hint = 0;
     if (particlesFight) particlesFight->SetActive(false);
+    CameraController::currentPosIndex = 0;
+
+    if (InputManager* input = InputManager::instance) {
+        const bool female = FemaleBouncer();
+        if (input->clipboardFemale) input->clipboardFemale->SetActive(female);
+        if (input->clipboardMale) input->clipboardMale->SetActive(!female);
+    }
 
     if (endFight.IsRunning()) StopRoutine(endFight);
     if (engine::Camera* cam = engine::Camera::main()) cam->transform()->SetLocalPosition(kCameraStart);
@@ -195,6 +207,12 @@ void GameManager::SwipeRight() {
         if (people[static_cast<size_t>(peopleAttended)]->isDrunk) drunksEntered += 1;
         if (messages.size() >= 7) SetBubble("<color=#FF0078>" + shift_detail::Localize(messages[6]));
         correctOrder.push_back(false);
+        if (CameraVibration* shake = CameraVibration::instance; shake && shake->isActiveAndEnabled()) {
+            shake->camStartPosition = shake->transform()->localPosition();
+            if (shake->vibrationCamera.IsRunning()) shake->StopRoutine(shake->vibrationCamera);
+            shake->vibrationCamera =
+                shake->StartRoutine(shake->VibrationCamera(c->visualAid), "VibrationCamera");
+        }
     }
     c->Accept();
     Next(false);
@@ -274,6 +292,8 @@ void GameManager::Ready() {
     if (door->correctPhotoID) {
         if (ui) ui->UnlockRequirements();
     } else {
+        engine::Animator* arms = InputManager::instance ? InputManager::instance->bouncerArms : nullptr;
+        if (arms && arms->GetBool("Clipboard")) arms->SetBool("Clipboard", false);
         if (ui) ui->LockRequirements();
     }
     door->transform()->SetLocalEulerAngles({0, 0, 0});

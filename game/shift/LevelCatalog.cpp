@@ -1,7 +1,7 @@
 #include "game/shift/LevelCatalog.h"
 
 #include "game/shift/GameManager.h"
-#include "game/shift/LevelDataError.h"
+#include "engine/platform/DataError.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +27,7 @@ public:
     [[noreturn]] void Fail(const std::string& field, const std::string& reason) const {
         std::string place = "level " + std::to_string(position_);
         if (!field.empty()) place += ", field " + field;
-        throw LevelDataError(file_, place, reason);
+        throw engine::DataError(file_, place, reason);
     }
 
     void CheckKeys(const json& o, const std::string& prefix,
@@ -124,6 +124,10 @@ public:
         if (e.HasRule(Rule::RuleType::fight) && e.clientsInLevel <= 5)
             Fail("rules", "a fight needs a queue of more than 5 clients, this level has " +
                               std::to_string(e.clientsInLevel));
+        // The bribe comes after a client from the fourth place on has been decided.
+        if (e.bribeLevelTime == e.levelTime && e.clientsInLevel <= 3)
+            Fail("bribeLevelTime", "a bribe needs a queue of more than 3 clients, this level has " +
+                                       std::to_string(e.clientsInLevel));
         return e;
     }
 
@@ -198,7 +202,7 @@ int LevelCatalog::Entry::WrongClients() const {
 LevelCatalog LevelCatalog::Load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string name = file.filename().string();
-    if (!in) throw LevelDataError(file.string(), "file", "cannot be read");
+    if (!in) throw engine::DataError(file.string(), "file", "cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
     return Parse(text.str(), file.string());
@@ -209,13 +213,14 @@ LevelCatalog LevelCatalog::Parse(std::string_view text, const std::string& sourc
     try {
         doc = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
-        throw LevelDataError(sourceName, "byte " + std::to_string(e.byte), "not valid JSON");
+        throw engine::DataError(sourceName, "byte " + std::to_string(e.byte), "not valid JSON");
     }
-    if (!doc.is_object()) throw LevelDataError(sourceName, "top level", "must be an object with \"levels\"");
+    if (!doc.is_object())
+        throw engine::DataError(sourceName, "top level", "must be an object with \"levels\"");
     auto it = doc.find("levels");
-    if (it == doc.end()) throw LevelDataError(sourceName, "field levels", "missing");
+    if (it == doc.end()) throw engine::DataError(sourceName, "field levels", "missing");
     if (!it->is_array() || it->empty())
-        throw LevelDataError(sourceName, "field levels", "must be a list of at least one level");
+        throw engine::DataError(sourceName, "field levels", "must be a list of at least one level");
 
     LevelCatalog catalog;
     for (size_t i = 0; i < it->size(); ++i) {

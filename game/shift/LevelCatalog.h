@@ -30,8 +30,9 @@ class GameManager;
 /// message (file, level, field, reason) instead of a crash or an unplayable night: every field present
 /// and of its type, no unknown field, enum names known, levels numbered 1, 2, 3, ... three to a day in
 /// the order 9 pm, midnight, 3 am (or the x-ray night in the third slot), at least seven message keys and
-/// one rule, every rule with an icon name, fewer clients made wrong than the queue holds, and a fight only
-/// on a queue of more than five (the fighter is drawn from the sixth place on).
+/// one rule, every rule with an icon name, fewer clients made wrong than the queue holds, a fight only on a
+/// queue of more than five (the fighter is drawn from the sixth place on) and a bribe only on a queue of more
+/// than three.
 class LevelCatalog {
 public:
     /// One level of the file.
@@ -60,7 +61,7 @@ public:
 
     std::vector<Entry> levels;
 
-    /// Reads and checks a level file. Throws `LevelDataError` naming the file.
+    /// Reads and checks a level file. Throws `engine::DataError` naming the file.
     static LevelCatalog Load(const std::filesystem::path& file);
     /// Checks the text of a level file; `sourceName` names it in messages.
     static LevelCatalog Parse(std::string_view text, const std::string& sourceName);

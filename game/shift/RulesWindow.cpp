@@ -1,5 +1,6 @@
 #include "game/shift/RulesWindow.h"
 
+#include "game/door/InputManager.h"
 #include "game/progression/MoneyCounter.h"
 #include "game/progression/SaveManager.h"
 #include "game/services/AdManager.h"
@@ -50,21 +51,26 @@ void RulesWindow::Open() {
 }
 
 void RulesWindow::Close() {
+    if (InputManager::instance) InputManager::instance->SetEnabled(true);
     if (!SaveManager::WasTutorialPlayed())
         for (engine::Canvas* c : tutorialCanvas) SetShown(c ? c->gameObject() : nullptr, true);
     if (!SaveManager::WasTutorialFakeIDPlayed())
         for (engine::Canvas* c : tutorialFakeIDCanvas) SetShown(c ? c->gameObject() : nullptr, true);
 
-    const bool female = FemaleBouncer();
-    if (engine::Animator* a = HandsAnimator(female)) a->SetTrigger("Window");
-    SetShown(female ? bouncerHandsFemale : bouncerHands, true);
-    if (GameManager::instance) GameManager::instance->CheckFakeOnFirst();
-    if (engine::Camera* cam = engine::Camera::main()) SetShown(Child(cam->gameObject(), 1), false);
-    SetShown(GameplayCanvas, true);
-    if (!(SaveManager::WasTutorialPlayed() && SaveManager::WasTutorialFakeIDPlayed()))
-        if (AdManager* ads = AdManager::Instance(); ads && ads->hintSystem)
-            ads->hintSystem->SetBool("Hide", true);
-    GameManager::isRuleWindowOpen = false;
+    if (InputManager::isBonus) {
+        ShowBonusGameplay();
+    } else {
+        const bool female = FemaleBouncer();
+        if (engine::Animator* a = HandsAnimator(female)) a->SetTrigger("Window");
+        SetShown(female ? bouncerHandsFemale : bouncerHands, true);
+        if (GameManager::instance) GameManager::instance->CheckFakeOnFirst();
+        if (engine::Camera* cam = engine::Camera::main()) SetShown(Child(cam->gameObject(), 1), false);
+        SetShown(GameplayCanvas, true);
+        if (!(SaveManager::WasTutorialPlayed() && SaveManager::WasTutorialFakeIDPlayed()))
+            if (AdManager* ads = AdManager::Instance(); ads && ads->hintSystem)
+                ads->hintSystem->SetBool("Hide", true);
+        GameManager::isRuleWindowOpen = false;
+    }
 
     gameObject()->SetActive(false);
     if (starCounter) starCounter->SetBool("Enter", false);

@@ -1,10 +1,14 @@
 #include "game/ui/UIManager.h"
 
+#include "game/clients/Id.h"
+#include "game/door/InputManager.h"
 #include "game/progression/DailyQuest.h"
 #include "game/progression/ScoreWindow.h"
 #include "game/shift/Requirements.h"
 #include "game/shift/StarPreview.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +19,8 @@
 
 void UIManager::ShowGameplay() {
     if (gameplayCanvas) gameplayCanvas->SetActive(true);
+    InputManager::isBonus = false;
+    if (InputManager::instance) InputManager::instance->SetEnabled(true);
     if (scoreWindow) scoreWindow->Hide();
     if (starPreview) starPreview->Restart();
 }
@@ -29,12 +35,31 @@ void UIManager::ShowGameOver() {
 }
 
 void UIManager::HideIDReq() {
+    for (Id* card : {id, idFemale})
+        if (card) card->Hide();
     for (Requirements* r : {req, reqFemale})
-        if (r) r->gameObject()->SetActive(false);
+        if (r) r->Hide();
+}
+
+namespace {
+engine::Animator* CurrentArms() {
+    InputManager* input = InputManager::instance;
+    if (!input) return nullptr;
+    return engine::PlayerPrefs::GetInt("Gender") != 0 ? input->bouncerArmsFemale : input->bouncerArms;
+}
+} // namespace
+
+void UIManager::OnClickID() {
+    if (engine::Animator* arms = CurrentArms()) arms->SetBool("Clipboard", false);
+}
+
+void UIManager::OnClickRequirements() {
+    if (engine::Animator* arms = CurrentArms()) arms->SetBool("Clipboard", true);
 }
 
 void UIManager::LockRequirements() {
     if (requirementsButton) requirementsButton->interactable = false;
+    OnClickID();
 }
 
 void UIManager::UnlockRequirements() {

@@ -16,6 +16,7 @@ class Slider;
 } // namespace engine
 
 class GameplayVisualAid;
+class Id;
 class Requirements;
 class RulesWindow;
 class ScoreWindow;
@@ -33,6 +34,8 @@ public:
     ScoreWindow* scoreWindow = nullptr;
     StarPreview* starPreview = nullptr;
     RulesWindow* rulesWindow = nullptr;
+    Id* id = nullptr;                  ///< the male bouncer's ID card
+    Id* idFemale = nullptr;            ///< the female bouncer's ID card
     Requirements* req = nullptr;       ///< the male bouncer's rule board
     Requirements* reqFemale = nullptr; ///< the female bouncer's rule board
     GameplayVisualAid* visualAid = nullptr;
@@ -52,7 +55,11 @@ public:
     void ShowGameOver();
     /// Hides the ID card and both rule boards.
     void HideIDReq();
-    /// Disables the rule-board button (a fake ID must be seen on the card).
+    /// The door view's ID button: the bouncer holds up the card.
+    void OnClickID();
+    /// The door view's rule-board button: the bouncer holds up the clipboard.
+    void OnClickRequirements();
+    /// Disables the rule-board button and shows the ID (a fake ID must be seen on the card).
     void LockRequirements();
     void UnlockRequirements();
     /// Bar value 0, the first fill colour, bar maximum `limit`.

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/shift/LevelCatalog.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Canvas;
+class GameObject;
+class Scene;
+} // namespace engine
+
+class AdManager;
+class GameController;
+class Level;
+class LevelSelection;
+class UIManager;
+
+/// What the main scene is built from.
+struct MainSceneOptions {
+    /// The folder holding levels.json and names.json.
+    std::filesystem::path dataDir;
+    /// Levels to build instead of those of `dataDir/levels.json` (tests).
+    const LevelCatalog* levels = nullptr;
+    /// The names file's text instead of `dataDir/names.json` (tests); empty reads the file.
+    std::string namesText;
+};
+
+/// The objects of the main scene that the app and tests reach directly. Everything is also reachable by
+/// name: "Main Camera", "GameController", "Clients/Client (3)", "Levels/Level 12", "MainCanvas/...".
+struct MainSceneRefs {
+    engine::GameObject* root = nullptr; ///< "Levels", the parent of the level objects
+    engine::Camera* camera = nullptr;   ///< the door camera, tagged "MainCamera"
+    GameController* gameController = nullptr;
+    LevelSelection* levelSelection = nullptr;
+    UIManager* ui = nullptr;
+    AdManager* ads = nullptr;
+    engine::Canvas* canvas = nullptr; ///< "MainCanvas"
+    std::vector<Level*> levels;       ///< in level order
+};
+
+/// Builds the door: the camera looking down the queue, the client pool, one level object per level record
+/// (its `Level` and `GameManager` configured from the record, all inactive), the shift's screens and the
+/// managers that find each other through the scene. Reads and checks levels.json and names.json, throwing
+/// `engine::DataError` for a file that cannot be played. Makes `scene` the active scene.
+///
+/// Main canvas layout ("MainCanvas/..."), kept stable for automation:
+///   Gameplay          the gameplay screen: 0 ProgressBar, 1 StarPreview, 2 HUD (0 BtnID, 1 BtnRules,
+///                     2 BtnHint, 3 BtnPause, 4 Labels), 3 Footer, 4 RuleStrip, 5 MessageBubble, 6 Hint
+///   RulesWindow       the rules shown before every shift; "RulesWindow/BtnClose" opens the door
+///   Clipboard, ClipboardFemale   the rule boards of the male and the female bouncer
+///   ScoreWindow       the results: Earnings, Results, Stars
+///   Fade              the screen fade
+MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& options);
+
+/// The level objects' records of a built main scene, in level order.
+std::vector<Level*> FindLevels(engine::Scene& scene);
+
+/// Starts level `levelNo`'s shift at once, as the command line's level option does right after start-up:
+/// makes it the current level, switches the other level objects off, activates its object, shows the
+/// gameplay screen and restarts its shift. The rules window opens as on any shift. False (and nothing
+/// changes) when there is no such level.
+bool StartLevelShift(engine::Scene& scene, int levelNo);

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "game/clients/People.h"
+#include "game/progression/LevelSelection.h"
+#include "game/services/RatingPrompt.h"
+#include "game/shift/GameManager.h"
+#include "game/shift/Level.h"
+#include "game/shift/RulesWindow.h"
+#include "scenes/MainSceneBuilder.h"
+
+#include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+/// Builds the real main scene headless, on the in-memory save store and a fixed seed, and steps it frame
+/// by frame. Scenario tests derive from it and drive the game as the player would.
+class SceneFixture : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.f / 60.f;
+    static constexpr uint64_t kSeed = 20261222;
+
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Random::InitState(seed());
+        engine::PlayerPrefs::SetBackend(std::make_unique<engine::MemoryPrefsBackend>());
+        RatingPrompt::hasRated = false;
+        RatingPrompt::significantEvents = 0;
+        LevelSelection::levelsForBonus = 0;
+        scene_ = std::make_unique<engine::Scene>();
+        refs_ = BuildMainScene(*scene_, Options());
+    }
+
+    void TearDown() override {
+        scene_.reset();
+        GameManager::ResetStatics();
+        engine::Scene::SetActive(nullptr);
+        engine::PlayerPrefs::SetBackend(nullptr);
+    }
+
+    /// The seed of the run; a test may override it to see another lineup.
+    virtual uint64_t seed() const { return kSeed; }
+    /// The data folder of the game, unless a test builds from its own levels.
+    virtual MainSceneOptions Options() const {
+        MainSceneOptions o;
+        o.dataDir = VR_DATA_DIR;
+        return o;
+    }
+
+    engine::Scene& scene() { return *scene_; }
+    const MainSceneRefs& refs() const { return refs_; }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) scene_->Step(kDt);
+    }
+    /// Steps until `done` holds, at most `maxFrames` frames; whether it came to hold.
+    bool StepUntil(int maxFrames, const std::function<bool()>& done) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            scene_->Step(kDt);
+        }
+        return done();
+    }
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f)); }
+
+    /// Level `n`'s shift, started as the command line's level option does.
+    GameManager* StartLevel(int n) {
+        EXPECT_TRUE(StartLevelShift(*scene_, n)) << "level " << n;
+        return GameManager::instance;
+    }
+    /// Presses the rules window's close control.
+    void CloseRules() {
+        engine::GameObject* close = scene_->Find("MainCanvas/RulesWindow/BtnClose");
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(close->GetComponent<engine::Button>()->Click());
+    }
+    /// Level `n` with its rules window closed: the door is open for the first decision.
+    GameManager* OpenLevel(int n) {
+        GameManager* gm = StartLevel(n);
+        CloseRules();
+        return gm;
+    }
+    People* DoorClient() const {
+        int i = GameManager::peopleAttended;
+        return i >= 0 && i < static_cast<int>(GameManager::peopleCopy.size())
+                   ? GameManager::peopleCopy[size_t(i)]
+                   : nullptr;
+    }
+    /// Waits for the next client to be ready at the door (or for the end of the shift).
+    bool WaitForDoor(int maxFrames = 600) {
+        return StepUntil(maxFrames, [] {
+            return (GameManager::ready && !GameManager::isRuleWindowOpen) ||
+                   (GameManager::instance && GameManager::instance->isGameOver);
+        });
+    }
+    /// Plays the current shift to its end; `admit` decides each door client.
+    void PlayShift(const std::function<bool(People*)>& admit) {
+        GameManager* gm = GameManager::instance;
+        ASSERT_NE(gm, nullptr);
+        for (int guard = 0; guard < 100 && !gm->isGameOver; ++guard) {
+            ASSERT_TRUE(WaitForDoor()) << "the door did not open again";
+            if (gm->isGameOver) break;
+            if (admit(DoorClient()))
+                gm->SwipeRight();
+            else
+                gm->SwipeLeft();
+        }
+        ASSERT_TRUE(gm->isGameOver);
+    }
+    void PlayShiftPerfectly() {
+        PlayShift([](People* p) { return p->correct; });
+    }
+
+private:
+    std::unique_ptr<engine::Scene> scene_;
+    MainSceneRefs refs_;
+};
