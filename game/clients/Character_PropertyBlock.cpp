@@ -30,9 +30,11 @@ void Character_PropertyBlock::OnEnable() {
 }
 
 void Character_PropertyBlock::UpdatePropertyBlocks() {
+    // Without colour tables the face still shows its shape (eyes, mouth, the shown nose and hair); every
+    // colour, the nose's and the hair's included, is left to the material's defaults.
     const Character_Settings* s = m_character_Settings.get();
 
-    m_properties = std::make_unique<MaterialPropertyBlock>();
+    m_properties->Clear();
     if (s) {
         SetColorAt(*m_properties, "_SkinColor", s->m_skinColors, m_skinColor);
         SetColorAt(*m_properties, "_BlushOverlayColor", s->m_blushColors, m_skinColor);
@@ -46,7 +48,7 @@ void Character_PropertyBlock::UpdatePropertyBlocks() {
     m_properties->SetFloat("_Drunk", m_isDrunk ? 1.f : 0.f);
     if (m_renderer_body) m_renderer_body->SetPropertyBlock(*m_properties);
 
-    m_properties = std::make_unique<MaterialPropertyBlock>();
+    m_properties->Clear();
     for (size_t i = 0; i < m_renderer_nose.size(); ++i)
         if (m_renderer_nose[i]) m_renderer_nose[i]->SetEnabled(static_cast<int>(i) == m_noseStyle);
     if (s)
@@ -56,7 +58,7 @@ void Character_PropertyBlock::UpdatePropertyBlocks() {
         m_renderer_nose[m_noseStyle])
         m_renderer_nose[m_noseStyle]->SetPropertyBlock(*m_properties);
 
-    m_properties = std::make_unique<MaterialPropertyBlock>();
+    m_properties->Clear();
     if (s) SetColorAt(*m_properties, "_MainColor", s->m_hairColors, m_hairColor);
     for (size_t i = 0; i < m_renderer_hair.size(); ++i)
         if (m_renderer_hair[i]) m_renderer_hair[i]->SetEnabled(static_cast<int>(i) == m_hairStyle);

@@ -56,9 +56,6 @@ public:
     void MouthExpressionHappy();
     void MouthExpressionSad();
 
-    /// The block last applied to each renderer group, for the drawing code and tests.
-    const engine::MaterialPropertyBlock& properties() const { return *m_properties; }
-
 protected:
     void OnEnable() override;
 

@@ -51,7 +51,7 @@ void Clothes_PropertyBlock::UpdatePropertyBlocks() {
     if (!m_character_Settings) return;
     const std::vector<Color>& colors = m_character_Settings->m_clothesColors;
     auto group = [&](int color, Vector4 channel) {
-        m_properties = std::make_unique<MaterialPropertyBlock>();
+        m_properties->Clear();
         if (color >= 0 && color < Size(colors)) m_properties->SetColor("_MainColor", colors[color]);
         m_properties->SetVector("_SelectedChannel", channel);
     };

@@ -78,8 +78,6 @@ public:
 
     /// The number of trousers (`pants`) entries at the head of the bottoms list.
     int PantsCount() const;
-    /// The block last applied to a renderer group, for the drawing code and tests.
-    const engine::MaterialPropertyBlock& properties() const { return *m_properties; }
 
 protected:
     void OnEnable() override;

@@ -299,6 +299,20 @@ TEST_F(Client, AnAdmittedArmedClientFinishesItsGestureFirst) {
     EXPECT_NEAR(started, 0.4333f + kDt, 2 * kDt);
 }
 
+TEST_F(Client, AnAdmittedFighterIsSentAwayWhileItsPartnerGoesIn) {
+    p->Init(People::Gender::male, 30, false);
+    p->transform()->SetPosition({-0.5f, 0, 0});
+    p->SetAsFighter(other);
+    p->Accept();
+    Step();
+    EXPECT_EQ(State(p), "Accepted");
+    Step();
+    EXPECT_EQ(State(other), "Accepted") << "the partner is let in";
+    float away = SecondsUntil([&] { return Near(p->transform()->position(), goal->position()); });
+    EXPECT_NEAR(away, 2.3f, 3 * kDt) << "the fighter takes the refusal walk";
+    EXPECT_GE(SecondsUntil([&] { return Near(other->transform()->position(), {-3, 0, 2}); }), 0.f);
+}
+
 TEST_F(Client, DrunkClientsShowItOnTheFaceTheWalkAndTheParticles) {
     p->Init(People::Gender::male, 30, false);
     p->SetDrunk();
