@@ -160,6 +160,10 @@ void GameManager::Restart() {
 
     for (People* p : people) {
         p->StopAllRoutines();
+        // A client still leaving from the last shift would switch itself off at the end of its exit
+        // animation, in the middle of this shift; its animations start afresh instead.
+        for (engine::Animator* a : p->gameObject()->GetComponentsInChildren<engine::Animator>(true))
+            a->Rebind();
         p->OnGameOver();
         p->Undress();
         p->ResetClothes();

@@ -18,8 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 /// Builds the real main scene headless, on the in-memory save store and a fixed seed, and steps it frame
 /// by frame. Scenario tests derive from it and drive the game as the player would.
@@ -122,4 +126,48 @@ protected:
 private:
     std::unique_ptr<engine::Scene> scene_;
     MainSceneRefs refs_;
+};
+
+/// A scene built from levels a test writes itself, in the format of data/levels.json. Levels must follow
+/// the file's rules (numbered from 1, three to a day); `LevelJson` fills the fields a test does not care
+/// about.
+class CustomLevelsFixture : public SceneFixture {
+protected:
+    /// The test's levels, in order.
+    virtual std::vector<nlohmann::json> Levels() const = 0;
+
+    MainSceneOptions Options() const override {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& l : Levels()) list.push_back(l);
+        catalog_ = LevelCatalog::Parse(nlohmann::json{{"levels", list}}.dump(), "test levels");
+        MainSceneOptions o;
+        o.dataDir = VR_DATA_DIR;
+        o.levels = &catalog_;
+        return o;
+    }
+
+    /// A rule; clothes rules take a garment and a colour.
+    static nlohmann::json RuleJson(const std::string& type, int count, const std::string& garment = "",
+                                   const std::string& colour = "", const std::string& icon = "icon") {
+        nlohmann::json r{{"ruleType", type}, {"characterNumber", count}, {"icon", icon}};
+        if (!garment.empty()) r["clotheType"] = garment;
+        if (!colour.empty()) r["colors"] = {colour};
+        return r;
+    }
+    /// Level `no` with `clients` in the queue, in the time slot its number gives unless `time` is set.
+    static nlohmann::json LevelJson(int no, int clients, bool accept, nlohmann::json rules,
+                                    const std::string& time = "") {
+        static const char* times[] = {"_01_9pm", "_02_12am", "_03_3am"};
+        return nlohmann::json{{"levelNo", no},
+                              {"levelDay", (no + 2) / 3},
+                              {"levelTime", time.empty() ? times[(no - 1) % 3] : time},
+                              {"clientsInLevel", clients},
+                              {"accept", accept},
+                              {"bribeLevelTime", "_INSIDE"},
+                              {"messages", {"m0", "m1", "m2", "m3", "m4", "m5", "m6"}},
+                              {"rules", std::move(rules)}};
+    }
+
+private:
+    mutable LevelCatalog catalog_;
 };
