@@ -346,10 +346,11 @@ void People::Undress() {
     Show(drunkParticles, false);
     Show(fightParticles, false);
     fightPartner = nullptr;
-    // A pooled client is reused by later shifts: a drunk face or a strip icon of an earlier shift must not
-    // carry over to a client who is neither drunk nor breaking that rule now.
+    // A pooled client is reused by later shifts: a drunk face, a strip icon or the straight look of an
+    // earlier shift must not carry over to the client it plays now.
     visualAid = nullptr;
     for (Character* c : {&female, &male, &edgy}) {
+        c->isFront = false; // glancing about again until the next card is loaded
         if (c->charProperty && c->charProperty->m_isDrunk) {
             c->charProperty->m_isDrunk = false;
             c->charProperty->UpdatePropertyBlocks();

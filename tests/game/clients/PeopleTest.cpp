@@ -435,12 +435,14 @@ TEST_F(Client, UndressClearsEveryVerdictAndWhatAnEarlierShiftLeftOnTheFace) {
     p->SetAsFighter(other);
     p->correct = p->isXRays = true;
     p->visualAid = goal;
+    p->male.isFront = true;
     p->Undress();
     EXPECT_FALSE(p->isFighter || p->isEdgy || p->isXRays || p->correct || p->isDrunk || p->isHomeless);
     EXPECT_FALSE(p->correctPhotoID) << "a client the lineup does not set again reads as carrying a fake ID";
     EXPECT_FALSE(p->hasPants || p->hasShirt || p->hasShoes || p->hasBlazer);
     EXPECT_EQ(p->fightPartner, nullptr);
     EXPECT_EQ(p->visualAid, nullptr);
+    EXPECT_FALSE(p->male.isFront) << "the next shift's client glances about until its card is loaded";
     EXPECT_FALSE(Shown(p->drunkParticles) || Shown(p->fightParticles));
     EXPECT_FALSE(p->male.charProperty->m_isDrunk) << "no red nose on a sober client of the next shift";
     EXPECT_EQ(p->male.charProperty->m_renderer_body->propertyBlock().GetFloat("_Drunk"), 0.f);
