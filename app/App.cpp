@@ -1,13 +1,27 @@
 #include "app/App.h"
 
 #include "app/ScriptRunner.h"
+#include "app/StateDump.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/input/TouchInput.h"
+#include "engine/locale/Localization.h"
+#include "engine/net/WebClient.h"
+#include "engine/platform/DataError.h"
+#include "engine/platform/LocationService.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/UserDataFolder.h"
+#include "engine/platform/UserDataFolderError.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/SaveStoreError.h"
 #include "engine/prefs/backend/SqlitePrefsBackend.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "game/services/Analytics.h"
+#include "game/services/JsonLinesEventLog.h"
+#include "scenes/MainSceneBuilder.h"
 
 #include <atomic>
 #include <chrono>
@@ -59,21 +73,37 @@ int App::Start() {
     dataDir_ = FindDataDir();
 
     try {
-        saveDir_ = cl_.saveDir.empty() ? std::filesystem::path{} : std::filesystem::path(cl_.saveDir);
-        if (saveDir_.empty()) {
-            const char* xdg = std::getenv("XDG_DATA_HOME");
-            const char* home = std::getenv("HOME");
-            saveDir_ = xdg && *xdg ? std::filesystem::path(xdg) / "velvet-rope"
-                                   : std::filesystem::path(home ? home : ".") / ".local/share/velvet-rope";
-        }
+        saveDir_ = engine::UserDataFolder::Prepare(cl_.saveDir);
         engine::PlayerPrefs::SetBackend(std::make_unique<engine::SqlitePrefsBackend>(saveDir_));
+    } catch (const engine::UserDataFolderError& e) {
+        std::cerr << "velvet-rope: " << e.what() << std::endl;
+        return 2;
     } catch (const engine::SaveStoreError& e) {
         std::cerr << "velvet-rope: " << e.what() << std::endl;
         return 2;
     }
+    Analytics::SetSink(std::make_unique<JsonLinesEventLog>(saveDir_ / "events.jsonl"));
+    engine::LocationService::Device().Configure(cl_.location);
 
     scene_ = std::make_unique<engine::Scene>();
     engine::Scene::SetActive(scene_.get());
+    try {
+        engine::Localization::Start(dataDir_ / "locale", cl_.lang);
+        MainSceneOptions options;
+        options.dataDir = dataDir_;
+        BuildMainScene(*scene_, options);
+    } catch (const engine::DataError& e) {
+        std::cerr << "velvet-rope: " << e.what() << std::endl;
+        scene_.reset();
+        engine::PlayerPrefs::SetBackend(nullptr);
+        return 2;
+    }
+    if (cl_.level && !StartLevelShift(*scene_, *cl_.level)) {
+        std::cerr << "velvet-rope: there is no level " << *cl_.level << std::endl;
+        scene_.reset();
+        engine::PlayerPrefs::SetBackend(nullptr);
+        return 2;
+    }
     InstallSignalHandlers();
     started_ = true;
     return 0;
@@ -86,6 +116,9 @@ void App::Stop() {
     engine::PlayerPrefs::Flush();
     scene_.reset();
     engine::PlayerPrefs::SetBackend(nullptr);
+    Analytics::SetSink(nullptr);
+    // The network worker is joined here, before static objects go.
+    engine::WebClient::SetCurrent(nullptr);
 }
 
 bool App::LimitReached() const {
@@ -97,9 +130,14 @@ bool App::LimitReached() const {
 
 void App::StepFrame() {
     engine::Time::BeginFrame(cl_.dt);
+    scripted_.Pump();
+    engine::Keyboard::main().Update();
+    engine::TouchInput::main().Update(scene_.get());
     scene_->Update();
     scene_->EndFrame();
     engine::PlayerPrefs::EndFrame();
+    engine::WebClient::Current().Poll();
+    engine::LocationService::Device().Update();
     ++framesRun_;
 }
 
@@ -136,10 +174,24 @@ int App::Run() {
 }
 
 std::string App::Click(const std::string& path) {
-    return "click " + path + ": the UI is not built yet";
+    engine::GameObject* o = scene_->Find(path);
+    if (!o) return "click " + path + ": no such object";
+    if (!o->activeInHierarchy()) return "click " + path + ": the object is inactive";
+    auto* button = o->GetComponent<engine::Button>();
+    if (!button) return "click " + path + ": the object is not a button";
+    if (!button->Click()) return "click " + path + ": the button is not interactable";
+    return {};
 }
 
-std::string App::Touch(const std::string&, float, float) { return "touch: the input layer is not built yet"; }
+std::string App::Touch(const std::string& phase, float x, float y) {
+    engine::Vector2 p{x, y};
+    if (phase == "down") scripted_.Down(p);
+    else if (phase == "move") scripted_.Move(p);
+    else scripted_.Up(p);
+    // The finger event takes effect in the next frame, as a real one would.
+    StepFrame();
+    return {};
+}
 
 std::string App::Swipe(const std::string&) { return "swipe: the door input is not built yet"; }
 
@@ -150,22 +202,18 @@ std::string App::Screenshot(const std::string& file) {
 }
 
 bool App::ConditionHolds(const nlohmann::json& command, std::string& error) {
+    auto expected = [&](const char* key) {
+        const auto& v = command.at(key);
+        return v.is_boolean() ? v.get<bool>() : true;
+    };
     if (command.contains("screen")) {
         error = "the screen flow is not built yet";
         return false;
     }
+    if (command.contains("ready")) return ShiftReady() == expected("ready");
+    if (command.contains("gameOver")) return ShiftGameOver() == expected("gameOver");
     error = "unknown condition (expected \"screen\", \"ready\" or \"gameOver\")";
     return false;
 }
 
-nlohmann::json App::Dump() {
-    nlohmann::json d;
-    d["frame"] = engine::Time::frameCount;
-    d["time"] = engine::Time::time;
-    d["screen"] = "none";
-    nlohmann::json saved = nlohmann::json::object();
-    for (const auto& e : engine::PlayerPrefs::Entries())
-        std::visit([&](const auto& v) { saved[e.key] = v; }, e.value);
-    d["saved"] = saved;
-    return d;
-}
+nlohmann::json App::Dump() { return BuildStateDump(*scene_); }

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ScriptHost.h"
+#include "engine/input/ScriptedInput.h"
 
 #include <filesystem>
 #include <memory>
@@ -46,6 +47,7 @@ private:
     std::filesystem::path dataDir_;
     std::filesystem::path saveDir_;
     std::unique_ptr<engine::Scene> scene_;
+    engine::ScriptedInput scripted_;
     long framesRun_ = 0;
     bool started_ = false;
 };
