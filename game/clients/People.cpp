@@ -46,7 +46,7 @@ void People::Init(Gender g, int a, bool danceClient) {
     RestartBlink();
     GameObject* parent = gameObject()->parent();
     if (!parent || parent->name != "DanceClients") transform()->SetRotation(Quaternion::identity());
-    if (anim && !danceClient) anim->Play("Idle", 0, Random::Float(0, 1));
+    if (anim && !danceClient) anim->Play(animHash, 0, Random::Float(0, 1));
 }
 
 void People::RestartBlink() {
@@ -241,7 +241,7 @@ Routine People::Move(Vector3 to, bool isReady, MyReadyFunc Ready, bool fighter) 
     RestartBlink();
     if (anim) anim->SetBool("Walk", false);
     if (isReady) StartRoutine(GetReady(std::move(Ready)), "People.GetReady");
-    if (anim) anim->CrossFade("Idle", 0.25f, 0, Random::Float(0, 1));
+    if (anim) anim->CrossFade(animHash, 0.25f, 0, Random::Float(0, 1));
 }
 
 Routine People::GetReady(MyReadyFunc Ready) {
