@@ -109,7 +109,8 @@ std::vector<int> Tessellator::Triangulate(std::span<const Vector2> p) {
             return out;
         }
     }
-    out.insert(out.end(), {prev[v], v, next[v]});
+    if (std::fabs(Cross(p[v] - p[prev[v]], p[next[v]] - p[v])) > 1e-9f * (1.f + std::fabs(area)))
+        out.insert(out.end(), {prev[v], v, next[v]});
     return out;
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Painter.h"
+
+#include <cstdint>
+#include <span>
+
+namespace engine {
+
+/// Fills triangles into an RGBA8 picture in memory, with sub-pixel precision: a pixel is covered when its
+/// centre is, edges shared by two triangles are drawn once (no seams, no double blending), colours and
+/// texture coordinates are interpolated at pixel centres, and textures are sampled bilinearly. Blending is
+/// "over" with straight alpha, correct on transparent pictures too. Pure and single-threaded.
+class SoftwareRasterizer {
+public:
+    /// Where to draw: `stride` bytes a row.
+    struct Surface {
+        uint8_t* pixels = nullptr;
+        int width = 0, height = 0;
+        int stride = 0;
+    };
+    /// A texture: RGBA8 (`channels` 4) multiplied by the vertex colour, or an alpha mask (`channels` 1)
+    /// that takes the vertex colour (text).
+    struct Texture {
+        const uint8_t* pixels = nullptr;
+        int width = 0, height = 0;
+        int channels = 4;
+    };
+
+    /// Draws into `surface` from now on, with the whole surface as clip.
+    void SetSurface(const Surface& surface);
+    /// Draws only inside [x0, x1) x [y0, y1) (kept within the surface).
+    void SetClip(int x0, int y0, int x1, int y1);
+    /// Sets every pixel of the surface, ignoring the clip.
+    void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    /// Triangles given as index triples into `vertices`, optionally textured.
+    void Draw(std::span<const PaintVertex> vertices, std::span<const int> indices,
+              const Texture* texture = nullptr);
+
+private:
+    void Triangle(const PaintVertex& a, const PaintVertex& b, const PaintVertex& c, const Texture* tex);
+
+    Surface s_;
+    int cx0_ = 0, cy0_ = 0, cx1_ = 0, cy1_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,216 @@
+#include "engine/render/backend/SdlWindow.h"
+
+#include "engine/platform/Log.h"
+#include "engine/render/backend/PngFile.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& o) {
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Window: cannot start SDL video: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->videoStarted_ = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  o.width > 0 ? o.width : 540, o.height > 0 ? o.height : 960, flags);
+    if (!w->window_) {
+        Log::Error(std::string("Window: cannot open: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->fullscreen_ = o.fullscreen;
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, rflags);
+    if (!w->renderer_) {
+        Log::Warning(std::string("Window: no accelerated renderer (") + SDL_GetError() +
+                     "); drawing in software");
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!w->renderer_) {
+        Log::Error(std::string("Window: cannot make a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    bool software = SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (software)
+        w->soft_ = std::make_unique<SoftwarePainter>(1, 1, Vector2{Screen::width, Screen::height}, &w->text_);
+    else
+        w->gpu_ = std::make_unique<SdlPainter>(w->renderer_, w->letterbox_);
+    w->UpdateLetterbox();
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    gpu_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::UpdateLetterbox() {
+    int pw = 0, ph = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0)
+        SDL_GetWindowSize(window_, &pw, &ph);
+    Letterbox next = Letterbox::Fit({static_cast<float>(pw), static_cast<float>(ph)});
+    bool changed = next.output != letterbox_.output;
+    letterbox_ = next;
+    if (gpu_ && changed) gpu_->SetLetterbox(letterbox_);
+    if (soft_ && (soft_->width() != pw || soft_->height() != ph)) {
+        soft_->Resize(pw, ph, letterbox_.reference);
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+        frameW_ = pw;
+        frameH_ = ph;
+    }
+}
+
+Painter& SdlWindow::painter() {
+    if (soft_) return *soft_;
+    return *gpu_;
+}
+
+std::vector<WindowEvent> SdlWindow::PollEvents(const std::function<void(const SDL_Event&)>& raw) {
+    std::vector<WindowEvent> out;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (raw) raw(e);
+        switch (e.type) {
+        case SDL_QUIT:
+            out.push_back({WindowEvent::Type::Quit});
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            out.push_back({WindowEvent::Type::FocusLost});
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            out.push_back({WindowEvent::Type::FocusGained});
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                out.push_back({WindowEvent::Type::FocusGained});
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                out.push_back({WindowEvent::Type::FocusLost});
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                out.push_back({WindowEvent::Type::Minimized});
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                out.push_back({WindowEvent::Type::Restored});
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateLetterbox();
+                out.push_back({WindowEvent::Type::Resized, e.window.data1, e.window.data2});
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                out.push_back({WindowEvent::Type::Quit});
+                break;
+            default:
+                break;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+Painter& SdlWindow::BeginFrame(Color background) {
+    UpdateLetterbox();
+    Painter& p = painter();
+    p.BeginFrame();
+    p.Clear(Color::black());
+    if (soft_) {
+        p.FillRect({0, 0, letterbox_.reference.x, letterbox_.reference.y},
+                   {background.r, background.g, background.b, 1});
+        return p;
+    }
+    Box vp = letterbox_.viewport();
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(std::lround(background.r * 255)),
+                           static_cast<Uint8>(std::lround(background.g * 255)),
+                           static_cast<Uint8>(std::lround(background.b * 255)), 255);
+    SDL_FRect r{vp.x, vp.y, vp.width, vp.height};
+    SDL_RenderFillRectF(renderer_, &r);
+    return p;
+}
+
+void SdlWindow::EndFrame() {
+    painter().EndFrame();
+    if (soft_ && frame_) {
+        SDL_UpdateTexture(frame_, nullptr, soft_->pixels().data(), frameW_ * 4);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Window: cannot change fullscreen: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
+    UpdateLetterbox();
+}
+
+Vector2 SdlWindow::windowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vector2 SdlWindow::WindowToReference(Vector2 p) const {
+    Vector2 ws = windowSize();
+    float kx = ws.x > 0 ? letterbox_.output.x / ws.x : 1, ky = ws.y > 0 ? letterbox_.output.y / ws.y : 1;
+    return letterbox_.ToReference({p.x * kx, p.y * ky});
+}
+
+Vector2 SdlWindow::NormalizedToReference(Vector2 f) const {
+    return letterbox_.ToReference({f.x * letterbox_.output.x, f.y * letterbox_.output.y});
+}
+
+std::vector<uint8_t> SdlWindow::ReadPixels(int& width, int& height) {
+    Box vp = letterbox_.viewport();
+    SDL_Rect r{static_cast<int>(std::lround(vp.x)), static_cast<int>(std::lround(vp.y)),
+               static_cast<int>(std::lround(vp.width)), static_cast<int>(std::lround(vp.height))};
+    width = r.w;
+    height = r.h;
+    if (soft_) {
+        r.w = std::min(r.w, soft_->width() - r.x);
+        r.h = std::min(r.h, soft_->height() - r.y);
+        width = std::max(0, r.w);
+        height = std::max(0, r.h);
+        std::vector<uint8_t> out(static_cast<size_t>(width) * height * 4);
+        for (int y = 0; y < height; ++y)
+            std::copy_n(soft_->pixels().data() + (static_cast<size_t>(y + r.y) * soft_->width() + r.x) * 4,
+                        static_cast<size_t>(width) * 4, out.data() + static_cast<size_t>(y) * width * 4);
+        return out;
+    }
+    SDL_RenderFlush(renderer_);
+    std::vector<uint8_t> out(static_cast<size_t>(std::max(0, r.w)) * std::max(0, r.h) * 4);
+    if (out.empty() ||
+        SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, out.data(), r.w * 4) != 0) {
+        Log::Error(std::string("Window: cannot read the frame: ") + SDL_GetError());
+        width = height = 0;
+        return {};
+    }
+    return out;
+}
+
+bool SdlWindow::SavePng(const std::string& path) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px = ReadPixels(w, h);
+    if (px.empty()) return false;
+    return PngFile::Write(path, w, h, px);
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include "engine/render/SoftwarePainter.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace engine;
+
+namespace {
+struct Picture {
+    int w, h;
+    std::vector<uint8_t> px;
+    SoftwareRasterizer r;
+    Picture(int w_, int h_, uint8_t fill = 0) : w(w_), h(h_), px(static_cast<size_t>(w_) * h_ * 4, fill) {
+        r.SetSurface({px.data(), w, h, w * 4});
+    }
+    const uint8_t* at(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
+};
+PaintVertex V(float x, float y, uint8_t a = 255) {
+    return {x, y, 255, 255, 255, a, 0, 0};
+}
+} // namespace
+
+TEST(SoftwareRasterizer, APixelIsCoveredWhenItsCentreIsAndSharedEdgesDrawOnce) {
+    Picture p(32, 16);
+    p.r.Clear(0, 0, 0, 255);
+    // A translucent quad from two triangles, on fractional coordinates: every pixel inside blends once.
+    PaintVertex q[4] = {V(4.4f, 2.6f, 128), V(20.5f, 2.6f, 128), V(20.5f, 12.5f, 128), V(4.4f, 12.5f, 128)};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    p.r.Draw(q, idx);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) {
+            bool inside = x + 0.5f >= 4.4f && x + 0.5f < 20.5f && y + 0.5f >= 2.6f && y + 0.5f < 12.5f;
+            ASSERT_EQ(p.at(x, y)[0], inside ? 128 : 0) << x << "," << y;
+        }
+}
+
+TEST(SoftwareRasterizer, ClipAndTransparencyAreRespected) {
+    Picture p(8, 8); // fully transparent
+    p.r.SetClip(0, 0, 4, 8);
+    PaintVertex q[4] = {{0, 0, 255, 0, 0, 128, 0, 0},
+                        {8, 0, 255, 0, 0, 128, 0, 0},
+                        {8, 8, 255, 0, 0, 128, 0, 0},
+                        {0, 8, 255, 0, 0, 128, 0, 0}};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    p.r.Draw(q, idx);
+    EXPECT_EQ(p.at(2, 2)[0], 255) << "half-covered red over nothing stays pure red";
+    EXPECT_EQ(p.at(2, 2)[3], 128);
+    EXPECT_EQ(p.at(6, 2)[3], 0) << "outside the clip";
+}
+
+TEST(SoftwareRasterizer, AFeatheredEdgeFadesOverOnePixel) {
+    SoftwarePainter p(200, 100, {200, 100});
+    p.Clear(Color::black());
+    p.FillCircle({100, 50}, 40, Color::white());
+    EXPECT_EQ(p.PixelAt(100, 50), Color::white());
+    EXPECT_EQ(p.PixelAt(100, 5), Color::black());
+    // Along the rim some pixels are partly covered: neither black nor white.
+    int partial = 0;
+    for (int x = 0; x < 200; ++x) {
+        float v = p.PixelAt(x, 50).r;
+        partial += v > 0.05f && v < 0.95f;
+    }
+    EXPECT_GE(partial, 2);
+    EXPECT_LE(partial, 4);
+}
