@@ -7,6 +7,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
+#include <algorithm>
+
 engine::Routine CameraController::MoveCameraTowardsNext() {
     if (cameraPositions.empty()) co_return;
     const int last = static_cast<int>(cameraPositions.size()) - 1;
@@ -43,7 +45,9 @@ void CameraController::FadeIn() {
 void CameraController::FadeOut() {
     _done = false;
     _time = 0;
-    _alpha = fadeIn ? 1.f : 0.f;
+    // The fade-out starts where its curve starts (clear): starting from black after a fade-in would flash
+    // the screen black for a frame.
+    _alpha = FadeOutCurve.Evaluate(0.f);
     fadeIn = false;
     fadeActive = true;
 }
@@ -56,7 +60,8 @@ void CameraController::ResetFadeValues() {
 
 std::optional<float> CameraController::StepFade(float deltaTime) {
     if (!fadeActive || _done) return std::nullopt;
-    const float drawn = _alpha;
+    // The eased curves overshoot their ends by a hair; an alpha outside [0, 1] means nothing to draw.
+    const float drawn = std::clamp(_alpha, 0.f, 1.f);
     _time += deltaTime;
     _alpha = (fadeIn ? FadeInCurve : FadeOutCurve).Evaluate(_time);
     if (fadeIn && _alpha <= 0.f) _done = true;

@@ -13,6 +13,8 @@
 #include "game/door/PhotoStudio.h"
 #include "game/door/SwipeMask.h"
 #include "game/shift/GameManager.h"
+#include "game/shift/RulesWindow.h"
+#include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -256,4 +258,15 @@ void DoorRig::Wire(GameManager& gameManager) const {
     gameManager.id = id;
     gameManager.idFemale = idFemale;
     gameManager.camController = cameraController;
+}
+
+void DoorRig::WireScene(engine::Scene& scene) const {
+    for (GameManager* gm : scene.FindObjectsOfType<GameManager>(true)) Wire(*gm);
+    for (RulesWindow* w : scene.FindObjectsOfType<RulesWindow>(true)) {
+        w->bouncerHands = handsMale;
+        w->bouncerHandsFemale = handsFemale;
+    }
+    if (UIManager* ui = scene.FindObjectOfType<UIManager>(true); ui && ui->gameplayCanvas)
+        for (Id* card : {id, idFemale})
+            if (card && !card->gameplayCanvas) card->gameplayCanvas = ui->gameplayCanvas;
 }

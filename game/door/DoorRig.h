@@ -63,4 +63,7 @@ struct DoorRig {
 
     /// Gives a level's shift controller the two cards and the camera controller.
     void Wire(GameManager& gameManager) const;
+    /// Wires the rest of a built scene to the door: every shift controller (`Wire`), every rules window's
+    /// two hands, and the cards' gameplay screen from the screen flow when the options gave none.
+    void WireScene(engine::Scene& scene) const;
 };

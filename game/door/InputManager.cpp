@@ -360,6 +360,10 @@ engine::Routine InputManager::SetToValue(float timeToValue) {
         co_await engine::NextFrame{};
         if (DoorAudio::HasFilter()) cutoff = DoorAudio::Cutoff();
     }
+    // Steps of a float land a hair short; the sweep holds exactly open.
+    cutoff = kCutoffOpen;
+    a = kGlowAlpha;
+    apply();
     co_await engine::WaitSeconds(1.0);
     if (DoorAudio::HasFilter()) cutoff = DoorAudio::Cutoff();
     while (!Near(cutoff, kCutoffMuffled)) {
@@ -369,6 +373,9 @@ engine::Routine InputManager::SetToValue(float timeToValue) {
         co_await engine::NextFrame{};
         if (DoorAudio::HasFilter()) cutoff = DoorAudio::Cutoff();
     }
+    cutoff = kCutoffMuffled;
+    a = 0;
+    apply();
 }
 
 // ---- bonus level -----------------------------------------------------------------------------------
