@@ -2,11 +2,14 @@
 
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
+#include "engine/input/Key.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/input/TouchInput.h"
 #include "engine/locale/Localization.h"
 #include "engine/net/WebClient.h"
+#include "engine/net/backend/CurlWebClient.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/platform/DataError.h"
 #include "engine/platform/LocationService.h"
 #include "engine/platform/Log.h"
@@ -29,6 +32,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <algorithm>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -98,6 +103,16 @@ int App::Start() {
         engine::PlayerPrefs::SetBackend(nullptr);
         return 2;
     }
+    presentation_ = std::make_unique<Presentation>(cl_);
+    if (!presentation_->Open()) {
+        std::cerr << "velvet-rope: cannot open a window (is there a display?); --headless runs without one"
+                  << std::endl;
+        scene_.reset();
+        engine::PlayerPrefs::SetBackend(nullptr);
+        return 2;
+    }
+    // Only a player's game talks to the network; headless runs stay repeatable and offline.
+    if (!presentation_->headless()) engine::WebClient::SetCurrent(std::make_shared<engine::CurlWebClient>());
     if (cl_.level && !StartLevelShift(*scene_, *cl_.level)) {
         std::cerr << "velvet-rope: there is no level " << *cl_.level << std::endl;
         scene_.reset();
@@ -116,24 +131,57 @@ void App::Stop() {
     engine::PlayerPrefs::Flush();
     scene_.reset();
     engine::PlayerPrefs::SetBackend(nullptr);
+    presentation_.reset();
     Analytics::SetSink(nullptr);
     // The network worker is joined here, before static objects go.
     engine::WebClient::SetCurrent(nullptr);
 }
 
 bool App::LimitReached() const {
-    if (gStopRequested.load()) return true;
+    if (gStopRequested.load() || quit_) return true;
     if (cl_.frames && framesRun_ >= *cl_.frames) return true;
     if (cl_.seconds && engine::Time::time + 1e-9 >= *cl_.seconds) return true;
     return false;
 }
 
+float App::NextFrameSeconds() {
+    if (presentation_->headless()) return cl_.dt;
+    auto now = std::chrono::steady_clock::now();
+    float dt = lastFrame_ == std::chrono::steady_clock::time_point{}
+                   ? 1.f / 60.f
+                   : std::chrono::duration<float>(now - lastFrame_).count();
+    lastFrame_ = now;
+    return std::clamp(dt, 0.f, 0.1f);
+}
+
+void App::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    engine::AppEvents::RaiseFocus(!paused);
+    engine::AppEvents::RaisePause(paused);
+    // A player who switches away may never come back: everything so far is committed before we idle.
+    if (paused) engine::PlayerPrefs::Flush();
+}
+
 void App::StepFrame() {
-    engine::Time::BeginFrame(cl_.dt);
+    Presentation::Events events = presentation_->Poll();
+    if (events.quit) quit_ = true;
+    if (events.focusLost) SetPaused(true);
+    if (events.focusGained) SetPaused(false);
+    float dt = NextFrameSeconds();
+    if (paused_) {
+        // The picture stays; the game waits for the player to come back.
+        presentation_->Present(*scene_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        return;
+    }
+    engine::Time::BeginFrame(dt);
     scripted_.Pump();
     engine::Keyboard::main().Update();
     engine::TouchInput::main().Update(scene_.get());
+    if (engine::Keyboard::main().GetKeyDown(engine::Key::F11)) presentation_->ToggleFullscreen();
     scene_->Update();
+    presentation_->Present(*scene_);
     scene_->EndFrame();
     engine::PlayerPrefs::EndFrame();
     engine::WebClient::Current().Poll();
@@ -160,9 +208,10 @@ int App::Run() {
         }
         ScriptRunner runner(*this, *in, std::cout, cl_.script == "-" ? "stdin" : cl_.script);
         exitCode = runner.Run();
-    } else {
-        while (!LimitReached()) StepFrame();
     }
+    // A headless script run ends with its script; a window stays until the player closes it.
+    bool keepRunning = cl_.script.empty() || !presentation_->headless();
+    while (exitCode == 0 && keepRunning && !LimitReached()) StepFrame();
     if (exitCode == 0 && !cl_.screenshot.empty()) {
         if (std::string error = Screenshot(cl_.screenshot); !error.empty()) {
             std::cerr << "velvet-rope: " << error << std::endl;
@@ -197,9 +246,7 @@ std::string App::Swipe(const std::string&) { return "swipe: the door input is no
 
 std::string App::AnswerAd(const std::string&) { return "ad: the rewarded video layer is not built yet"; }
 
-std::string App::Screenshot(const std::string& file) {
-    return "screenshot " + file + ": the renderer is not built yet";
-}
+std::string App::Screenshot(const std::string& file) { return presentation_->Screenshot(*scene_, file); }
 
 bool App::ConditionHolds(const nlohmann::json& command, std::string& error) {
     auto expected = [&](const char* key) {

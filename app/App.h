@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/Presentation.h"
 #include "app/ScriptHost.h"
 #include "engine/input/ScriptedInput.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,6 +43,10 @@ private:
     int Start();
     void Stop();
     bool LimitReached() const;
+    /// Seconds the coming frame stands for: the fixed step when headless, the real time since the last
+    /// frame (bounded, so a stall does not jump the game) in a window.
+    float NextFrameSeconds();
+    void SetPaused(bool paused);
     std::filesystem::path FindDataDir() const;
 
     CommandLine cl_;
@@ -48,6 +54,10 @@ private:
     std::filesystem::path saveDir_;
     std::unique_ptr<engine::Scene> scene_;
     engine::ScriptedInput scripted_;
+    std::unique_ptr<Presentation> presentation_;
+    bool paused_ = false;
+    bool quit_ = false;
+    std::chrono::steady_clock::time_point lastFrame_{};
     long framesRun_ = 0;
     bool started_ = false;
 };

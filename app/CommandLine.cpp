@@ -45,6 +45,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
                 throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 540x960");
             c.windowWidth = w;
             c.windowHeight = h;
+            c.windowSizeGiven = true;
         }
     } catch (const CLI::ParseError& e) {
         int code = cli.exit(e);

@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<std::pair<double, double>> location;
     int windowWidth = 540;
     int windowHeight = 960;
+    bool windowSizeGiven = false; ///< headless screenshots are 1080 x 1920 unless a size was given
     bool fullscreen = false;
     bool verbose = false;
     std::string dataDir;       ///< where data/ lives; empty: next to the executable or the build's source
