@@ -4,6 +4,8 @@
 
 #include "engine/input/Keyboard.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -66,6 +68,12 @@ std::optional<float> CameraController::StepFade(float deltaTime) {
     _alpha = (fadeIn ? FadeInCurve : FadeOutCurve).Evaluate(_time);
     if (fadeIn && _alpha <= 0.f) _done = true;
     return drawn;
+}
+
+void CameraController::DrawFade(engine::Painter& painter, float deltaTime) {
+    std::optional<float> alpha = StepFade(deltaTime);
+    if (!alpha || *alpha <= 0.f) return;
+    painter.FillRect({0, 0, engine::Screen::width, engine::Screen::height}, engine::Color(0, 0, 0, *alpha));
 }
 
 void CameraController::Update() {

@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace engine {
+class Painter;
 class Transform;
-}
+} // namespace engine
 
 /// The door camera's own moves: on x-ray nights it glides from one scan stop to the next and opens the
 /// door when it gets there; it can also lay a black fade over the whole screen (a developer tool, on the
@@ -45,6 +46,9 @@ public:
     /// One frame of the fade, as the screen overlay draws it: advances it by `deltaTime` and gives the
     /// alpha of the black to lay over the screen, or nothing when no fade is showing.
     std::optional<float> StepFade(float deltaTime);
+    /// The screen overlay's share of the fade: call once per drawn frame, after everything else, with the
+    /// frame's time. Lays the fade's black over the whole reference screen.
+    void DrawFade(engine::Painter& painter, float deltaTime);
 
 protected:
     void Update() override;

@@ -1,7 +1,6 @@
 #include "game/door/SwipeMask.h"
 
-#include "game/door/detail/DoorLocale.h"
-
+#include "engine/locale/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -11,7 +10,7 @@ void SwipeMask::UpdateMask(float touch) {
         return;
     }
     const bool yes = touch > 0.5f;
-    if (text) text->text = DoorLocale::Get(yes ? "YES" : "NO") + "!";
+    if (text) text->text = engine::Localization::Get(yes ? "YES" : "NO") + "!";
     if (image) {
         image->sprite = yes ? yesMask : noMask;
         image->SetFillAmount(1);

@@ -6,6 +6,7 @@
 #include "game/door/LookAtCam.h"
 #include "game/door/SwipeMask.h"
 
+#include "engine/render/RecordingPainter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -148,6 +149,23 @@ TEST(CameraFade, FadingInClearsTheScreenAndEndsFadingOutDarkensItAndHolds) {
     EXPECT_FLOAT_EQ(c._alpha, 0.f);
     EXPECT_FLOAT_EQ(c._time, 0.f);
     EXPECT_FALSE(c._done);
+}
+
+TEST(CameraFade, TheFadeIsABlackLayerOverTheWholeScreenUntilItHasCleared) {
+    CameraController c;
+    engine::RecordingPainter painter;
+    c.DrawFade(painter, 0.1f);
+    EXPECT_TRUE(painter.calls().empty()) << "no fade before one is asked for";
+    c.FadeIn();
+    c.DrawFade(painter, 0.1f);
+    ASSERT_EQ(painter.calls().size(), 1u);
+    EXPECT_EQ(painter.calls()[0].bounds.width, engine::Screen::width);
+    EXPECT_EQ(painter.calls()[0].bounds.height, engine::Screen::height);
+    EXPECT_FLOAT_EQ(painter.calls()[0].color.a, 1.f);
+    for (int i = 0; i < 20; ++i) c.DrawFade(painter, 0.1f);
+    const size_t drawn = painter.calls().size();
+    c.DrawFade(painter, 0.1f);
+    EXPECT_EQ(painter.calls().size(), drawn) << "a finished fade-in draws nothing";
 }
 
 TEST(CameraFade, TheCurvesPassThroughTheirKeys) {
