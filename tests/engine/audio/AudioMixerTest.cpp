@@ -1,0 +1,234 @@
+#include "engine/audio/AudioMixer.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioLowPassFilter.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
+#include "engine/audio/backend/SdlAudioDevice.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<AudioClip> ToneClip(float hz, float seconds = 1) {
+    return Synth::ToClip("tone", Synth::Tone(hz, seconds, Synth::Wave::Sine, 0.5f, {0, 0, 1, 0}));
+}
+
+struct Audio : ::testing::Test {
+    AudioMixer mixer{44100};
+    Scene scene;
+
+    void SetUp() override { Time::Reset(); }
+
+    AudioSource* Source(std::shared_ptr<AudioClip> clip, GameObject* on = nullptr) {
+        if (!on) on = scene.CreateObject("Speaker");
+        AudioSource* s = on->AddComponent<AudioSource>(mixer);
+        s->clip = std::move(clip);
+        return s;
+    }
+    /// The loudness (RMS of the left channel) of the next `seconds`.
+    float Rms(float seconds, size_t skipFrames = 0) {
+        std::vector<float> buf(static_cast<size_t>(seconds * 44100) * 2);
+        if (skipFrames) {
+            std::vector<float> skip(skipFrames * 2);
+            mixer.Render(skip.data(), skipFrames);
+        }
+        mixer.Render(buf.data(), buf.size() / 2);
+        double sum = 0;
+        for (size_t i = 0; i < buf.size(); i += 2) sum += static_cast<double>(buf[i]) * buf[i];
+        return static_cast<float>(std::sqrt(sum / static_cast<double>(buf.size() / 2)));
+    }
+};
+
+} // namespace
+
+TEST_F(Audio, APausedSourceIsSilentAndGoesOnWhereItStopped) {
+    AudioSource* s = Source(ToneClip(440));
+    EXPECT_FALSE(s->playOnAwake);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(Rms(0.05f), 0.f) << "nothing plays until asked";
+
+    s->Play();
+    EXPECT_NEAR(Rms(0.1f), 0.5f / std::sqrt(2.f), 0.01f);
+    EXPECT_TRUE(s->isPlaying());
+
+    s->Pause();
+    float at = s->time();
+    EXPECT_EQ(Rms(0.1f), 0.f);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_TRUE(s->isPaused());
+    EXPECT_FLOAT_EQ(s->time(), at);
+
+    s->UnPause();
+    EXPECT_GT(Rms(0.05f), 0.3f);
+    EXPECT_NEAR(s->time(), at + 0.05f, 0.001f);
+
+    s->Stop();
+    EXPECT_EQ(Rms(0.05f), 0.f);
+    EXPECT_EQ(s->time(), 0.f);
+    s->UnPause(); // a stopped source does not come back through UnPause
+    EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(Audio, TheLowPassFilterMufflesHighTonesAndLeavesLowOnes) {
+    GameObject* cam = scene.CreateObject("Main Camera");
+    AudioLowPassFilter* filter = cam->AddComponent<AudioLowPassFilter>();
+    EXPECT_EQ(filter->cutoffFrequency, 5000.f);
+    filter->cutoffFrequency = 1000;
+    AudioSource* low = Source(ToneClip(200), cam);
+    AudioSource* high = Source(ToneClip(10000), cam);
+    const float full = 0.5f / std::sqrt(2.f);
+
+    low->Play();
+    float lowRms = Rms(0.1f, 2205); // skip the filter's first 50 ms while it settles
+    low->Stop();
+    high->Play();
+    float highRms = Rms(0.1f, 2205);
+    EXPECT_NEAR(lowRms, full, full * 0.05f);
+    EXPECT_LT(highRms, full * 0.02f);
+
+    // Opened up (as the door opens), the high tone comes through again; disabled, it is untouched.
+    filter->cutoffFrequency = 22000;
+    high->Apply();
+    EXPECT_GT(Rms(0.1f, 2205), full * 0.9f);
+    filter->cutoffFrequency = 1000;
+    filter->SetEnabled(false);
+    EXPECT_NEAR(Rms(0.1f), full, full * 0.02f);
+}
+
+TEST_F(Audio, ASourceStopsAtTheEndOfItsClipUnlessItLoops) {
+    AudioSource* once = Source(ToneClip(440, 0.1f));
+    once->Play();
+    EXPECT_GT(Rms(0.05f), 0.f);
+    EXPECT_TRUE(once->isPlaying());
+    Rms(0.06f);
+    EXPECT_FALSE(once->isPlaying());
+    EXPECT_EQ(once->time(), 0.f);
+    EXPECT_EQ(Rms(0.05f), 0.f) << "silence after the end";
+
+    once->loop = true;
+    once->Play();
+    Rms(0.25f);
+    EXPECT_TRUE(once->isPlaying());
+    EXPECT_NEAR(once->time(), 0.05f, 0.001f) << "2.5 laps of a 0.1 s clip";
+}
+
+TEST_F(Audio, TheMasterSwitchesSilenceTheirGroupWhileTimeGoesOn) {
+    AudioSource* music = Source(ToneClip(220));
+    music->group = AudioMixer::Group::Music;
+    AudioSource* sfx = Source(ToneClip(880));
+    music->Play();
+    sfx->Play();
+    mixer.SetGroupEnabled(AudioMixer::Group::Effects, false);
+    float onlyMusic = Rms(0.1f);
+    mixer.SetGroupEnabled(AudioMixer::Group::Music, false);
+    EXPECT_EQ(Rms(0.1f), 0.f);
+    EXPECT_NEAR(onlyMusic, 0.5f / std::sqrt(2.f), 0.01f);
+    EXPECT_NEAR(music->time(), 0.2f, 0.001f);
+    EXPECT_TRUE(sfx->isPlaying());
+
+    sfx->mute = true;
+    mixer.SetGroupEnabled(AudioMixer::Group::Effects, true);
+    sfx->Apply();
+    EXPECT_EQ(Rms(0.05f), 0.f) << "a muted source stays silent";
+}
+
+TEST_F(Audio, WithoutADeviceTheFrameClockPlaysSoundsOnSilently) {
+    AudioSource* s = Source(ToneClip(440, 0.5f));
+    s->Play();
+    for (int i = 0; i < 20; ++i) mixer.Update(1.f / 60); // a third of a second in frames
+    EXPECT_NEAR(s->time(), 20.f / 60, 0.001f);
+    EXPECT_TRUE(s->isPlaying());
+    for (int i = 0; i < 20; ++i) mixer.Update(1.f / 60);
+    EXPECT_FALSE(s->isPlaying()) << "the clip ended on time";
+
+    mixer.SetDeviceAttached(true); // a device pulls samples instead: Update stays out of its way
+    s->Play();
+    mixer.Update(0.2f);
+    EXPECT_EQ(s->time(), 0.f);
+}
+
+TEST_F(Audio, SourcesFollowTheirComponentsLifecycle) {
+    GameObject* o = scene.CreateObject("Jukebox");
+    o->SetActive(false);
+    AudioSource* s = o->AddComponent<AudioSource>(mixer);
+    s->clip = ToneClip(440);
+    s->playOnAwake = true;
+    o->SetActive(true);
+    EXPECT_TRUE(s->isPlaying()) << "playOnAwake starts it when it is switched on";
+    o->SetActive(false);
+    EXPECT_FALSE(s->isPlaying());
+
+    o->SetActive(true);
+    s->clip = ToneClip(660); // another clip stops the old one at the end of the frame
+    scene.Step(1.f / 60);
+    EXPECT_FALSE(s->isPlaying());
+
+    s->PlayOneShot(ToneClip(330, 0.05f));
+    EXPECT_EQ(mixer.voiceCount(), 2u);
+    Rms(0.06f);
+    EXPECT_EQ(mixer.voiceCount(), 1u) << "a finished one-shot frees its voice";
+    scene.Destroy(o);
+    scene.Step(1.f / 60);
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
+TEST_F(Audio, ClipsRefuseWhatCannotPlayAndTameBadSamples) {
+    EXPECT_EQ(AudioClip::FromSamples("x", {0, 0, 0}, 3), nullptr);
+    EXPECT_EQ(AudioClip::FromSamples("x", {0, 0, 0}, 2), nullptr);
+    auto c = AudioClip::FromSamples("x", {NAN, 4.f, -INFINITY, 0.25f}, 2);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->samples(), (std::vector<float>{0, 1, 0, 0.25f}));
+    EXPECT_EQ(c->frames(), 2u);
+
+    auto loop = Synth::ClubLoop(120, 2, std::vector<float>{55, 65.4f});
+    EXPECT_EQ(loop.size(), 4u * 44100u) << "two bars at 120 bpm are four seconds";
+    EXPECT_EQ(Synth::Noise(0.1f, 0.3f, {}, 5), Synth::Noise(0.1f, 0.3f, {}, 5));
+}
+
+TEST_F(Audio, TheAudioThreadCanMixWhileTheGameChangesSources) {
+    AudioSource* s = Source(ToneClip(440, 0.02f));
+    std::atomic<bool> done{false};
+    std::thread device([&] {
+        std::vector<float> buf(512 * 2);
+        while (!done) {
+            mixer.Render(buf.data(), 512);
+            for (float v : buf) ASSERT_LE(std::fabs(v), 1.f);
+        }
+    });
+    for (int i = 0; i < 2000; ++i) {
+        s->volume = static_cast<float>(i % 10) / 10;
+        if (i % 3 == 0) s->Play();
+        if (i % 7 == 0) s->Pause();
+        if (i % 11 == 0) s->clip = ToneClip(220 + static_cast<float>(i % 5) * 100, 0.02f);
+        s->Apply();
+        if (i % 13 == 0) s->PlayOneShot(ToneClip(990, 0.01f));
+        (void)s->isPlaying();
+    }
+    done = true;
+    device.join();
+}
+
+TEST(SdlAudioDevice, OpensOnTheDummyDriverAndLetsGoOfTheMixerWhenClosed) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    AudioMixer mixer;
+    {
+        auto device = SdlAudioDevice::Open(mixer);
+        if (!device) GTEST_SKIP() << "SDL has no audio driver here";
+        EXPECT_TRUE(mixer.deviceAttached());
+        EXPECT_GT(device->rate(), 0);
+        EXPECT_EQ(mixer.outputRate(), device->rate());
+    }
+    EXPECT_FALSE(mixer.deviceAttached());
+}
