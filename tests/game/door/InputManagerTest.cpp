@@ -316,3 +316,30 @@ TEST_F(Door, BetweenShiftsDragsSwipeTheJobOfferCards) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DoorFixture, TheFemaleBouncerUsesHerOwnHandsCardAndClipboard) {
+    engine::PlayerPrefs::SetInt("Gender", 1);
+    input->SetEnabled(false);
+    input->SetEnabled(true); // the saved bouncer is read when the door input is switched on
+    rig.handsMale->SetActive(false);
+    rig.handsFemale->SetActive(true);
+    Frames(2);
+    ASSERT_EQ(input->arms(), rig.armsFemale);
+    EXPECT_EQ(input->idText, rig.idFemale->stampText());
+
+    clients[0]->correctPhotoID = false;
+    input->OnTouchStart(DragGesture(0.f));
+    input->OnTouchHeld(DragGesture(1.5f));
+    EXPECT_EQ(rig.idFemale->stampText()->text, "NO");
+    EXPECT_EQ(rig.id->stampText()->text, "");
+    EXPECT_TRUE(rig.armsFemale->GetCurrentAnimatorStateInfo(0).IsName(InputManager::kDenyAcceptId));
+    input->OnTouchEnd(DragGesture(1.5f));
+    EXPECT_FALSE(input->clipboardFemale->activeSelf());
+    EXPECT_TRUE(input->clipboardMale->activeSelf());
+    ASSERT_TRUE(FramesUntil(200, [&] { return shift->lefts == 1; }));
+    EXPECT_TRUE(input->clipboardFemale->activeSelf()) << "her card was put back together";
+}
+
+} // namespace
