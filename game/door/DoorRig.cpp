@@ -12,12 +12,15 @@
 #include "game/door/InputManager.h"
 #include "game/door/PhotoStudio.h"
 #include "game/door/SwipeMask.h"
+#include "game/progression/SaveManager.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/RulesWindow.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioLowPassFilter.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -199,6 +202,10 @@ DoorRig DoorRig::Build(engine::Scene& scene, const Options& options) {
     Make(scene, "Cuffs", rig.handsFemale);
     Hands female =
         BuildHands(scene, rig.handsFemale, "Arms", femaleHands, options.gameplayCanvas, rig.studio, true);
+    // Only the chosen bouncer's hands show; the rules window switches them at every shift start.
+    const bool femaleBouncer = SaveManager::LoadKey("Gender") == 1;
+    male.root->SetActive(!femaleBouncer);
+    rig.handsFemale->SetActive(femaleBouncer);
     rig.handsMale = male.root;
     rig.arms = male.arms;
     rig.armsFemale = female.arms;
@@ -209,6 +216,14 @@ DoorRig DoorRig::Build(engine::Scene& scene, const Options& options) {
     if (!rig.cameraController) rig.cameraController = cam->AddComponent<CameraController>();
     rig.cameraVibration = cam->GetComponent<CameraVibration>();
     if (!rig.cameraVibration) rig.cameraVibration = cam->AddComponent<CameraVibration>();
+    // The club's music plays on the camera, heard muffled through the door until an admission opens it.
+    if (!cam->GetComponent<engine::AudioLowPassFilter>())
+        cam->AddComponent<engine::AudioLowPassFilter>()->cutoffFrequency = InputManager::kCutoffMuffled;
+    if (!cam->GetComponent<engine::AudioSource>()) {
+        auto* music = cam->AddComponent<engine::AudioSource>();
+        music->group = engine::AudioMixer::Group::Music;
+        music->loop = true;
+    }
 
     // The glow and the swipe label lie over the door but never catch a finger.
     GameObject* overlay = options.overlayParent;

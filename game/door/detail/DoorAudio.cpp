@@ -1,26 +1,45 @@
 #include "game/door/detail/DoorAudio.h"
 
+#include "engine/audio/AudioLowPassFilter.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+
 namespace {
-// The audio layer is not in the engine yet; the filter's settings are kept here so that the sweeps run
-// with their real timing and can be observed.
-float gCutoff = 5000.f;
-bool gEnabled = true;
+engine::AudioLowPassFilter* Filter() {
+    engine::Camera* cam = engine::Camera::main();
+    return cam ? cam->gameObject()->GetComponent<engine::AudioLowPassFilter>() : nullptr;
+}
 } // namespace
 
 bool DoorAudio::HasFilter() {
-    return true;
+    return Filter() != nullptr;
 }
+
 float DoorAudio::Cutoff() {
-    return gCutoff;
+    auto* f = Filter();
+    return f ? f->cutoffFrequency : 0.f;
 }
+
 void DoorAudio::SetCutoff(float hz) {
-    gCutoff = hz;
+    if (auto* f = Filter()) f->cutoffFrequency = hz;
 }
+
 void DoorAudio::SetFilterEnabled(bool on) {
-    gEnabled = on;
+    if (auto* f = Filter()) f->SetEnabled(on);
 }
+
 bool DoorAudio::FilterEnabled() {
-    return gEnabled;
+    auto* f = Filter();
+    return f && f->enabled();
 }
-void DoorAudio::PauseMusic(engine::GameObject*) {}
-void DoorAudio::UnpauseMusic(engine::GameObject*) {}
+
+void DoorAudio::PauseMusic(engine::GameObject* owner) {
+    if (!owner) return;
+    if (auto* music = owner->GetComponent<engine::AudioSource>()) music->Pause();
+}
+
+void DoorAudio::UnpauseMusic(engine::GameObject* owner) {
+    if (!owner) return;
+    if (auto* music = owner->GetComponent<engine::AudioSource>()) music->UnPause();
+}

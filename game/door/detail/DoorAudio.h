@@ -5,7 +5,7 @@ class GameObject;
 }
 
 /// The door's hold on the club music: the low-pass filter on the main camera that muffles the music
-/// outside, and the music source on the camera's object.
+/// outside, and the music source on the camera's object. Every call is harmless when they are missing.
 struct DoorAudio {
     /// Whether the main camera carries a low-pass filter.
     static bool HasFilter();
