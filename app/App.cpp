@@ -2,6 +2,8 @@
 
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/backend/SdlAudioDevice.h"
 #include "engine/input/Key.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/ScriptedInput.h"
@@ -112,7 +114,10 @@ int App::Start() {
         return 2;
     }
     // Only a player's game talks to the network; headless runs stay repeatable and offline.
-    if (!presentation_->headless()) engine::WebClient::SetCurrent(std::make_shared<engine::CurlWebClient>());
+    if (!presentation_->headless()) {
+        engine::WebClient::SetCurrent(std::make_shared<engine::CurlWebClient>());
+        audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
+    }
     if (cl_.level && !StartLevelShift(*scene_, *cl_.level)) {
         std::cerr << "velvet-rope: there is no level " << *cl_.level << std::endl;
         scene_.reset();
@@ -131,6 +136,7 @@ void App::Stop() {
     engine::PlayerPrefs::Flush();
     scene_.reset();
     engine::PlayerPrefs::SetBackend(nullptr);
+    audio_.reset();
     presentation_.reset();
     Analytics::SetSink(nullptr);
     // The network worker is joined here, before static objects go.
@@ -161,6 +167,7 @@ void App::SetPaused(bool paused) {
     engine::AppEvents::RaisePause(paused);
     // A player who switches away may never come back: everything so far is committed before we idle.
     if (paused) engine::PlayerPrefs::Flush();
+    engine::AudioMixer::Default().SetMasterVolume(paused ? 0.f : 1.f);
 }
 
 void App::StepFrame() {
@@ -186,6 +193,7 @@ void App::StepFrame() {
     engine::PlayerPrefs::EndFrame();
     engine::WebClient::Current().Poll();
     engine::LocationService::Device().Update();
+    engine::AudioMixer::Default().Update(dt);
     ++framesRun_;
 }
 

@@ -12,7 +12,8 @@
 
 namespace engine {
 class Scene;
-}
+class SdlAudioDevice;
+} // namespace engine
 
 /// The running game: picks the backends, builds the scene and runs the frame loop. Implements what an
 /// automation script can ask of the game.
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<engine::Scene> scene_;
     engine::ScriptedInput scripted_;
     std::unique_ptr<Presentation> presentation_;
+    std::unique_ptr<engine::SdlAudioDevice> audio_;
     bool paused_ = false;
     bool quit_ = false;
     std::chrono::steady_clock::time_point lastFrame_{};
