@@ -3,6 +3,8 @@
 #include "game/clients/Character_Settings.h"
 #include "game/clients/ClientPrefab.h"
 #include "game/clients/People.h"
+#include "game/door/DoorRig.h"
+#include "game/door/InputManager.h"
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/LevelSelection.h"
 #include "game/progression/ScoreResultsWindow.h"
@@ -129,28 +131,31 @@ private:
     engine::Scene& scene_;
 };
 
-/// A rule board: headings, the entry slots and the status line.
-Requirements* BuildBoard(UiBuilder& ui, GameObject* parent, const std::string& name, bool active) {
-    GameObject* board = ui.Box(name, parent, {0.5f, 1.f}, {620.f, 600.f}, {0.f, -40.f}, active);
-    ui.Image(board, "clipboard");
-    ui.Image(ui.Box("Heading", board, {0.5f, 0.f}, {560.f, 90.f}, {0.f, 20.f}), "board_heading");
-    GameObject* find = ui.Box("FindHeading", board, {0.5f, 0.f}, {560.f, 90.f}, {0.f, 20.f}, false);
-    ui.Image(find, "board_heading_find");
-    GameObject* entries = ui.Box("Entries", board, {0.5f, 0.f}, {560.f, 420.f}, {0.f, 160.f});
+/// A rule board on a bouncer's clipboard: a canvas drawn in the world on the clipboard, with the headings,
+/// the entry slots and the status line, laid out in the clipboard's pixels (as the ID card is).
+Requirements* BuildBoard(UiBuilder& ui, GameObject* clipboard) {
+    GameObject* board = ui.scene().CreateObject("Board", clipboard);
+    board->transform()->SetLocalPosition({0.f, 0.f, -0.001f});
+    board->AddComponent<engine::Canvas>()->worldSpace = true;
+    engine::RectTransform::Of(board)->sizeDelta = {300.f, 420.f};
+    ui.Image(ui.Box("Heading", board, {0.5f, 0.f}, {280.f, 44.f}, {0.f, 10.f}), "board_heading");
+    ui.Image(ui.Box("FindHeading", board, {0.5f, 0.f}, {280.f, 44.f}, {0.f, 10.f}, false),
+             "board_heading_find");
+    GameObject* entries = ui.Box("Entries", board, {0.5f, 0.f}, {280.f, 300.f}, {0.f, 110.f});
     auto* req = board->AddComponent<Requirements>();
     for (int i = 0; i < kBoardSlots; ++i) {
-        GameObject* slot = ui.Box("Entry " + std::to_string(i), entries, {0.f, 0.f}, {560.f, 66.f},
-                                  {0.f, static_cast<float>(i) * 70.f}, false);
-        GameObject* icon = ui.Box("Icon", slot, {0.f, 0.5f}, {60.f, 60.f});
+        GameObject* slot = ui.Box("Entry " + std::to_string(i), entries, {0.f, 0.f}, {280.f, 46.f},
+                                  {0.f, static_cast<float>(i) * 49.f}, false);
+        GameObject* icon = ui.Box("Icon", slot, {0.f, 0.5f}, {40.f, 40.f});
         auto* item = icon->AddComponent<VisualAidItem>();
         item->img = ui.Image(icon, "");
-        ui.Text(ui.Box("Text", slot, {0.f, 0.5f}, {480.f, 60.f}, {76.f, 0.f}), "", 38,
+        ui.Text(ui.Box("Text", slot, {0.f, 0.5f}, {230.f, 44.f}, {48.f, 0.f}), "", 20,
                 engine::Text::Alignment::MiddleLeft, engine::Color::Hex(0x1d1d1d));
         req->clipboardIcons.push_back(slot);
     }
-    req->txtStatus = ui.Text(ui.Box("Status", board, {0.5f, 0.f}, {560.f, 70.f}, {0.f, 100.f}), "ACCEPT:", 48,
+    req->txtStatus = ui.Text(ui.Box("Status", board, {0.5f, 0.f}, {280.f, 44.f}, {0.f, 60.f}), "ACCEPT:", 26,
                              engine::Text::Alignment::MiddleLeft, Requirements::acceptBlue);
-    req->txtBonusLevel = ui.Text(ui.Box("BonusText", board, {0.5f, 0.f}, {560.f, 70.f}, {0.f, 100.f}), "", 40,
+    req->txtBonusLevel = ui.Text(ui.Box("BonusText", board, {0.5f, 0.f}, {280.f, 44.f}, {0.f, 60.f}), "", 20,
                                  engine::Text::Alignment::MiddleCenter, engine::Color::Hex(0x1d1d1d));
     return req;
 }
@@ -273,10 +278,10 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
         ui.Button(ui.Box("BtnHint", hud, {0.f, 0.f}, {140.f, 140.f}, {40.f, 200.f}), "button_hint", "");
         ui.Button(ui.Box("BtnPause", hud, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 40.f}), "button_pause", "");
         GameObject* labels = ui.Stretch("Labels", hud);
-        ui.Text(ui.Box("LevelDay", labels, {0.f, 0.f}, {300.f, 60.f}, {40.f, 40.f}), "", 40,
-                engine::Text::Alignment::MiddleLeft);
-        ui.Text(ui.Box("LevelTime", labels, {0.f, 0.f}, {300.f, 60.f}, {40.f, 96.f}), "", 40,
-                engine::Text::Alignment::MiddleLeft);
+        uim->levelDay = ui.Text(ui.Box("LevelDay", labels, {0.f, 0.f}, {300.f, 60.f}, {40.f, 40.f}), "", 40,
+                                engine::Text::Alignment::MiddleLeft);
+        uim->levelTime = ui.Text(ui.Box("LevelTime", labels, {0.f, 0.f}, {300.f, 60.f}, {40.f, 96.f}), "", 40,
+                                 engine::Text::Alignment::MiddleLeft);
         ui.Stretch("Counters", labels);
         GameObject* goalLabel = ui.Box("Goal", labels, {0.5f, 0.f}, {760.f, 40.f}, {0.f, 24.f});
         ui.Text(ui.Stretch("Normal", goalLabel), "", 30);
@@ -319,7 +324,9 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     GameObject* rulesObject = ui.Stretch("RulesWindow", canvasObject, false);
     auto* rules = rulesObject->AddComponent<RulesWindow>();
     {
-        ui.Image(ui.Stretch("Panel", rulesObject), "", {0.05f, 0.03f, 0.08f, 0.85f});
+        // The panel leaves the lower part of the view open: the bouncer holds up the rule board there.
+        ui.Image(ui.Box("Panel", rulesObject, {0.5f, 0.f}, {1080.f, 1060.f}), "",
+                 {0.05f, 0.03f, 0.08f, 0.8f});
         rules->txtLevelDay =
             ui.Text(ui.Box("LevelDay", rulesObject, {0.5f, 0.f}, {800.f, 90.f}, {0.f, 160.f}), "", 72,
                     engine::Text::Alignment::MiddleCenter);
@@ -333,16 +340,12 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
         rules->txtBonusLevel =
             ui.Text(ui.Box("BonusText", rulesObject, {0.5f, 0.f}, {800.f, 60.f}, {0.f, 450.f}), "", 40);
         engine::Button* close =
-            ui.Button(ui.Box("BtnClose", rulesObject, {0.5f, 1.f}, {520.f, 150.f}, {0.f, -160.f}),
+            ui.Button(ui.Box("BtnClose", rulesObject, {0.5f, 0.f}, {520.f, 150.f}, {0.f, 870.f}),
                       "button_play", "GOT IT!");
         close->onClick.AddListener([rules] { rules->Close(); });
         rules->GameplayCanvas = gameplay;
     }
     uim->rulesWindow = rules;
-
-    // The rule boards, drawn over the rules window so the night's rules read there.
-    uim->req = BuildBoard(ui, canvasObject, "Clipboard", true);
-    uim->reqFemale = BuildBoard(ui, canvasObject, "ClipboardFemale", false);
 
     // The results window.
     GameObject* scoreObject = ui.Stretch("ScoreWindow", canvasObject, false);
@@ -385,6 +388,28 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     }
     refs.levelSelection->levelChunkA = refs.levels;
     refs.levelSelection->levelChunkB = refs.levels;
+
+    // The bouncer's hands with the cards and the clipboards, the door input and the camera's moves; the
+    // rule boards go on the clipboards.
+    DoorRig::Options door;
+    door.dataDir = options.dataDir;
+    door.camera = cameraObject;
+    door.gameplayCanvas = gameplay;
+    door.overlayParent = canvasObject;
+    try {
+        refs.door = DoorRig::Build(scene, door);
+    } catch (const engine::DataError&) {
+        throw;
+    } catch (const std::runtime_error& e) {
+        throw engine::DataError((options.dataDir / "anim").string(), "bouncer hands", e.what());
+    }
+    refs.door.WireScene(scene);
+    uim->id = refs.door.id;
+    uim->idFemale = refs.door.idFemale;
+    uim->req = BuildBoard(ui, refs.door.input->clipboardMale);
+    uim->reqFemale = BuildBoard(ui, refs.door.input->clipboardFemale);
+    // The fade covers everything, the door's overlays too.
+    fade->transform()->SetSiblingIndex(canvasObject->transform()->childCount() - 1);
     return refs;
 }
 
@@ -405,7 +430,10 @@ bool StartLevelShift(engine::Scene& scene, int levelNo) {
     for (Level* other : levels)
         if (other != level) other->gameObject()->SetActive(false);
     level->gameObject()->SetActive(true);
-    if (UIManager* ui = UIManager::Instance()) ui->ShowGameplay();
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->SetLevelName(level->levelDay, static_cast<int>(level->levelTime));
+        ui->ShowGameplay();
+    }
     level->gameManager->Restart();
     return true;
 }

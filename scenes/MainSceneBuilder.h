@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/door/DoorRig.h"
 #include "game/shift/LevelCatalog.h"
 
 #include <filesystem>
@@ -40,20 +41,24 @@ struct MainSceneRefs {
     AdManager* ads = nullptr;
     engine::Canvas* canvas = nullptr; ///< "MainCanvas"
     std::vector<Level*> levels;       ///< in level order
+    DoorRig door;                     ///< the bouncer's hands, cards, door input and camera moves
 };
 
-/// Builds the door: the camera looking down the queue, the client pool, one level object per level record
-/// (its `Level` and `GameManager` configured from the record, all inactive), the shift's screens and the
-/// managers that find each other through the scene. Reads and checks levels.json and names.json, throwing
-/// `engine::DataError` for a file that cannot be played. Makes `scene` the active scene.
+/// Builds the door: the camera looking down the queue, the bouncer's hands (`DoorRig`), the client pool, one
+/// level object per level record (its `Level` and `GameManager` configured from the record, all inactive),
+/// the shift's screens and the managers that find each other through the scene. Reads and checks levels.json
+/// and names.json, throwing `engine::DataError` for a file that cannot be played. Makes `scene` the active
+/// scene.
 ///
 /// Main canvas layout ("MainCanvas/..."), kept stable for automation:
 ///   Gameplay          the gameplay screen: 0 ProgressBar, 1 StarPreview, 2 HUD (0 BtnID, 1 BtnRules,
 ///                     2 BtnHint, 3 BtnPause, 4 Labels), 3 Footer, 4 RuleStrip, 5 MessageBubble, 6 Hint
 ///   RulesWindow       the rules shown before every shift; "RulesWindow/BtnClose" opens the door
-///   Clipboard, ClipboardFemale   the rule boards of the male and the female bouncer
 ///   ScoreWindow       the results: Earnings, Results, Stars
 ///   Fade              the screen fade
+///   GlowFeedBack, SwipeMask   the door's admission glow and swipe label
+/// The rule boards sit on the bouncers' clipboards ("Main Camera/DoorHands/HandsMale/LeftHand/Clipboard/
+/// Board", and the same under "HandsFemale/Arms"), as world canvases.
 MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& options);
 
 /// The level objects' records of a built main scene, in level order.

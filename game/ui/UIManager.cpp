@@ -5,14 +5,18 @@
 #include "game/progression/DailyQuest.h"
 #include "game/progression/ScoreWindow.h"
 #include "game/shift/Requirements.h"
+#include "game/shift/RulesWindow.h"
+
 #include "game/shift/StarPreview.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/locale/Localization.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,4 +96,29 @@ void UIManager::ResetFooter() {
 
 void UIManager::ChangeFadeColor(engine::Color c) {
     if (fadeImage) fadeImage->color = {c.r, c.g, c.b, 0.f};
+}
+
+std::string UIManager::GetTime(int t) {
+    switch (t) {
+    case 1:
+        return "09:00 " + engine::Localization::Get("PM");
+    case 2:
+        return "12:00 " + engine::Localization::Get("AM");
+    case 3:
+    case 4:
+        return "03:00 " + engine::Localization::Get("AM");
+    default:
+        return {};
+    }
+}
+
+void UIManager::SetLevelName(int day, int t) {
+    const std::string title = engine::Localization::Get("DAY") + " " + std::to_string(day);
+    const std::string clock = GetTime(t);
+    if (levelDay) levelDay->text = title;
+    if (levelTime) levelTime->text = clock;
+    if (rulesWindow) {
+        if (rulesWindow->txtLevelDay) rulesWindow->txtLevelDay->text = title;
+        if (rulesWindow->txtLevelTime) rulesWindow->txtLevelTime->text = clock;
+    }
 }

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/routine/Routine.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,7 @@ class Button;
 class GameObject;
 class Image;
 class Slider;
+class Text;
 } // namespace engine
 
 class GameplayVisualAid;
@@ -31,6 +33,8 @@ public:
     engine::Image* fadeImage = nullptr;
     engine::GameObject* gameplayCanvas = nullptr;
     engine::GameObject* footer = nullptr; ///< child 3 of the gameplay canvas
+    engine::Text* levelDay = nullptr;     ///< the HUD's night title
+    engine::Text* levelTime = nullptr;    ///< the HUD's clock
     ScoreWindow* scoreWindow = nullptr;
     StarPreview* starPreview = nullptr;
     RulesWindow* rulesWindow = nullptr;
@@ -66,6 +70,11 @@ public:
     void InitProgress(int limit);
     /// Bar value `value`, coloured by the third of the maximum it reaches.
     void SetProgress(int value);
+    /// The level title: "DAY" and the night on the HUD and the rules window, and the clock of the time of
+    /// night (`t` a `Level::LEVELTIME` value).
+    void SetLevelName(int day, int t);
+    /// The clock text of a time of night ("09:00 PM"; the inside night is at 3 am); empty for any other.
+    static std::string GetTime(int t);
     /// Shows the gameplay footer.
     void ResetFooter();
     /// The fade image's colour with its alpha at 0 (the fade animation drives the alpha).

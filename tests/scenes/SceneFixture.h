@@ -8,6 +8,7 @@
 #include "game/shift/RulesWindow.h"
 #include "scenes/MainSceneBuilder.h"
 
+#include "engine/locale/Localization.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
@@ -36,6 +37,8 @@ protected:
         engine::Time::Reset();
         engine::Random::InitState(seed());
         engine::PlayerPrefs::SetBackend(std::make_unique<engine::MemoryPrefsBackend>());
+        // Texts read as their keys, whatever tables another test installed.
+        engine::Localization::SetTables("en", {}, {});
         RatingPrompt::hasRated = false;
         RatingPrompt::significantEvents = 0;
         LevelSelection::levelsForBonus = 0;
