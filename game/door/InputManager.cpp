@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 float MoveTowards(float current, float target, float maxDelta) {
@@ -122,6 +123,7 @@ float InputManager::DragDistance(const engine::Gesture& g) {
 
 void InputManager::BeginTrail(const engine::Gesture& g) {
     startTouch = g.GetTouchToWorldPoint(kDragDistance);
+    dragBegun_ = true;
     if (!trail) return;
     trail->transform()->SetPosition(g.GetTouchToWorldPoint(kTrailDistance));
     trail->Clear();
@@ -191,6 +193,9 @@ void InputManager::OnTouchHeld(const engine::Gesture& g) {
     if (free && GameManager::ready) {
         // Once a fake card is being torn the refusal is taken; a second drag must not decide again.
         if (isTearing()) return;
+        // A finger put down while the door was shut has no start of its own yet: its drag starts where it
+        // is when the door opens, never from where an earlier drag began.
+        if (!dragBegun_) BeginTrail(g);
         const float d = DragDistance(g);
         if (trail) trail->transform()->SetPosition(g.GetTouchToWorldPoint(kTrailDistance));
         engine::Animator* a = arms();
@@ -222,6 +227,7 @@ void InputManager::OnTouchHeld(const engine::Gesture& g) {
 
 void InputManager::OnTouchEnd(const engine::Gesture& g) {
     ++releasesHandled_;
+    const bool begun = std::exchange(dragBegun_, false);
     const bool free = IsFree(g);
     if (IsScanning() && free) {
         ScanTouch(g, 5.f, ScanPhase::End);
@@ -237,7 +243,7 @@ void InputManager::OnTouchEnd(const engine::Gesture& g) {
         return;
     }
     if (free && GameManager::ready) {
-        const float d = DragDistance(g);
+        const float d = begun ? DragDistance(g) : 0.f;
         // Once a fake card is being torn the refusal is taken; a second release must not decide again.
         if (std::fabs(d) > touchThreshold && !isTearing()) {
             engine::Animator* a = arms();
@@ -269,7 +275,7 @@ void InputManager::OnTouchEnd(const engine::Gesture& g) {
         }
         // A release within the threshold decides nothing and leaves the hands as the last frame held them.
     } else if (free && JobOffersShown()) {
-        const float d = DragDistance(g);
+        const float d = begun ? DragDistance(g) : 0.f;
         if (std::fabs(d) > touchThreshold) {
             if (d < 0) {
                 if (DoorStandIns::nextJob) DoorStandIns::nextJob();

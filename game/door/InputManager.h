@@ -165,6 +165,7 @@ private:
 
     engine::TouchInput::Token startToken_, heldToken_, endToken_;
     engine::RoutineHandle waitForBalloon_;
+    bool dragBegun_ = false; ///< the finger's drag has a start of its own (`startTouch`)
     long releasesHandled_ = 0;
     static inline bool _scanning = false;
     static inline bool touchUpCreated_ = false;

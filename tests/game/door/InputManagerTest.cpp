@@ -343,3 +343,24 @@ TEST_F(DoorFixture, TheFemaleBouncerUsesHerOwnHandsCardAndClipboard) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DoorFixture, AFingerHeldWhileTheDoorWasShutDragsFromWhereItIsWhenTheDoorOpens) {
+    Drag(-3.f, false); // an earlier drag, far to the side
+    input->OnTouchEnd(DragGesture(0.f));
+    GameManager::ready = false;
+    input->OnTouchStart(DragGesture(-1.5f)); // the next finger goes down during the queue's walk
+    GameManager::ready = true;
+    input->OnTouchHeld(DragGesture(-1.5f));
+    input->OnTouchEnd(DragGesture(-1.5f));
+    EXPECT_EQ(shift->rights + shift->lefts, 0) << "it has not moved since the door opened";
+
+    GameManager::ready = false;
+    input->OnTouchStart(DragGesture(0.f));
+    GameManager::ready = true;
+    input->OnTouchEnd(DragGesture(-1.5f));
+    EXPECT_EQ(shift->rights + shift->lefts, 0) << "a release with no drag of its own decides nothing";
+}
+
+} // namespace
