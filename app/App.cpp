@@ -24,6 +24,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "game/door/DoorSwipeDriver.h"
 #include "game/services/Analytics.h"
 #include "game/services/JsonLinesEventLog.h"
 #include "scenes/MainSceneBuilder.h"
@@ -250,7 +251,13 @@ std::string App::Touch(const std::string& phase, float x, float y) {
     return {};
 }
 
-std::string App::Swipe(const std::string&) { return "swipe: the door input is not built yet"; }
+std::string App::Swipe(const std::string& dir) {
+    auto direction = DoorSwipeDriver::ParseDirection(dir);
+    if (!direction) return "swipe: \"dir\" must be \"left\" or \"right\"";
+    if (!DoorSwipeDriver::instance) return "swipe: there is no door in this scene";
+    std::string error = DoorSwipeDriver::instance->Run(*direction, [this] { StepFrame(); });
+    return error.empty() ? std::string{} : "swipe: " + error;
+}
 
 std::string App::AnswerAd(const std::string&) { return "ad: the rewarded video layer is not built yet"; }
 
