@@ -19,7 +19,9 @@ class GameManager;
 ///                     "controller": "GameManager",              (optional, the default)
 ///                     "clientsInLevel": 5, "accept": true,
 ///                     "distancePeople": -1.35,                   (optional)
-///                     "bribeLevelTime": "_02_12am",              (optional)
+///                     "bribeLevelTime": "_02_12am",              (optional; the night's bribe comes on
+///                                                                   the level of that time, so "_INSIDE"
+///                                                                   keeps a regular night without one)
 ///                     "messages": ["Welcome", ... seven keys],
 ///                     "rules": [ { "ruleType": "age", "characterNumber": 1, "icon": "rule_age",
 ///                                  "clotheType": "any",          (optional)
