@@ -73,6 +73,8 @@ std::filesystem::path App::FindDataDir() const {
 }
 
 int App::Start() {
+    // First, so that a stop asked for during a slow start still ends the run cleanly.
+    InstallSignalHandlers();
     engine::Log::SetQuiet(!cl_.verbose);
     engine::Time::Reset();
     uint64_t seed = cl_.seed ? *cl_.seed
@@ -125,7 +127,6 @@ int App::Start() {
         engine::PlayerPrefs::SetBackend(nullptr);
         return 2;
     }
-    InstallSignalHandlers();
     started_ = true;
     return 0;
 }

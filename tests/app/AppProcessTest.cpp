@@ -12,6 +12,7 @@
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -128,4 +129,93 @@ TEST(AppProcess, SigtermEndsTheRunCleanlyAfterCommitting) {
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+namespace {
+/// The game driven through a pipe, one command at a time, as a bot would.
+class PipedGame {
+public:
+    explicit PipedGame(const std::vector<std::string>& args) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[1]);
+            close(out[0]);
+            std::vector<char*> argv{const_cast<char*>(VR_APP_EXE)};
+            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(VR_APP_EXE, argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        to_ = fdopen(in[1], "w");
+        from_ = fdopen(out[0], "r");
+    }
+    ~PipedGame() { Finish(); }
+    void Send(const nlohmann::json& command) {
+        std::fputs((command.dump() + "\n").c_str(), to_);
+        std::fflush(to_);
+    }
+    nlohmann::json Dump() {
+        Send({{"op", "dump"}, {"file", "-"}});
+        std::string line;
+        for (int c; (c = std::fgetc(from_)) != EOF && c != '\n';) line.push_back(static_cast<char>(c));
+        return nlohmann::json::parse(line, nullptr, false);
+    }
+    int Finish() {
+        if (pid_ <= 0) return exitCode_;
+        if (to_) std::fclose(to_);
+        to_ = nullptr;
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        if (from_) std::fclose(from_);
+        from_ = nullptr;
+        pid_ = 0;
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return exitCode_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    FILE* to_ = nullptr;
+    FILE* from_ = nullptr;
+    int exitCode_ = -1;
+};
+} // namespace
+
+TEST(AppProcess, ABotPlaysWholeShiftsThroughThePipeAndEarnsWhatItsDecisionsEarn) {
+    for (int level : {1, 2, 8, 14}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        fs::path save = TempDir("bot" + std::to_string(level));
+        PipedGame game({"--headless", "--level", std::to_string(level), "--seed", "11", "--script", "-",
+                        "--save-dir", save.string()});
+        game.Send({{"op", "click"}, {"path", "MainCanvas/RulesWindow/BtnClose"}});
+        int expected = 0;
+        bool wrongAdmitted = false;
+        int clients = game.Dump()["shift"]["peopleNumber"].get<int>();
+        ASSERT_GE(clients, 5);
+        for (int decision = 0; decision < clients; ++decision) {
+            game.Send({{"op", "wait_until"}, {"ready", true}, {"timeout", 30}});
+            nlohmann::json d = game.Dump();
+            ASSERT_TRUE(d.is_object()) << "the game stopped before decision " << decision;
+            const auto& shift = d["shift"];
+            ASSERT_EQ(shift["peopleAttended"].get<int>(), decision);
+            const auto& client = shift["queue"][decision];
+            // Admit every correct client, and one wrong one to see the score fall.
+            bool correct = client["correct"].get<bool>();
+            bool admit = correct || !wrongAdmitted;
+            if (admit) expected += correct ? 2 : -2;
+            if (admit && !correct) wrongAdmitted = true;
+            game.Send({{"op", "swipe"}, {"dir", admit ? "right" : "left"}});
+        }
+        game.Send({{"op", "wait_until"}, {"gameOver", true}, {"timeout", 30}});
+        nlohmann::json end = game.Dump();
+        EXPECT_TRUE(end["shift"]["isGameOver"].get<bool>());
+        EXPECT_EQ(end["shift"]["score"].get<int>(), expected);
+        EXPECT_EQ(game.Finish(), 0);
+    }
 }
