@@ -40,6 +40,28 @@ Color WithAlpha(Color c, float a) {
     return {c.r, c.g, c.b, a};
 }
 
+// Triangles for a convex outline, swept from its top point down both sides at once, so that each one is a
+// thin horizontal slice. A fan from one corner would give long slivers across the whole shape, and a
+// scanline rasterizer pays per row of every triangle.
+void ConvexSlices(std::span<const Vector2> p, int base, std::vector<int>& out) {
+    int n = static_cast<int>(p.size());
+    if (n < 3) return;
+    int top = 0;
+    for (int i = 1; i < n; ++i)
+        if (p[i].y < p[top].y) top = i;
+    int l = top, r = (top + 1) % n;
+    for (int k = 0; k < n - 2; ++k) {
+        int nr = (r + 1) % n, nl = (l + n - 1) % n;
+        if (p[nr].y <= p[nl].y) {
+            out.insert(out.end(), {base + l, base + r, base + nr});
+            r = nr;
+        } else {
+            out.insert(out.end(), {base + l, base + r, base + nl});
+            l = nl;
+        }
+    }
+}
+
 // Per-point offset directions of a closed outline: outward, long enough that edges offset by them move by
 // exactly one unit (mitred corners), but never longer than `limit`.
 void OutlineNormals(std::span<const Vector2> p, std::vector<Vector2>& out, float limit) {
@@ -296,8 +318,7 @@ void Painter::FillDevicePolygon(std::vector<Vector2>& pts, Color color, DrawKind
         for (Vector2 p : clean) mesh_.vertices.push_back(Vert(p, color));
     }
     if (convex) {
-        for (int i = 1; i + 1 < static_cast<int>(n); ++i)
-            mesh_.indices.insert(mesh_.indices.end(), {0, i, i + 1});
+        ConvexSlices(clean, 0, mesh_.indices);
     } else {
         std::vector<int> tri = Tessellator::Triangulate(clean);
         mesh_.indices.insert(mesh_.indices.end(), tri.begin(), tri.end());
@@ -601,8 +622,7 @@ void Painter::FillGradientDevice(std::vector<Vector2>& pts, Vector2 from, Vector
 
     std::vector<int> tris =
         Tessellator::IsConvex(inner) ? std::vector<int>{} : Tessellator::Triangulate(inner);
-    if (tris.empty())
-        for (int i = 1; i + 1 < static_cast<int>(inner.size()); ++i) tris.insert(tris.end(), {0, i, i + 1});
+    if (tris.empty()) ConvexSlices(inner, 0, tris);
 
     // Each triangle is cut at the stops, so that colours, linear between two stops, are exact.
     std::vector<float> cuts{-1e30f};
@@ -747,7 +767,7 @@ void Painter::SoftRings(const std::vector<std::vector<Vector2>>& rings, std::spa
     int n = static_cast<int>(rings[0].size());
     for (size_t k = 0; k < rings.size(); ++k)
         for (Vector2 p : rings[k]) mesh_.vertices.push_back(Vert(p, WithAlpha(color, color.a * alphas[k])));
-    for (int i = 1; i + 1 < n; ++i) mesh_.indices.insert(mesh_.indices.end(), {0, i, i + 1});
+    ConvexSlices(rings[0], 0, mesh_.indices);
     for (size_t k = 0; k + 1 < rings.size(); ++k) {
         int a = static_cast<int>(k) * n, b = a + n;
         for (int i = 0; i < n; ++i) {

@@ -1,18 +1,28 @@
 #include "engine/render/SoftwarePainter.h"
 
 #include "engine/render/RenderTarget.h"
+#include "engine/render/detail/BandWorkers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <thread>
 
 namespace engine {
 
 namespace {
 constexpr int kMaxTextPixels = 512;
 constexpr size_t kRunCacheSoftLimit = 256;
+constexpr int kMaxBands = 4;
+constexpr int kMinRowsPerBand = 240; // smaller pictures (an ID photo) are not worth a thread
 
 uint8_t To8(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+int BandsFor(int height) {
+    int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp(std::min(cores, height / kMinRowsPerBand), 1, kMaxBands);
 }
 } // namespace
 
@@ -21,7 +31,17 @@ SoftwarePainter::SoftwarePainter(int width, int height, Vector2 referenceSize, c
     Resize(width, height, referenceSize);
 }
 
+SoftwarePainter::~SoftwarePainter() = default;
+
+int SoftwarePainter::bands() const {
+    return static_cast<int>(rasters_.size());
+}
+
 void SoftwarePainter::Resize(int width, int height, Vector2 referenceSize) {
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    images_.clear();
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
@@ -29,27 +49,88 @@ void SoftwarePainter::Resize(int width, int height, Vector2 referenceSize) {
     SetViewport(referenceSize, letterbox_.transform(),
                 Box::Intersect(letterbox_.viewport(),
                                {0, 0, static_cast<float>(width_), static_cast<float>(height_)}));
-    raster_.SetSurface({pixels_.data(), width_, height_, width_ * 4});
+    int bands = BandsFor(height_);
+    if (!workers_ || workers_->bands() != bands) workers_ = std::make_unique<detail::BandWorkers>(bands);
+    rasters_.assign(static_cast<size_t>(bands), SoftwareRasterizer{});
+    for (int b = 0; b < bands; ++b) {
+        rasters_[b].SetSurface({pixels_.data(), width_, height_, width_ * 4});
+        rasters_[b].SetBand(height_ * b / bands, height_ * (b + 1) / bands);
+    }
+}
+
+const std::vector<uint8_t>& SoftwarePainter::pixels() const {
+    Flush();
+    return pixels_;
 }
 
 Color SoftwarePainter::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
+    Flush();
     const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
 void SoftwarePainter::CopyTo(RenderTarget& target) const {
+    Flush();
     target.width = width_;
     target.height = height_;
     target.pixels = pixels_;
     ++target.version;
 }
 
+void SoftwarePainter::Record(Command c, const Box& clip) {
+    c.x0 = static_cast<int>(std::floor(clip.x));
+    c.y0 = static_cast<int>(std::floor(clip.y));
+    c.x1 = static_cast<int>(std::ceil(clip.xMax()));
+    c.y1 = static_cast<int>(std::ceil(clip.yMax()));
+    commands_.push_back(c);
+}
+
+void SoftwarePainter::Flush() const {
+    if (commands_.empty()) return;
+    workers_->Run([this](int band) {
+        SoftwareRasterizer& r = rasters_[static_cast<size_t>(band)];
+        for (const Command& c : commands_) {
+            switch (c.kind) {
+            case Command::Kind::Clear:
+                r.Clear(c.r, c.g, c.b, c.a);
+                break;
+            case Command::Kind::Mesh: {
+                r.SetClip(c.x0, c.y0, c.x1, c.y1);
+                std::span<const PaintVertex> v(vertices_.data() + c.vertex, c.vertices);
+                std::span<const int> i(indices_.data() + c.index, c.indices);
+                if (c.width > 0) {
+                    SoftwareRasterizer::Texture t{images_.data() + c.image, c.width, c.height, 4};
+                    r.Draw(v, i, &t);
+                } else {
+                    r.Draw(v, i);
+                }
+                break;
+            }
+            case Command::Kind::Mask:
+                r.SetClip(c.x0, c.y0, c.x1, c.y1);
+                r.BlitMask(c.maskX, c.maskY, c.mask, c.width, c.height, c.r, c.g, c.b, c.a);
+                break;
+            }
+        }
+    });
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+    images_.clear();
+}
+
 void SoftwarePainter::Clear(Color c) {
-    raster_.Clear(To8(c.r), To8(c.g), To8(c.b), To8(c.a));
+    Command cmd{Command::Kind::Clear};
+    cmd.r = To8(c.r);
+    cmd.g = To8(c.g);
+    cmd.b = To8(c.b);
+    cmd.a = To8(c.a);
+    commands_.push_back(cmd);
 }
 
 void SoftwarePainter::EndFrame() {
+    Flush(); // before any glyph run the commands point at can go
     ++frame_;
     if (runs_.size() > kRunCacheSoftLimit) {
         for (auto it = runs_.begin(); it != runs_.end();)
@@ -58,20 +139,23 @@ void SoftwarePainter::EndFrame() {
     cacheStats_.runs = runs_.size();
 }
 
-void SoftwarePainter::ApplyClip(const Box& clip) {
-    raster_.SetClip(static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
-                    static_cast<int>(std::ceil(clip.xMax())), static_cast<int>(std::ceil(clip.yMax())));
-}
-
 void SoftwarePainter::SubmitMesh(std::span<const PaintVertex> v, std::span<const int> idx,
                                  const DrawInfo& info) {
-    ApplyClip(info.clip);
-    if (info.image) {
-        SoftwareRasterizer::Texture t{info.image->pixels, info.image->width, info.image->height, 4};
-        raster_.Draw(v, idx, &t);
-    } else {
-        raster_.Draw(v, idx);
+    Command c{Command::Kind::Mesh};
+    c.vertex = vertices_.size();
+    c.vertices = v.size();
+    c.index = indices_.size();
+    c.indices = idx.size();
+    vertices_.insert(vertices_.end(), v.begin(), v.end());
+    indices_.insert(indices_.end(), idx.begin(), idx.end());
+    if (const ImageView* img = info.image) {
+        c.image = images_.size();
+        c.width = img->width;
+        c.height = img->height;
+        images_.insert(images_.end(), img->pixels,
+                       img->pixels + static_cast<size_t>(img->width) * img->height * 4);
     }
+    Record(c, info.clip);
 }
 
 const GlyphRun& SoftwarePainter::Run(std::string_view text, int pixels, bool bold) {
@@ -98,34 +182,48 @@ void SoftwarePainter::SubmitText(const TextRunDraw& r, const DrawInfo& info) {
     float toLocal = r.size / static_cast<float>(pixels);
     float left = r.baseline.x, top = r.baseline.y - static_cast<float>(g.ascent) * toLocal;
     float w = static_cast<float>(g.width) * toLocal, h = static_cast<float>(g.height) * toLocal;
-    Vector2 c[4];
     const Affine2& m = r.transform;
+    uint8_t cr = To8(r.color.r), cg = To8(r.color.g), cb = To8(r.color.b), ca = To8(r.color.a);
     bool pixelAligned =
         m.axisAligned() && m.a > 0 && std::fabs(m.a - m.d) < 1e-4f && std::fabs(m.a * toLocal - 1.f) < 1e-3f;
     if (pixelAligned) {
-        // Unscaled and unturned: put the run on whole pixels so it stays as crisp as the font made it.
+        // Unscaled and unturned: the run goes on whole pixels, as crisp as the font made it.
         Vector2 o = m.Apply({left, top});
-        o = {std::round(o.x), std::round(o.y)};
-        float gw = static_cast<float>(g.width), gh = static_cast<float>(g.height);
-        c[0] = o;
-        c[1] = {o.x + gw, o.y};
-        c[2] = {o.x + gw, o.y + gh};
-        c[3] = {o.x, o.y + gh};
-    } else {
-        c[0] = m.Apply({left, top});
-        c[1] = m.Apply({left + w, top});
-        c[2] = m.Apply({left + w, top + h});
-        c[3] = m.Apply({left, top + h});
+        Command c{Command::Kind::Mask};
+        c.mask = g.alpha.data();
+        c.width = g.width;
+        c.height = g.height;
+        c.maskX = static_cast<int>(std::lround(o.x));
+        c.maskY = static_cast<int>(std::lround(o.y));
+        c.r = cr;
+        c.g = cg;
+        c.b = cb;
+        c.a = ca;
+        Record(c, info.clip);
+        return;
     }
-    uint8_t cr = To8(r.color.r), cg = To8(r.color.g), cb = To8(r.color.b), ca = To8(r.color.a);
+    // Turned or scaled: a textured quad. The coverage becomes a white picture with that alpha.
+    Vector2 c[4] = {m.Apply({left, top}), m.Apply({left + w, top}), m.Apply({left + w, top + h}),
+                    m.Apply({left, top + h})};
     PaintVertex q[4] = {{c[0].x, c[0].y, cr, cg, cb, ca, 0, 0},
                         {c[1].x, c[1].y, cr, cg, cb, ca, 1, 0},
                         {c[2].x, c[2].y, cr, cg, cb, ca, 1, 1},
                         {c[3].x, c[3].y, cr, cg, cb, ca, 0, 1}};
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    ApplyClip(info.clip);
-    SoftwareRasterizer::Texture t{g.alpha.data(), g.width, g.height, 1};
-    raster_.Draw(q, kQuad, &t);
+    Command cmd{Command::Kind::Mesh};
+    cmd.vertex = vertices_.size();
+    cmd.vertices = 4;
+    cmd.index = indices_.size();
+    cmd.indices = 6;
+    vertices_.insert(vertices_.end(), q, q + 4);
+    indices_.insert(indices_.end(), kQuad, kQuad + 6);
+    cmd.image = images_.size();
+    cmd.width = g.width;
+    cmd.height = g.height;
+    images_.resize(images_.size() + g.alpha.size() * 4, 255);
+    uint8_t* dst = images_.data() + cmd.image;
+    for (size_t i = 0; i < g.alpha.size(); ++i) dst[i * 4 + 3] = g.alpha[i];
+    Record(cmd, info.clip);
 }
 
 float SoftwarePainter::TextWidth(std::string_view utf8, float size, bool bold) const {

@@ -7,6 +7,7 @@
 #include "engine/render/TextRasterizer.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,25 +15,35 @@
 namespace engine {
 
 class RenderTarget;
+namespace detail {
+class BandWorkers;
+}
 
 /// A painter that draws into an RGBA8 picture in memory with `SoftwareRasterizer`: headless frames,
 /// screenshots and the pictures of cameras with a render target. Any pixel size; the reference area is
 /// fitted into it (1080 x 1920 on a 540 x 960 picture draws at half scale). Text needs a
 /// `TextRasterizer` (a font backend); glyph runs are cached by text, pixel size and weight, so steady
 /// frames do not rasterise again, and the colour is applied when drawing.
+///
+/// Drawing is collected and carried out when the picture is next looked at (`pixels`, `PixelAt`,
+/// `CopyTo`) or the frame ends: a tall picture is then split into horizontal bands that a few threads fill
+/// side by side, each band in drawing order. Images are copied when drawn, so their buffers may change
+/// right after.
 class SoftwarePainter : public Painter {
 public:
     SoftwarePainter(int width, int height, Vector2 referenceSize = {Screen::width, Screen::height},
                     const TextRasterizer* text = nullptr);
+    ~SoftwarePainter() override;
 
     int width() const { return width_; }
     int height() const { return height_; }
     const Letterbox& letterbox() const { return letterbox_; }
-    /// Makes the picture `width` x `height` (cleared to transparent) and fits the reference area anew.
+    /// Makes the picture `width` x `height` (cleared to transparent) and fits the reference area anew;
+    /// drawing not yet carried out is dropped.
     void Resize(int width, int height, Vector2 referenceSize);
 
     /// The picture: RGBA8, straight alpha, row major, `width * 4` bytes a row.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const;
     /// One pixel (clear outside the picture).
     Color PixelAt(int x, int y) const;
     /// Copies the picture into `target` (resizing its buffer if needed) and bumps its version.
@@ -42,7 +53,7 @@ public:
     bool hasFont() const { return text_ && text_->available(); }
 
     void Clear(Color color) override;
-    /// Lets go of glyph runs unused for a while.
+    /// Carries out the frame's drawing and lets go of glyph runs unused for a while.
     void EndFrame() override;
     float TextWidth(std::string_view utf8, float size, bool bold) const override;
     LineMetrics FontMetrics(float size, bool bold) const override;
@@ -52,6 +63,8 @@ public:
         size_t rasterised = 0; ///< glyph runs made since construction
     };
     const CacheStats& cacheStats() const { return cacheStats_; }
+    /// How many bands the picture is filled in.
+    int bands() const;
 
     static constexpr uint64_t kRunIdleFrames = 120;
 
@@ -66,17 +79,34 @@ private:
         GlyphRun run;
         uint64_t lastUsed = 0;
     };
-    void ApplyClip(const Box& clip);
+    /// One piece of drawing waiting to be carried out.
+    struct Command {
+        enum class Kind { Clear, Mesh, Mask } kind;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0; ///< clip
+        size_t vertex = 0, vertices = 0, index = 0, indices = 0;
+        size_t image = 0;                        ///< offset of a copied image in `images_`
+        int width = 0, height = 0, channels = 0; ///< the texture or mask, when there is one
+        const uint8_t* mask = nullptr;           ///< a cached glyph run, alive until the frame ends
+        int maskX = 0, maskY = 0;
+        uint8_t r = 0, g = 0, b = 0, a = 0;
+    };
+
+    void Record(Command c, const Box& clip);
+    void Flush() const;
     const GlyphRun& Run(std::string_view text, int pixels, bool bold);
 
     int width_, height_;
     Letterbox letterbox_;
-    std::vector<uint8_t> pixels_;
-    SoftwareRasterizer raster_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::vector<SoftwareRasterizer> rasters_; ///< one per band
+    std::unique_ptr<detail::BandWorkers> workers_;
+    mutable std::vector<Command> commands_;
+    mutable std::vector<PaintVertex> vertices_;
+    mutable std::vector<int> indices_;
+    mutable std::vector<uint8_t> images_;
     const TextRasterizer* text_;
     std::unordered_map<std::string, CachedRun> runs_;
     std::string keyScratch_;
-    std::vector<PaintVertex> quad_;
     uint64_t frame_ = 0;
     CacheStats cacheStats_;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -13,7 +14,7 @@ inline int Div255(int x) {
     return (x + (x >> 8)) >> 8;
 }
 
-inline void Blend(uint8_t* d, int r, int g, int b, int a) {
+[[gnu::noinline]] void Blend(uint8_t* d, int r, int g, int b, int a) {
     if (a <= 0) return;
     if (a >= 255) {
         d[0] = static_cast<uint8_t>(r);
@@ -43,8 +44,54 @@ inline int Clamp255(int v) {
     return v < 0 ? 0 : (v > 255 ? 255 : v);
 }
 
+// Whole pixels as 32-bit words in memory byte order (R, G, B, A), read and written through memcpy.
+inline uint32_t Pack(int r, int g, int b, int a) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16 |
+               static_cast<uint32_t>(a) << 24;
+    } else {
+        uint8_t px[4] = {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
+                         static_cast<uint8_t>(a)};
+        uint32_t w;
+        std::memcpy(&w, px, 4);
+        return w;
+    }
+}
+inline uint32_t Load(const uint8_t* p) {
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+inline void Store(uint8_t* p, uint32_t w) {
+    std::memcpy(p, &w, 4);
+}
+const uint32_t kAlphaMask = Pack(0, 0, 0, 255);
+
+// "Over" on an opaque pixel, two channels per multiply; `a` is 0..256. The alpha byte comes out opaque.
+[[gnu::always_inline]] inline uint32_t OverOpaque(uint32_t dst, uint32_t src, uint32_t a) {
+    uint32_t ia = 256 - a;
+    uint32_t lo = (((src & 0x00FF00FFu) * a + (dst & 0x00FF00FFu) * ia) >> 8) & 0x00FF00FFu;
+    uint32_t hi = (((src >> 8) & 0x00FF00FFu) * a + ((dst >> 8) & 0x00FF00FFu) * ia) & 0xFF00FF00u;
+    return lo | hi | kAlphaMask;
+}
+
+// Blends one pixel of colour (r, g, b) and alpha a (0..255), taking the fast path on opaque pixels.
+[[gnu::always_inline]] inline void BlendPixel(uint8_t* d, uint32_t src, int r, int g, int b, int a) {
+    if (a <= 0) return;
+    if (a >= 255) {
+        Store(d, src | kAlphaMask);
+        return;
+    }
+    uint32_t dw = Load(d);
+    if ((dw & kAlphaMask) == kAlphaMask)
+        Store(d, OverOpaque(dw, src, static_cast<uint32_t>(a + (a >> 7))));
+    else
+        Blend(d, r, g, b, a);
+}
+
 // Bilinear sample with clamped edges. Returns the texel in r, g, b, a (0..255).
-inline void Sample(const SoftwareRasterizer::Texture& t, float u, float v, int& r, int& g, int& b, int& a) {
+[[gnu::always_inline]] inline void Sample(const SoftwareRasterizer::Texture& t, float u, float v, int& r,
+                                          int& g, int& b, int& a) {
     float tx = u * static_cast<float>(t.width) - 0.5f, ty = v * static_cast<float>(t.height) - 0.5f;
     float fx0 = std::floor(tx), fy0 = std::floor(ty);
     int fx = static_cast<int>((tx - fx0) * 256.f), fy = static_cast<int>((ty - fy0) * 256.f);
@@ -70,35 +117,70 @@ inline void Sample(const SoftwareRasterizer::Texture& t, float u, float v, int& 
     a = (p00[3] * w00 + p10[3] * w10 + p01[3] * w01 + p11[3] * w11) >> 16;
 }
 
-// The x where edge p->q (p above q) crosses the row centre yc; written one way for both triangles that
-// share the edge, so their spans meet exactly.
-inline float EdgeX(const PaintVertex& p, const PaintVertex& q, float yc) {
-    float dy = q.y - p.y;
-    return dy > 0 ? p.x + (yc - p.y) * (q.x - p.x) / dy : p.x;
+// An edge from p to q (p above), stepped row by row. Both triangles that share an edge set it up from the
+// same two points in the same order, so their spans meet exactly: no seam, no pixel drawn twice.
+struct Edge {
+    float x0, y0, slope;
+    Edge(const PaintVertex& p, const PaintVertex& q)
+        : x0(p.x), y0(p.y), slope(q.y - p.y > 0 ? (q.x - p.x) / (q.y - p.y) : 0.f) {}
+    float At(float yc) const { return x0 + (yc - y0) * slope; }
+};
+
+// The smallest integer not below x (for the small magnitudes of pixel coordinates), without a libm call.
+inline int Ceil(float x) {
+    int i = static_cast<int>(x);
+    return i + (static_cast<float>(i) < x ? 1 : 0);
 }
 
 } // namespace
 
 void SoftwareRasterizer::SetSurface(const Surface& surface) {
     s_ = surface;
+    opaque_ = false;
+    band0_ = 0;
+    band1_ = s_.height;
+    SetClip(0, 0, s_.width, s_.height);
+}
+
+void SoftwareRasterizer::SetBand(int y0, int y1) {
+    band0_ = std::clamp(y0, 0, s_.height);
+    band1_ = std::clamp(y1, band0_, s_.height);
+    opaque_ = false;
     SetClip(0, 0, s_.width, s_.height);
 }
 
 void SoftwareRasterizer::SetClip(int x0, int y0, int x1, int y1) {
     cx0_ = std::clamp(x0, 0, s_.width);
-    cy0_ = std::clamp(y0, 0, s_.height);
+    cy0_ = std::clamp(y0, band0_, band1_);
     cx1_ = std::clamp(x1, cx0_, s_.width);
-    cy1_ = std::clamp(y1, cy0_, s_.height);
+    cy1_ = std::clamp(y1, cy0_, band1_);
 }
 
 void SoftwareRasterizer::Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     if (!s_.pixels) return;
-    uint8_t px[4] = {r, g, b, a};
-    uint32_t word;
-    std::memcpy(&word, px, 4);
-    for (int y = 0; y < s_.height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(s_.pixels + static_cast<size_t>(y) * s_.stride);
-        std::fill_n(row, s_.width, word);
+    // Blending onto opaque pixels keeps them opaque, so this holds until the next clear.
+    opaque_ = a == 255;
+    uint32_t word = Pack(r, g, b, a);
+    if (band1_ <= band0_ || s_.width <= 0) return;
+    uint8_t* first = s_.pixels + static_cast<size_t>(band0_) * s_.stride;
+    for (int x = 0; x < s_.width; ++x) Store(first + static_cast<size_t>(x) * 4, word);
+    for (int y = band0_ + 1; y < band1_; ++y)
+        std::memcpy(s_.pixels + static_cast<size_t>(y) * s_.stride, first, static_cast<size_t>(s_.width) * 4);
+}
+
+void SoftwareRasterizer::BlitMask(int x, int y, const uint8_t* mask, int w, int h, uint8_t r, uint8_t g,
+                                  uint8_t b, uint8_t a) {
+    if (!s_.pixels || !mask || a == 0) return;
+    int xs = std::max(x, cx0_), xe = std::min(x + w, cx1_);
+    int ys = std::max(y, cy0_), ye = std::min(y + h, cy1_);
+    if (xs >= xe || ys >= ye) return;
+    uint32_t src = Pack(r, g, b, 0);
+    const int cr = r, cg = g, cb = b, ca = a;
+    for (int yy = ys; yy < ye; ++yy) {
+        const uint8_t* m = mask + static_cast<size_t>(yy - y) * w + (xs - x);
+        uint8_t* d = s_.pixels + static_cast<size_t>(yy) * s_.stride + static_cast<size_t>(xs) * 4;
+        for (int xx = xs; xx < xe; ++xx, ++m, d += 4)
+            if (*m) BlendPixel(d, src, cr, cg, cb, ca == 255 ? *m : Div255(*m * ca));
     }
 }
 
@@ -113,6 +195,94 @@ void SoftwareRasterizer::Draw(std::span<const PaintVertex> v, std::span<const in
     }
 }
 
+namespace {
+
+// Everything a row of one triangle needs, set up once per triangle.
+struct Shading {
+    bool flat, sameColor, opaque;
+    int ar, ag, ab, aa; ///< the colour of a flat triangle
+    uint32_t flatWord;
+    float ax, ay; ///< the first vertex, origin of the planes
+    float r0, g0, b0, a0, u0, v0;
+    float drx, dry, dgx, dgy, dbx, dby, dax, day, dux, duy, dvx, dvy;
+    const SoftwareRasterizer::Texture* tex;
+};
+
+// On a picture known to be opaque every pixel takes the short path, with no test, so loops vectorise.
+template <bool kOpaqueDst>
+[[gnu::always_inline]] inline void Put(uint8_t* d, uint32_t src, int r, int g, int b, int a) {
+    if constexpr (kOpaqueDst) {
+        Store(d, OverOpaque(Load(d), src, static_cast<uint32_t>(a + (a >> 7))));
+    } else {
+        BlendPixel(d, src, r, g, b, a);
+    }
+}
+
+template <bool kOpaqueDst> void ShadeSpan(const Shading& s, uint8_t* d, int x0, int x1, float yc) {
+    float px = static_cast<float>(x0) + 0.5f - s.ax, py = yc - s.ay;
+    if (!s.tex && s.flat) {
+        if (s.aa == 255) {
+            for (int x = x0; x < x1; ++x, d += 4) Store(d, s.flatWord);
+        } else if (s.aa > 0) {
+            uint32_t src = Pack(s.ar, s.ag, s.ab, 0);
+            const int r = s.ar, g = s.ag, b = s.ab, a = s.aa;
+            for (int x = x0; x < x1; ++x, d += 4) Put<kOpaqueDst>(d, src, r, g, b, a);
+        }
+        return;
+    }
+    // Colours in 16.16 fixed point along the span.
+    auto fixedAt = [&](float f0, float dx, float dy) {
+        return static_cast<int>((f0 + dx * px + dy * py) * 65536.f);
+    };
+    if (!s.tex && s.sameColor) {
+        // One colour fading in or out (feathered rims, shadows): only the alpha moves.
+        int a = fixedAt(s.a0, s.dax, s.day), as = static_cast<int>(s.dax * 65536.f);
+        uint32_t src = Pack(s.ar, s.ag, s.ab, 0);
+        const int cr = s.ar, cg = s.ag, cb = s.ab;
+        for (int x = x0; x < x1; ++x, d += 4, a += as) Put<kOpaqueDst>(d, src, cr, cg, cb, Clamp255(a >> 16));
+        return;
+    }
+    int r = fixedAt(s.r0, s.drx, s.dry), rs = static_cast<int>(s.drx * 65536.f);
+    int g = fixedAt(s.g0, s.dgx, s.dgy), gs = static_cast<int>(s.dgx * 65536.f);
+    int b = fixedAt(s.b0, s.dbx, s.dby), bs = static_cast<int>(s.dbx * 65536.f);
+    int a = fixedAt(s.a0, s.dax, s.day), as = static_cast<int>(s.dax * 65536.f);
+    if (!s.tex) {
+        if (rs == 0 && gs == 0 && bs == 0 && as == 0) {
+            // Constant along the row (a vertical gradient): one colour for the whole span.
+            int cr = Clamp255(r >> 16), cg = Clamp255(g >> 16), cb = Clamp255(b >> 16),
+                ca = Clamp255(a >> 16);
+            uint32_t src = Pack(cr, cg, cb, 0);
+            if (ca == 255)
+                for (int x = x0; x < x1; ++x, d += 4) Store(d, src | kAlphaMask);
+            else if (ca > 0)
+                for (int x = x0; x < x1; ++x, d += 4) Put<kOpaqueDst>(d, src, cr, cg, cb, ca);
+            return;
+        }
+        if (s.opaque) {
+            for (int x = x0; x < x1; ++x, d += 4, r += rs, g += gs, b += bs)
+                Store(d, Pack(Clamp255(r >> 16), Clamp255(g >> 16), Clamp255(b >> 16), 255));
+            return;
+        }
+        for (int x = x0; x < x1; ++x, d += 4, r += rs, g += gs, b += bs, a += as) {
+            int cr = Clamp255(r >> 16), cg = Clamp255(g >> 16), cb = Clamp255(b >> 16);
+            Put<kOpaqueDst>(d, Pack(cr, cg, cb, 0), cr, cg, cb, Clamp255(a >> 16));
+        }
+        return;
+    }
+    float u = s.u0 + s.dux * px + s.duy * py, v = s.v0 + s.dvx * px + s.dvy * py;
+    for (int x = x0; x < x1; ++x, d += 4, r += rs, g += gs, b += bs, a += as, u += s.dux, v += s.dvx) {
+        int tr, tg, tb, ta;
+        Sample(*s.tex, u, v, tr, tg, tb, ta);
+        int ca = Div255(Clamp255(a >> 16) * ta);
+        if (ca == 0) continue;
+        int cr = Div255(Clamp255(r >> 16) * tr), cg = Div255(Clamp255(g >> 16) * tg);
+        int cb = Div255(Clamp255(b >> 16) * tb);
+        BlendPixel(d, Pack(cr, cg, cb, 0), cr, cg, cb, ca);
+    }
+}
+
+} // namespace
+
 void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, const PaintVertex& c,
                                   const Texture* tex) {
     float det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
@@ -121,8 +291,12 @@ void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, co
     const PaintVertex* v[3] = {&a, &b, &c};
     std::sort(v, v + 3, [](const PaintVertex* p, const PaintVertex* q) { return p->y < q->y; });
     const PaintVertex &v0 = *v[0], &v1 = *v[1], &v2 = *v[2];
-    int yStart = std::max(cy0_, static_cast<int>(std::ceil(v0.y - 0.5f)));
-    int yEnd = std::min(cy1_, static_cast<int>(std::ceil(v2.y - 0.5f)));
+    // Far outside any picture (or not numbers): nothing to draw, and nothing to overflow.
+    if (!(v0.y < 1e7f) || !(v2.y > -1e7f) ||
+        !(std::fabs(a.x) < 1e7f && std::fabs(b.x) < 1e7f && std::fabs(c.x) < 1e7f))
+        return;
+    int yStart = std::max(cy0_, Ceil(v0.y - 0.5f));
+    int yEnd = std::min(cy1_, Ceil(std::min(v2.y, 1e7f) - 0.5f));
     if (yStart >= yEnd) return;
 
     // Attribute planes: f(x, y) = f(a) + dx * (x - a.x) + dy * (y - a.y).
@@ -130,67 +304,52 @@ void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, co
         dx = ((fb - fa) * (c.y - a.y) - (fc - fa) * (b.y - a.y)) / det;
         dy = ((fc - fa) * (b.x - a.x) - (fb - fa) * (c.x - a.x)) / det;
     };
-    bool flat = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b &&
-                a.a == b.a && a.a == c.a;
-    float drx = 0, dry = 0, dgx = 0, dgy = 0, dbx = 0, dby = 0, dax = 0, day = 0, dux = 0, duy = 0, dvx = 0,
-          dvy = 0;
-    if (!flat) {
-        plane(a.r, b.r, c.r, drx, dry);
-        plane(a.g, b.g, c.g, dgx, dgy);
-        plane(a.b, b.b, c.b, dbx, dby);
-        plane(a.a, b.a, c.a, dax, day);
+    Shading s{};
+    s.flat = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b && a.a == b.a &&
+             a.a == c.a;
+    s.sameColor = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b;
+    s.opaque = a.a == 255 && b.a == 255 && c.a == 255;
+    s.ar = a.r;
+    s.ag = a.g;
+    s.ab = a.b;
+    s.aa = a.a;
+    s.flatWord = Pack(a.r, a.g, a.b, 255);
+    s.ax = a.x;
+    s.ay = a.y;
+    s.r0 = a.r;
+    s.g0 = a.g;
+    s.b0 = a.b;
+    s.a0 = a.a;
+    s.u0 = a.u;
+    s.v0 = a.v;
+    if (!s.flat || tex) {
+        plane(a.r, b.r, c.r, s.drx, s.dry);
+        plane(a.g, b.g, c.g, s.dgx, s.dgy);
+        plane(a.b, b.b, c.b, s.dbx, s.dby);
+        plane(a.a, b.a, c.a, s.dax, s.day);
     }
     if (tex) {
-        plane(a.u, b.u, c.u, dux, duy);
-        plane(a.v, b.v, c.v, dvx, dvy);
+        plane(a.u, b.u, c.u, s.dux, s.duy);
+        plane(a.v, b.v, c.v, s.dvx, s.dvy);
     }
-    uint32_t flatWord = 0;
-    if (flat) {
-        uint8_t px[4] = {a.r, a.g, a.b, 255};
-        std::memcpy(&flatWord, px, 4);
-    }
+    s.tex = tex;
 
+    Edge longEdge(v0, v2), upper(v0, v1), lower(v1, v2);
     for (int y = yStart; y < yEnd; ++y) {
         float yc = static_cast<float>(y) + 0.5f;
-        float xl = EdgeX(v0, v2, yc);
-        float xs = yc < v1.y ? EdgeX(v0, v1, yc) : EdgeX(v1, v2, yc);
+        float xl = longEdge.At(yc);
+        float xs = yc < v1.y ? upper.At(yc) : lower.At(yc);
+        // (Each row is computed afresh from the edge's end points rather than stepped, so that two
+        // triangles sharing an edge always agree to the last bit.)
         float left = std::min(xl, xs), right = std::max(xl, xs);
-        int x0 = std::max(cx0_, static_cast<int>(std::ceil(left - 0.5f)));
-        int x1 = std::min(cx1_, static_cast<int>(std::ceil(right - 0.5f)));
+        int x0 = std::max(cx0_, Ceil(std::max(left, -1e7f) - 0.5f));
+        int x1 = std::min(cx1_, Ceil(std::min(right, 1e7f) - 0.5f));
         if (x0 >= x1) continue;
-        uint8_t* row = s_.pixels + static_cast<size_t>(y) * s_.stride;
-        uint8_t* d = row + static_cast<size_t>(x0) * 4;
-        float px = static_cast<float>(x0) + 0.5f - a.x, py = yc - a.y;
-
-        if (!tex && flat) {
-            if (a.a == 255) {
-                std::fill_n(reinterpret_cast<uint32_t*>(d), x1 - x0, flatWord);
-            } else {
-                for (int x = x0; x < x1; ++x, d += 4) Blend(d, a.r, a.g, a.b, a.a);
-            }
-            continue;
-        }
-        // Colours in 16.16 fixed point along the span.
-        auto fixedAt = [&](float f0, float dx, float dy) {
-            return static_cast<int>((f0 + dx * px + dy * py) * 65536.f);
-        };
-        int r = flat ? a.r << 16 : fixedAt(a.r, drx, dry), rs = flat ? 0 : static_cast<int>(drx * 65536.f);
-        int g = flat ? a.g << 16 : fixedAt(a.g, dgx, dgy), gs = flat ? 0 : static_cast<int>(dgx * 65536.f);
-        int bl = flat ? a.b << 16 : fixedAt(a.b, dbx, dby), bs = flat ? 0 : static_cast<int>(dbx * 65536.f);
-        int al = flat ? a.a << 16 : fixedAt(a.a, dax, day), as = flat ? 0 : static_cast<int>(dax * 65536.f);
-        if (!tex) {
-            for (int x = x0; x < x1; ++x, d += 4, r += rs, g += gs, bl += bs, al += as)
-                Blend(d, Clamp255(r >> 16), Clamp255(g >> 16), Clamp255(bl >> 16), Clamp255(al >> 16));
-            continue;
-        }
-        float u = a.u + dux * px + duy * py, vv = a.v + dvx * px + dvy * py;
-        for (int x = x0; x < x1; ++x, d += 4, r += rs, g += gs, bl += bs, al += as, u += dux, vv += dvx) {
-            int tr, tg, tb, ta;
-            Sample(*tex, u, vv, tr, tg, tb, ta);
-            int cr = Clamp255(r >> 16), cg = Clamp255(g >> 16), cb = Clamp255(bl >> 16),
-                ca = Clamp255(al >> 16);
-            Blend(d, Div255(cr * tr), Div255(cg * tg), Div255(cb * tb), Div255(ca * ta));
-        }
+        uint8_t* d = s_.pixels + static_cast<size_t>(y) * s_.stride + static_cast<size_t>(x0) * 4;
+        if (opaque_)
+            ShadeSpan<true>(s, d, x0, x1, yc);
+        else
+            ShadeSpan<false>(s, d, x0, x1, yc);
     }
 }
 

@@ -29,18 +29,29 @@ public:
 
     /// Draws into `surface` from now on, with the whole surface as clip.
     void SetSurface(const Surface& surface);
-    /// Draws only inside [x0, x1) x [y0, y1) (kept within the surface).
+    /// Draws only inside [x0, x1) x [y0, y1) (kept within the surface and the band).
     void SetClip(int x0, int y0, int x1, int y1);
-    /// Sets every pixel of the surface, ignoring the clip.
+    /// Keeps everything this rasterizer does, clears included, to rows [y0, y1): several rasterizers on
+    /// one surface can then work side by side on their own bands.
+    void SetBand(int y0, int y1);
+    /// Sets every pixel of the surface, ignoring the clip. An opaque clear lets later blending skip the
+    /// see-through case until the surface is set again.
     void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     /// Triangles given as index triples into `vertices`, optionally textured.
     void Draw(std::span<const PaintVertex> vertices, std::span<const int> indices,
               const Texture* texture = nullptr);
 
+    /// Blends a coverage mask (`w` x `h`, row major) in colour (r, g, b, a) with its top-left pixel at
+    /// (x, y): unscaled text.
+    void BlitMask(int x, int y, const uint8_t* mask, int w, int h, uint8_t r, uint8_t g, uint8_t b,
+                  uint8_t a);
+
 private:
     void Triangle(const PaintVertex& a, const PaintVertex& b, const PaintVertex& c, const Texture* tex);
 
     Surface s_;
+    bool opaque_ = false; ///< every pixel of the band is opaque (cleared opaque since the surface was set)
+    int band0_ = 0, band1_ = 0;
     int cx0_ = 0, cy0_ = 0, cx1_ = 0, cy1_ = 0;
 };
 
