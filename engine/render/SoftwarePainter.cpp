@@ -37,6 +37,11 @@ int SoftwarePainter::bands() const {
     return static_cast<int>(rasters_.size());
 }
 
+void SoftwarePainter::SetMaxBands(int bands) {
+    maxBands_ = std::max(0, bands);
+    Resize(width_, height_, size());
+}
+
 void SoftwarePainter::Resize(int width, int height, Vector2 referenceSize) {
     commands_.clear();
     vertices_.clear();
@@ -50,6 +55,7 @@ void SoftwarePainter::Resize(int width, int height, Vector2 referenceSize) {
                 Box::Intersect(letterbox_.viewport(),
                                {0, 0, static_cast<float>(width_), static_cast<float>(height_)}));
     int bands = BandsFor(height_);
+    if (maxBands_ > 0) bands = std::min(bands, maxBands_);
     if (!workers_ || workers_->bands() != bands) workers_ = std::make_unique<detail::BandWorkers>(bands);
     rasters_.assign(static_cast<size_t>(bands), SoftwareRasterizer{});
     for (int b = 0; b < bands; ++b) {

@@ -65,6 +65,9 @@ public:
     const CacheStats& cacheStats() const { return cacheStats_; }
     /// How many bands the picture is filled in.
     int bands() const;
+    /// Uses at most `bands` bands (1: all on the calling thread; 0: as many as the picture and the
+    /// machine suit, the default). Drawing not yet carried out is dropped.
+    void SetMaxBands(int bands);
 
     static constexpr uint64_t kRunIdleFrames = 120;
 
@@ -96,6 +99,7 @@ private:
     const GlyphRun& Run(std::string_view text, int pixels, bool bold);
 
     int width_, height_;
+    int maxBands_ = 0;
     Letterbox letterbox_;
     mutable std::vector<uint8_t> pixels_;
     mutable std::vector<SoftwareRasterizer> rasters_; ///< one per band

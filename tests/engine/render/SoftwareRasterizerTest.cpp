@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -65,4 +66,28 @@ TEST(SoftwareRasterizer, AFeatheredEdgeFadesOverOnePixel) {
     }
     EXPECT_GE(partial, 2);
     EXPECT_LE(partial, 4);
+}
+
+TEST(SoftwarePainter, BandsOnSeveralThreadsDrawExactlyWhatOneThreadDraws) {
+    auto draw = [](SoftwarePainter& p) {
+        p.BeginFrame();
+        p.Clear(Color::black());
+        GradientStop glow[] = {{0, Color(1, 0.3f, 0.8f, 0.7f)}, {1, Color(1, 0.3f, 0.8f, 0)}};
+        p.FillRadialGradient({540, 960}, {500, 700}, glow);
+        p.FillSoftShadow({200, 300, 600, 1300}, 40, 80, Color(0, 0, 0, 0.6f));
+        Painter::Scope s(p);
+        p.Translate({540, 960});
+        p.Rotate(17);
+        p.FillRoundedRect({-300, -600, 600, 1200}, 60, Color(0.4f, 0.2f, 0.1f, 0.9f));
+        Vector2 zig[] = {{-400, -500}, {300, -100}, {-300, 300}, {400, 700}};
+        p.DrawPolyline(zig, 25, Color(0.9f, 0.1f, 0.2f, 0.8f));
+        p.EndFrame();
+    };
+    SoftwarePainter banded(1080, 1920), single(1080, 1920);
+    single.SetMaxBands(1);
+    EXPECT_EQ(single.bands(), 1);
+    if (std::thread::hardware_concurrency() > 1) EXPECT_GT(banded.bands(), 1);
+    draw(banded);
+    draw(single);
+    EXPECT_EQ(banded.pixels(), single.pixels()) << banded.bands() << " bands";
 }
