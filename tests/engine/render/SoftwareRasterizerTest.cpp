@@ -86,7 +86,9 @@ TEST(SoftwarePainter, BandsOnSeveralThreadsDrawExactlyWhatOneThreadDraws) {
     SoftwarePainter banded(1080, 1920), single(1080, 1920);
     single.SetMaxBands(1);
     EXPECT_EQ(single.bands(), 1);
-    if (std::thread::hardware_concurrency() > 1) EXPECT_GT(banded.bands(), 1);
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(banded.bands(), 1);
+    }
     draw(banded);
     draw(single);
     EXPECT_EQ(banded.pixels(), single.pixels()) << banded.bands() << " bands";
