@@ -1,9 +1,12 @@
 #include "game/util/zentaHelper.h"
 
+#include "engine/locale/Culture.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +65,46 @@ Routine zentaHelper::LerpYRotation(Transform* transform, float angle, float time
         co_await NextFrame();
     } while (timeToMove > 0 && t / timeToMove < 1.f);
 }
+
+Routine zentaHelper::FadeColor(Text* a, Color b, float timeToMove) {
+    if (!a) co_return;
+    Color start = a->color;
+    float t = 0;
+    do {
+        t += timeToMove > 0 ? Time::deltaTime / timeToMove : 1.f;
+        a->color = Color::Lerp(start, b, Clamp01(t));
+        co_await NextFrame();
+    } while (t < 1.f);
+}
+
+namespace {
+Routine AnimateSlider(Slider* slider, Text* text, float to, float timeToAnimate) {
+    if (!slider) co_return;
+    auto show = [&] {
+        if (text) text->text = Culture::Current().FormatNumber(std::llround(slider->value() * 10.f)) + "%";
+    };
+    float start = slider->value();
+    float timer = 0;
+    show();
+    // The last value set is the one for the last step below the time, so the slider may stop just short.
+    while (timer < timeToAnimate) {
+        slider->SetValue(start + (to - start) * timer / timeToAnimate);
+        show();
+        timer += Time::deltaTime;
+        co_await NextFrame();
+    }
+}
+} // namespace
+
+Routine zentaHelper::IEAnimateSlider(Slider* _slider, float _to, float _timeToAnimate) {
+    return AnimateSlider(_slider, nullptr, _to, _timeToAnimate);
+}
+
+Routine zentaHelper::IEAnimateSlider(Slider* _slider, Text* _text, float _to, float _timeToAnimate) {
+    return AnimateSlider(_slider, _text, _to, _timeToAnimate);
+}
+
+std::string zentaHelper::NumberToString(long long value) { return Culture::Current().FormatNumber(value); }
 
 Routine zentaHelper::IESetActive(GameObject* _go, float _delay, bool _state) {
     co_await WaitSeconds(_delay);

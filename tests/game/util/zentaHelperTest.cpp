@@ -1,8 +1,13 @@
 #include "game/util/zentaHelper.h"
 
+#include "engine/locale/Culture.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -110,4 +115,38 @@ TEST_F(ZentaHelperRoutines, SetActiveLaterAndActivateInHierarchy) {
     child->SetActive(false);
     zentaHelper::ActivateInHierarchy(child);
     EXPECT_TRUE(child->activeInHierarchy());
+}
+
+TEST(ZentaHelper, MoneyTextIsGroupedByTheCulture) {
+    engine::Culture::SetCurrent("en");
+    EXPECT_EQ(zentaHelper::NumberAsMoney(0), "$0");
+    EXPECT_EQ(zentaHelper::NumberAsMoney(1234567), "$1,234,567");
+    EXPECT_EQ(zentaHelper::NumberAsMoney(-500), "$-500");
+    engine::Culture::SetCurrent("es");
+    EXPECT_EQ(zentaHelper::NumberToString(1234567), "1.234.567");
+    engine::Culture::SetCurrent("en");
+}
+
+TEST_F(ZentaHelperRoutines, SliderWithPercentageShowsItAtOnceAndStopsJustShort) {
+    GameObject* o = scene.CreateObject("Slider");
+    auto* slider = o->AddComponent<engine::Slider>();
+    auto* text = o->AddComponent<engine::Text>();
+    slider->SetMaxValue(10);
+    slider->SetValue(2);
+    RoutineHandle h = host->StartRoutine(zentaHelper::IEAnimateSlider(slider, text, 8, 1.f));
+    EXPECT_EQ(text->text, "20%");
+    FramesUntilDone(h);
+    EXPECT_LT(slider->value(), 8.f);
+    EXPECT_GT(slider->value(), 7.8f);
+    EXPECT_EQ(text->text, std::to_string(static_cast<int>(std::lround(slider->value() * 10))) + "%");
+}
+
+TEST_F(ZentaHelperRoutines, FadeColorEndsOnTheTargetColour) {
+    auto* text = scene.CreateObject("Label")->AddComponent<engine::Text>();
+    text->color = {1, 1, 1, 1};
+    RoutineHandle h = host->StartRoutine(zentaHelper::FadeColor(text, {0, 0, 0, 0}, 0.5f));
+    scene.Step(0.25f);
+    EXPECT_NEAR(text->color.r, 0.5f, 0.01f);
+    FramesUntilDone(h);
+    EXPECT_EQ(text->color, Color(0, 0, 0, 0));
 }

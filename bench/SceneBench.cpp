@@ -1,0 +1,58 @@
+// The real door with the longest queue: one frame's update, and one frame drawn by the software renderer
+// at the phone's full resolution.
+#include "engine/locale/Localization.h"
+#include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/render/backend/OffscreenCanvas.h"
+#include "engine/render/backend/SdlRenderTargetPainters.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "scenes/FrameDrawing.h"
+#include "scenes/MainSceneBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+constexpr int kLongestQueueLevel = 60;
+
+struct Door {
+    engine::Scene scene;
+    Door() {
+        engine::Time::Reset();
+        engine::Random::InitState(1);
+        engine::PlayerPrefs::SetBackend(std::make_unique<engine::MemoryPrefsBackend>());
+        engine::Localization::Start(std::string(VR_DATA_DIR) + "/locale", "en");
+        MainSceneOptions options;
+        options.dataDir = VR_DATA_DIR;
+        BuildMainScene(scene, options);
+        StartLevelShift(scene, kLongestQueueLevel);
+        // Let the queue settle into its walk-up before measuring.
+        for (int i = 0; i < 120; ++i) scene.Step(1.f / 60.f);
+    }
+};
+} // namespace
+
+static void BM_ShiftFrameUpdate16Clients(benchmark::State& state) {
+    Door door;
+    for (auto _ : state) {
+        engine::Time::BeginFrame(1.f / 60.f);
+        door.scene.Update();
+        door.scene.EndFrame();
+    }
+}
+BENCHMARK(BM_ShiftFrameUpdate16Clients)->Unit(benchmark::kMicrosecond);
+
+static void BM_ShiftFrameRenderSoftware(benchmark::State& state) {
+    Door door;
+    auto canvas = engine::OffscreenCanvas::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    engine::SdlRenderTargetPainters targets;
+    for (auto _ : state) {
+        canvas->painter().BeginFrame();
+        DrawFrame(door.scene, canvas->painter(), &targets);
+        canvas->painter().EndFrame();
+    }
+}
+BENCHMARK(BM_ShiftFrameRenderSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
