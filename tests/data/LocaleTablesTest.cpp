@@ -4,6 +4,8 @@
 #include "engine/locale/Culture.h"
 #include "engine/locale/Localization.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RecordingPainter.h"
+#include "engine/render/SceneRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,12 @@ protected:
         Localization::SetTables("en", {}, {});
     }
 
+    /// Draws a frame, so texts looked up only when drawn are checked too.
+    void Draw() {
+        engine::RecordingPainter painter;
+        engine::SceneRenderer::DrawScene(scene(), painter, nullptr);
+    }
+
     Localization::Table table_;
     std::vector<std::string> missing_;
     engine::Log::Sink previousSink_;
@@ -108,6 +116,7 @@ TEST_P(LocaleSceneTest, EveryTextKeyOfTheDoorAndTheLevelFileIsInTheTable) {
             EXPECT_TRUE(table_.count(key)) << "level " << level->levelNo << " message \"" << key << "\"";
         // The rule board, the strip, the title and the clock of every level.
         StartLevel(level->levelNo);
+        Draw();
         // One whole shift per time of night, admitting everyone: bubbles of both kinds and the wrong one.
         if (played.insert(level->levelTime).second) {
             CloseRules();
@@ -115,8 +124,10 @@ TEST_P(LocaleSceneTest, EveryTextKeyOfTheDoorAndTheLevelFileIsInTheTable) {
                 mask->UpdateMask(0.1f);
                 mask->UpdateMask(0.9f);
             }
+            Draw();
             int n = 0;
             PlayShift([&n](People*) { return n++ % 2 == 0; });
+            Draw();
         }
     }
     EXPECT_GE(played.size(), 3u);
