@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+/// Dresses a built main scene for drawing: registers every sprite (`GameSprites::RegisterAll`), puts the
+/// street (`BackdropRenderer`) and the velvet rope's posts (`StanchionRenderer`) under the backdrop, and
+/// names the sprites of the few full-screen images the scene leaves plain (the admission glow, the rules
+/// window's card, the results window's veil). Safe to call again: what is already there is kept.
+void AttachWorldArt(engine::Scene& scene);
