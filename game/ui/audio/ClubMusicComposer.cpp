@@ -166,7 +166,7 @@ private:
 } // namespace
 
 struct ClubMusicComposer::Work {
-    enum class Stage { Write, Mix, Fold, Peak, Shape, Done };
+    enum class Stage { Kit, Write, Mix, Fold, Peak, Shape, Done };
 
     Work(Mood m, int barCount, int sampleRate)
         : mood(m), style(MusicStyle::For(m)), bars(std::max(barCount, 1)), rate(std::max(sampleRate, 8000)),
@@ -175,15 +175,6 @@ struct ClubMusicComposer::Work {
         const size_t total = loopFrames + static_cast<size_t>(kTailSeconds * static_cast<float>(rate));
         for (auto* bus : {&drums, &bass, &chords, &lead}) bus->assign(total, 0.f);
         const uint32_t seed = style.seed;
-        kick = audio_detail::Kick(rate, style.kickPunch, style.kickDecay, 0.5f);
-        clap = audio_detail::Clap(rate, seed + 1);
-        for (size_t i = 0; i < hats.size(); ++i)
-            hats[i] =
-                audio_detail::Hat(rate, false, style.hatBrightness, seed + 10 + static_cast<uint32_t>(i));
-        openHat = audio_detail::Hat(rate, true, style.hatBrightness, seed + 20);
-        rim = audio_detail::Rim(rate, seed + 30);
-        crash = audio_detail::Crash(rate, seed + 40);
-        riser = audio_detail::Riser(rate, static_cast<float>(kSteps * sixteenth), seed + 50);
         themeA = MakePhrase(seed + 100, style.leadDensity);
         answerA = Answer(themeA, seed + 101, style.leadDensity);
         themeB = MakePhrase(seed + 200, std::min(style.leadDensity * 1.2f, 0.9f));
@@ -193,6 +184,34 @@ struct ClubMusicComposer::Work {
         int tonic = style.root;
         while (tonic < style.leadLow) tonic += 12;
         leadTonic = tonic;
+    }
+
+    /// Renders drum `piece` of the kit (one per step, so the first frames stay short); false past the last.
+    bool RenderKit(int piece) {
+        const uint32_t seed = style.seed;
+        switch (piece) {
+        case 0:
+            kick = audio_detail::Kick(rate, style.kickPunch, style.kickDecay, 0.5f);
+            return true;
+        case 1:
+            clap = audio_detail::Clap(rate, seed + 1);
+            rim = audio_detail::Rim(rate, seed + 30);
+            return true;
+        case 2:
+            for (size_t i = 0; i < hats.size(); ++i)
+                hats[i] =
+                    audio_detail::Hat(rate, false, style.hatBrightness, seed + 10 + static_cast<uint32_t>(i));
+            return true;
+        case 3:
+            openHat = audio_detail::Hat(rate, true, style.hatBrightness, seed + 20);
+            return true;
+        case 4:
+            crash = audio_detail::Crash(rate, seed + 40);
+            riser = audio_detail::Riser(rate, static_cast<float>(kSteps * sixteenth), seed + 50);
+            return true;
+        default:
+            return false;
+        }
     }
 
     size_t Frame(double seconds) const { return static_cast<size_t>(seconds * rate + 0.5); }
@@ -369,6 +388,9 @@ struct ClubMusicComposer::Work {
 
     bool Step() {
         switch (stage) {
+        case Stage::Kit:
+            if (!RenderKit(kitPiece++)) stage = Stage::Write;
+            return false;
         case Stage::Write:
             WriteStep(bar, step);
             if (++step == kSteps) {
@@ -448,8 +470,8 @@ struct ClubMusicComposer::Work {
     std::map<std::tuple<int, int, int>, std::vector<float>> chordHits;
     Phrase themeA, answerA, themeB, answerB, sparseA;
 
-    Stage stage = Stage::Write;
-    int bar = 0, step = 0;
+    Stage stage = Stage::Kit;
+    int kitPiece = 0, bar = 0, step = 0;
     size_t cursor = 0;
     audio_detail::Svf chordFilter;
     Echo echo;

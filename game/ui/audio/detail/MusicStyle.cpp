@@ -44,7 +44,7 @@ MusicStyle Home() {
     s.delayMix = 0.3f;
     s.delayFeedback = 0.35f;
     s.reverbMix = 0.3f;
-    s.loudness = 0.55f;
+    s.loudness = 0.6f;
     s.seed = 0x40AE;
     return s;
 }
