@@ -32,4 +32,8 @@ public:
     Part part = Part::body;
     Body body = Body::male;
     int variant = 0; ///< the style index this piece stands for: its place in its list
+
+    /// A piece never draws on its own: the client's figure renderer draws every shown piece of a body in
+    /// one go, so the pieces of one client stay together and in order.
+    bool IsVisibleFrom(const engine::Camera&) const override { return false; }
 };

@@ -1,0 +1,34 @@
+#include "game/clients/draw/ClientArt.h"
+
+#include "game/clients/ClientPrefab.h"
+#include "game/clients/People.h"
+#include "game/clients/draw/ClientFigureRenderer.h"
+#include "game/shift/GameController.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+ClientFigureRenderer* AttachClientFigure(engine::GameObject& client) {
+    if (auto* existing = client.GetComponent<ClientFigureRenderer>()) return existing;
+    return client.AddComponent<ClientFigureRenderer>();
+}
+
+void AttachClientArt(engine::Scene& scene) {
+    for (People* p : scene.FindObjectsOfType<People>(true)) AttachClientFigure(*p->gameObject());
+
+    for (GameController* gc : scene.FindObjectsOfType<GameController>(true)) {
+        // Without a builder the pool falls back to the default client; keep that, dressed.
+        auto inner = gc->clientPrefab;
+        engine::Scene* s = &scene;
+        gc->clientPrefab = [inner, s](engine::GameObject* parent, const std::string& name) -> People* {
+            People* p = nullptr;
+            if (inner) {
+                p = inner(parent, name);
+            } else if (engine::GameObject* o = BuildClient(*s, parent, name)) {
+                p = o->GetComponent<People>();
+            }
+            if (p) AttachClientFigure(*p->gameObject());
+            return p;
+        };
+    }
+}

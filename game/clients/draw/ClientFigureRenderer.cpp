@@ -1,0 +1,373 @@
+#include "game/clients/draw/ClientFigureRenderer.h"
+
+#include "game/clients/ClientPartRenderer.h"
+#include "game/clients/People.h"
+#include "game/clients/draw/detail/EffectArt.h"
+#include "game/clients/draw/detail/FigureLook.h"
+#include "game/clients/draw/detail/GarmentArt.h"
+#include "game/clients/draw/detail/HeadArt.h"
+#include "game/clients/draw/detail/HomelessArt.h"
+#include "game/clients/draw/detail/Pen.h"
+#include "game/clients/draw/detail/Skeleton.h"
+#include "game/door/BlobShadowFollower.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace client_draw;
+using engine::Vector3;
+using Part = ClientPartRenderer::Part;
+using BodyKind = ClientPartRenderer::Body;
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+/// The outline, in the figure's centimetres.
+constexpr float kLine = 1.5f;
+/// How far a stride carries a client, in metres (one leg's swing is half of it).
+constexpr float kStride = 0.55f;
+/// A jump farther than this between two frames is a client put somewhere, not a walk.
+constexpr float kTeleport = 0.5f;
+/// The shadow's radius on the ground, in metres.
+constexpr float kShadowRadius = 0.36f;
+const Color kLeatherBag = Color::Hex(0x8B5A2B);
+
+float Approach(float value, float target, float rate, float dt) {
+    return value + (target - value) * std::min(1.f, rate * dt);
+}
+
+Vector3 Flat(Vector3 v) {
+    v.y = 0;
+    float m = v.magnitude();
+    return m > 1e-5f ? v / m : Vector3{};
+}
+
+uint32_t Hash(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    return h;
+}
+
+int Index(float scaled, float step) {
+    return static_cast<int>(std::lround(scaled / step));
+}
+
+Garment Worn(const ClientPartRenderer& r, int variant, Color fallback) {
+    return {true, variant, r.ResolveColor("_MainColor", fallback)};
+}
+
+/// What one body shows, read from its active, enabled pieces.
+Look ReadLook(const std::vector<ClientPartRenderer*>& pieces, BodyKind kind, int shortsBase) {
+    Look look;
+    look.build = kind == BodyKind::female ? Build::female
+                 : kind == BodyKind::edgy ? Build::edgy
+                 : kind == BodyKind::hobo ? Build::hobo
+                                          : Build::male;
+    Face& f = look.face;
+    const Color grey{0.55f, 0.55f, 0.58f, 1.f};
+    for (const ClientPartRenderer* r : pieces) {
+        if (!r->isActiveAndEnabled()) continue;
+        switch (r->part) {
+        case Part::body: {
+            f.present = true;
+            f.skin = r->ResolveColor("_SkinColor", f.skin);
+            f.blush = r->ResolveColor("_BlushOverlayColor", f.blush);
+            f.iris = r->ResolveColor("_IrisColor", f.iris);
+            f.brows = r->ResolveColor("_EyebrowsColor", f.brows);
+            engine::Vector4 a = r->ResolveVector("_Offsets_A"),
+                            b = r->ResolveVector("_Offsets_B", {1, 0, 0, 0});
+            f.eyeShape = Index(a.x, 0.2f);
+            f.blink = a.y > 0.5f;
+            f.gaze = {a.z, a.w};
+            f.male = b.x > 0.5f;
+            f.mouth = Index(b.y, 0.2f);
+            f.browType = Index(b.z, 0.2f);
+            f.browExpression = Index(b.w, 0.25f);
+            f.drunk = r->ResolveFloat("_Drunk") > 0.5f;
+            break;
+        }
+        case Part::nose:
+            f.noseVariant = r->variant;
+            f.nose = r->ResolveColor("_MainColor", f.skin);
+            break;
+        case Part::hair:
+            f.hairVariant = r->variant;
+            f.hair = r->ResolveColor("_MainColor", f.hair);
+            break;
+        case Part::shoes:
+            look.shoes = Worn(*r, r->variant, grey);
+            break;
+        case Part::trousers:
+            look.trousers = Worn(*r, r->variant, grey);
+            break;
+        case Part::shorts:
+            look.shorts = Worn(*r, r->variant - shortsBase, grey);
+            break;
+        case Part::shirt:
+            look.shirt = Worn(*r, r->variant, grey);
+            break;
+        case Part::sweater:
+            look.sweater = Worn(*r, r->variant, grey);
+            break;
+        case Part::blazer:
+            look.blazer = Worn(*r, r->variant, grey);
+            break;
+        case Part::dress:
+            look.dress = Worn(*r, r->variant, grey);
+            break;
+        case Part::hat:
+            look.hat = Worn(*r, r->variant, grey);
+            break;
+        case Part::accessory: {
+            int i = ((r->variant % 3) + 3) % 3;
+            // The third accessory only shows with both others and takes no colour: plain leather then.
+            look.accessories[static_cast<size_t>(i)] = Worn(*r, r->variant, i == 2 ? kLeatherBag : grey);
+            break;
+        }
+        case Part::idCard:
+            look.idCard = true;
+            break;
+        default:
+            break;
+        }
+    }
+    // A face renderer that was never given colours keeps its nose in the skin tone.
+    if (f.noseVariant >= 0 && !f.drunk && f.nose == Face{}.nose) f.nose = f.skin;
+    return look;
+}
+
+} // namespace
+
+void ClientFigureRenderer::Collect() {
+    collected_ = true;
+    bodies_.clear();
+    seed_ = Hash(gameObject()->name);
+    for (ClientPartRenderer* r : gameObject()->GetComponentsInChildren<ClientPartRenderer>(true)) {
+        if (r->body == BodyKind::client) {
+            if (r->part == Part::drunkFumes) fumes_ = r;
+            if (r->part == Part::fightDust) dust_ = r;
+            continue;
+        }
+        // One entry per body, found through the top-level child of the client that holds the piece.
+        engine::Transform* t = r->transform();
+        while (t->parent() && t->parent() != transform()) t = t->parent();
+        auto it = std::find_if(bodies_.begin(), bodies_.end(),
+                               [&](const BodyParts& b) { return b.object == t->gameObject(); });
+        if (it == bodies_.end()) {
+            bodies_.push_back({});
+            it = bodies_.end() - 1;
+            it->object = t->gameObject();
+            it->shortsBase = 1 << 20;
+        }
+        it->pieces.push_back(r);
+        if (r->part == Part::body || r->part == Part::homeless) {
+            it->main = r;
+            it->anim = r->gameObject()->GetComponentInParent<engine::Animator>();
+        }
+        if (r->part == Part::shorts) it->shortsBase = std::min(it->shortsBase, r->variant);
+    }
+    for (BodyParts& b : bodies_)
+        if (b.shortsBase == 1 << 20) b.shortsBase = 0;
+    for (engine::Transform* c : transform()->children())
+        if (auto* s = c->gameObject()->GetComponent<BlobShadowFollower>()) shadow_ = s;
+}
+
+void ClientFigureRenderer::Draw(engine::Painter& painter, const engine::Camera& camera) {
+    if (!collected_) Collect();
+    bool effects = true;
+    for (BodyParts& b : bodies_) {
+        if (!b.main || !b.main->isActiveAndEnabled()) continue;
+        DrawBody(painter, camera, b, effects);
+        effects = false; // the client's haze and dust go with the first body shown
+    }
+}
+
+void ClientFigureRenderer::DrawBody(engine::Painter& painter, const engine::Camera& camera, BodyParts& body,
+                                    bool effects) {
+    engine::Transform* anchor = body.anim ? body.anim->transform() : body.object->transform();
+    const Vector3 base = anchor->position();
+    const Vector3 s0 = camera.WorldToScreenPoint(base);
+    if (s0.z < camera.nearClipPlane) return;
+    const Vector3 s1 = camera.WorldToScreenPoint(base + Vector3{0, 1, 0});
+    const float ppm = Vector2::Distance({s0.x, s0.y}, {s1.x, s1.y});
+    if (!(ppm > 0.05f)) return;
+    const float k = ppm / 100.f; // pixels per centimetre of the figure
+    const engine::Box area{0, 0, painter.size().x, painter.size().y};
+    if (!engine::Box(s0.x - 90 * k, s0.y - 230 * k, 180 * k, 250 * k).Overlaps(area)) return;
+
+    // --- The pose: animator state, smoothed so that a change of state eases in --------------------------
+    Motion& m = body.motion;
+    const bool newFrame = m.frame != engine::Time::frameCount;
+    const float dt = newFrame ? engine::Time::deltaTime : 0.f;
+    m.frame = engine::Time::frameCount;
+    engine::AnimatorStateInfo state, face;
+    if (body.anim) {
+        state = body.anim->GetCurrentAnimatorStateInfo(0);
+        if (body.anim->layerCount() > 1) face = body.anim->GetCurrentAnimatorStateInfo(1);
+    }
+    auto track = [&](const char* stateName, const char* name) {
+        return body.anim && state.IsName(stateName) ? body.anim->GetAnimatedFloat("", name) : 0.f;
+    };
+    float speed = 0;
+    if (newFrame && m.hasLast) {
+        Vector3 d = base - m.last;
+        d.y = 0;
+        float dist = d.magnitude();
+        if (dist < kTeleport) {
+            m.phase += dist / kStride * kPi;
+            speed = dt > 0 ? dist / dt : 0.f;
+        }
+    }
+    if (newFrame) {
+        m.last = base;
+        m.hasLast = true;
+    }
+    const bool walking = state.IsName("Walking");
+    if (walking && speed < 0.05f) m.phase += dt * 2 * kPi / 0.6f; // stepping on the spot
+    m.walk = Approach(m.walk, (speed > 0.25f || walking) ? 1.f : 0.f, 8, dt);
+    m.sway = Approach(m.sway, track("Idle", "sway"), 10, dt);
+    m.armRaise = Approach(m.armRaise, track("ShowID", "armRaise"), 12, dt);
+    m.cheer = Approach(m.cheer, track("Accepted", "cheer"), 12, dt);
+    m.slump = Approach(m.slump, track("Denied", "slump"), 8, dt);
+    m.fight = Approach(m.fight, state.IsName("Fight") ? 1.f : 0.f, 8, dt);
+    m.dance = Approach(m.dance, state.IsName("Dancing") ? 1.f : 0.f, 8, dt);
+
+    Pose pose;
+    pose.walk = m.walk;
+    pose.phase = m.phase;
+    pose.sway = m.sway;
+    pose.armRaise = m.armRaise;
+    pose.cheer = m.cheer;
+    pose.slump = m.slump;
+    pose.fight = m.fight;
+    pose.punch = track("Fight", "fight");
+    pose.dance = m.dance;
+    pose.danceBeat = track("Dancing", "dance");
+    pose.bounce = body.anim && face.IsName("Bounce") ? body.anim->GetAnimatedFloat("", "bounce") : 0.f;
+    pose.time = engine::Time::time;
+    pose.seed = seed_;
+
+    // Which way the body faces, seen through this camera.
+    const Vector3 forward = Flat(anchor->forward());
+    const Vector3 toCamera = Flat(camera.transform()->position() - base);
+    const Vector3 s2 = camera.WorldToScreenPoint(base + forward * 0.5f);
+    pose.turn = std::clamp((s2.x - s0.x) / (ppm * 0.5f), -1.f, 1.f);
+    pose.back = Vector3::Dot(forward, toCamera) < -0.3f;
+    if (pose.fight > 0.01f) {
+        // Squared up, each fighter turns to the other whichever way the body is yawed.
+        const People* self = gameObject()->GetComponent<People>();
+        if (self && self->fightPartner) {
+            const Vector3 other = camera.WorldToScreenPoint(self->fightPartner->transform()->position());
+            pose.punchSide = other.x >= s0.x ? 1 : 0;
+            pose.turn = pose.punchSide ? 0.45f : -0.45f;
+        }
+    }
+
+    // --- The ground shadow, in screen pixels ---------------------------------------------------------
+    if (shadow_ && shadow_->gameObject()->activeInHierarchy()) {
+        Vector3 at = shadow_->transform()->position();
+        Vector3 c = camera.WorldToScreenPoint(at);
+        if (c.z >= camera.nearClipPlane) {
+            Vector3 side = camera.WorldToScreenPoint(at + camera.transform()->right() * kShadowRadius);
+            Vector3 deep = camera.WorldToScreenPoint(at + toCamera * kShadowRadius);
+            float rx = Vector2::Distance({c.x, c.y}, {side.x, side.y});
+            float ry = std::max(std::fabs(deep.y - c.y), rx * 0.18f);
+            float lift = std::clamp(1.f - pose.cheer * 0.3f - pose.bounce * 0.1f, 0.5f, 1.f);
+            engine::Painter::Scope scope(painter);
+            painter.PushTag("Shadow");
+            DrawGroundShadow(painter, {c.x, c.y}, {rx * lift, ry * lift}, lift);
+        }
+    }
+
+    // --- The figure, in its own centimetres -----------------------------------------------------------
+    const Look look = ReadLook(body.pieces, body.main->body, body.shortsBase);
+    const Skeleton sk = Skeleton::Make(look.build, pose);
+    engine::Painter::Scope scope(painter);
+    painter.PushTag(body.object->name);
+    painter.Translate({s0.x, s0.y});
+    painter.Scale(k);
+    painter.Rotate(pose.sway * 4.f + pose.walk * pose.turn * 3.f);
+    const Pen pen(painter, kLine);
+    const Face& fc = look.face;
+
+    if (look.build == Build::hobo) {
+        DrawHomeless(pen, sk, pose);
+    } else {
+        {
+            Pen::Tag tag(pen, "HairBack");
+            DrawHairBack(pen, sk, fc, look.build, pose);
+        }
+        {
+            Pen::Tag tag(pen, "Body");
+            DrawBodySkin(pen, sk, fc.skin);
+            if (!look.shoes.shown) DrawBareFeet(pen, sk, fc.skin);
+        }
+        const bool female = look.build == Build::female;
+        if (look.shoes.shown) {
+            Pen::Tag tag(pen, "Shoes");
+            DrawShoes(pen, sk, look.shoes, female, fc.skin, pose.turn);
+        }
+        if (look.trousers.shown) {
+            Pen::Tag tag(pen, "Trousers");
+            DrawTrousers(pen, sk, look.trousers);
+        }
+        if (look.shorts.shown) {
+            Pen::Tag tag(pen, "Shorts");
+            DrawShorts(pen, sk, look.shorts);
+        }
+        if (look.shirt.shown) {
+            Pen::Tag tag(pen, "Shirt");
+            DrawShirt(pen, sk, look.shirt, pose.back);
+        }
+        if (look.sweater.shown) {
+            Pen::Tag tag(pen, "Sweater");
+            DrawSweater(pen, sk, look.sweater, pose.back);
+        }
+        if (look.dress.shown) {
+            Pen::Tag tag(pen, "Dress");
+            DrawDress(pen, sk, look.dress, pose.back);
+        }
+        if (look.blazer.shown) {
+            Pen::Tag tag(pen, "Blazer");
+            DrawBlazer(pen, sk, look.blazer, pose.back);
+        }
+        if (look.build == Build::edgy && !pose.back) DrawWeapon(pen, sk);
+        DrawBodyAccessories(pen, sk, look, pose.back);
+        std::vector<Sleeve> sleeves;
+        AddSleeves(sleeves, look);
+        DrawArms(pen, sk, fc.skin, sleeves, pose, look.idCard && pose.armRaise > 0.05f);
+        {
+            Pen::Tag tag(pen, "Head");
+            DrawHead(pen, sk, fc, look.build, pose);
+        }
+        if (look.accessories[1].shown) {
+            Pen::Tag tag(pen, "Accessory1");
+            DrawGlasses(pen, sk, look.accessories[1], pose);
+        }
+        {
+            Pen::Tag tag(pen, "Hair");
+            DrawHairFront(pen, sk, fc, look.build, pose);
+        }
+        if (look.hat.shown) {
+            Pen::Tag tag(pen, "Hat");
+            DrawHat(pen, sk, look.hat, pose);
+        }
+    }
+    if (!effects) return;
+    if (fumes_ && fumes_->isActiveAndEnabled()) {
+        Pen::Tag tag(pen, "DrunkParticles");
+        DrawDrunkFumes(pen, sk, pose);
+    }
+    if (dust_ && dust_->isActiveAndEnabled()) {
+        Pen::Tag tag(pen, "FightParticles");
+        DrawFightDust(pen, sk, pose);
+    }
+}
