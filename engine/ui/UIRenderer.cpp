@@ -7,12 +7,12 @@
 #include "engine/render/TextStyle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -47,16 +48,27 @@ bool InWorldCanvas(const Graphic& g) {
     return c && c->rootCanvas()->worldSpace;
 }
 
-bool IsUnder(const GameObject* o, const GameObject* root) {
-    for (; o; o = o->parent())
-        if (o == root) return true;
-    return false;
+/// The graphics of one canvas's tree in draw order, as `Canvas::GraphicsInDrawOrder` orders a whole scene:
+/// depth first in child order, nested canvases that override their sorting ordered by it. Walking only the
+/// canvas's own tree keeps a world canvas (an ID card drawn every frame) from visiting the whole scene.
+void CollectTree(const GameObject* o, int order, bool top, std::vector<std::pair<int, const Graphic*>>& out) {
+    if (!o->activeSelf()) return;
+    if (auto* c = o->GetComponent<Canvas>()) {
+        if (!c->enabled()) return;
+        if (!top && c->overrideSorting) order = c->sortingOrder;
+    }
+    for (const Graphic* g : o->GetComponents<Graphic>())
+        if (g->enabled()) out.emplace_back(order, g);
+    for (const Transform* child : o->transform()->children())
+        CollectTree(child->gameObject(), order, false, out);
 }
 
-/// The nearest control at or above the graphic, below its canvas: a button's label and icon press with it.
-const Selectable* ControlOf(const GameObject* o) {
+/// The nearest button at or above the graphic, below its canvas: a button's label and icon press with it.
+/// Sliders are left alone: a bar that only shows a value is a slider the player cannot move, and it must
+/// not look disabled.
+const Button* ButtonOf(const GameObject* o) {
     for (; o; o = o->parent()) {
-        if (auto* s = o->GetComponent<Selectable>()) return s;
+        if (auto* b = o->GetComponent<Button>()) return b;
         if (o->GetComponent<Canvas>()) return nullptr;
     }
     return nullptr;
@@ -220,10 +232,12 @@ void UIRenderer::DrawCanvases(const Scene& scene, Painter& painter) {
 }
 
 void UIRenderer::DrawCanvas(const Canvas& canvas, Painter& painter) {
-    const GameObject* root = canvas.gameObject();
-    if (!canvas.isActiveAndEnabled() || !root->scene()) return;
-    for (Graphic* g : Canvas::GraphicsInDrawOrder(*root->scene()))
-        if (IsUnder(g->gameObject(), root)) DrawGraphic(*g, painter);
+    if (!canvas.isActiveAndEnabled()) return;
+    std::vector<std::pair<int, const Graphic*>> graphics;
+    CollectTree(canvas.gameObject(), canvas.sortingOrder, true, graphics);
+    std::stable_sort(graphics.begin(), graphics.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, g] : graphics) DrawGraphic(*g, painter);
 }
 
 void UIRenderer::DrawGraphic(const Graphic& graphic, Painter& painter) {
@@ -244,7 +258,7 @@ void UIRenderer::DrawGraphic(const Graphic& graphic, Painter& painter) {
     if (clipped) painter.PushClip(ToBox(clip));
     ApplyRotations(o, painter);
 
-    if (const Selectable* control = ControlOf(o)) {
+    if (const Button* control = ButtonOf(o)) {
         if (!control->IsInteractable()) {
             color = {color.r * 0.62f, color.g * 0.62f, color.b * 0.62f, color.a * 0.75f};
         } else if (control->isPressed()) {

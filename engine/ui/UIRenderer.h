@@ -26,8 +26,9 @@ class Text;
 ///   screen fade animates its image this way).
 /// - Rotation about z of the graphic's object and the UI objects above it turns the graphic about its
 ///   pivot; `RectMask2D` boxes clip it.
-/// - A pressed button draws its own graphics a little darker and smaller, a button that is not
-///   interactable draws them dimmed.
+/// - A pressed button draws its graphics (its own and those below it) a little darker and smaller, a button
+///   that is not interactable draws them dimmed. Sliders keep their colours: a bar that only shows a value
+///   is a slider nobody can move.
 ///
 /// World-space canvases (the ID card, the rule board on the clipboard) are left out of `DrawCanvases`:
 /// their renderers map the canvas into the world and call `DrawCanvas` inside that transform.

@@ -4,6 +4,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <array>
@@ -303,7 +304,7 @@ void RulesPanel(Painter& p, const Box& box, Color tint) {
     ArtKit::Card(p, card, r, Color::Hex(0x231541), fade, 1.5f);
     p.StrokeRoundedRect(card.Inflated(3), r + 3, 6, {1.f, 0.31f, 0.64f, 0.85f * a});
     // The header band where the night and the time are written.
-    Box header{card.x + 28, card.y + 34, card.width - 56, 210};
+    Box header{card.x + 28, card.y + 34, card.width - 56, 190};
     const std::array<GradientStop, 2> stops{GradientStop{0, {0.55f, 0.22f, 0.9f, 0.55f * a}},
                                             GradientStop{1, {0.3f, 0.1f, 0.55f, 0.25f * a}}};
     p.FillPolygonLinearGradient(engine::Tessellator::RoundedRect(header, 36, 8), {header.x, header.y},
@@ -318,9 +319,26 @@ void RulesPanel(Painter& p, const Box& box, Color tint) {
     p.FillCircle(badge, 30, Color::Hex(0xfff1c9, a));
     p.FillCircle({badge.x + 13, badge.y - 9}, 27, Color::Hex(0x1b1446, a));
     p.FillCircle({badge.x + 26, badge.y + 18}, 5, Color::Hex(0xfff1c9, a));
-    // Dividers between the heading, the rules and the button.
-    for (float y : {card.y + 270.f, card.yMax() - 190.f})
-        p.FillRect({card.x + 70, y, card.width - 140, 3}, {1, 1, 1, 0.12f * a});
+    // A divider over the button.
+    p.FillRect({card.x + 70, card.yMax() - 178.f, card.width - 140, 3}, {1, 1, 1, 0.12f * a});
+}
+
+/// The pill behind the rules window's heading, in the heading's colour.
+void StatusPill(Painter& p, const Box& box, Color tint) {
+    float r = box.height * 0.5f;
+    p.FillSoftShadow({box.x, box.y + 6, box.width, box.height}, r, 18, {0, 0, 0, 0.4f * tint.a});
+    const std::array<GradientStop, 2> stops{GradientStop{0, ArtKit::Shade(tint, 0.25f)},
+                                            GradientStop{1, ArtKit::Shade(tint, -0.15f)}};
+    p.FillPolygonLinearGradient(engine::Tessellator::RoundedRect(box, r, 10), {box.x, box.y},
+                                {box.x, box.yMax()}, stops);
+    p.StrokeRoundedRect(box.Inflated(-2), r - 2, 3, {1, 1, 1, 0.35f * tint.a});
+}
+
+/// One rule's row on the rules window's card.
+void RuleRow(Painter& p, const Box& box, Color tint) {
+    float r = box.height * 0.3f;
+    p.FillRoundedRect(box, r, ArtKit::Mul({1, 1, 1, 0.07f}, tint));
+    p.StrokeRoundedRect(box, r, 2, ArtKit::Mul({1, 1, 1, 0.1f}, tint));
 }
 
 void ScreenScrim(Painter& p, const Box& box, Color tint) {
@@ -330,6 +348,24 @@ void ScreenScrim(Painter& p, const Box& box, Color tint) {
     Painter::Scope scope(p);
     p.PushClip(box);
     p.FillRadialGradient(box.center(), {box.width * 0.8f, box.height * 0.7f}, stops);
+}
+
+/// The results window's veil: the screen darkened, with slow rays of light turning behind its stars.
+void ResultsVeil(Painter& p, const Box& box, Color tint) {
+    ScreenScrim(p, box, tint);
+    Painter::Scope scope(p);
+    p.PushClip(box);
+    // The stars of the results window sit a little under the top third of the screen.
+    Vector2 c = ArtKit::At(box, 0.5f, 600.f / 1920.f);
+    float a = std::clamp(tint.a / 0.9f, 0.f, 1.f);
+    float turn = static_cast<float>(engine::Time::unscaledTime) * 8.f;
+    float R = box.width * 0.85f;
+    constexpr int kRays = 14;
+    for (int i = 0; i < kRays; ++i) {
+        float a0 = turn + static_cast<float>(i) * 360.f / kRays;
+        p.FillPie(c, {R, R}, a0, a0 + 360.f / kRays * 0.45f, {1.f, 0.85f, 0.4f, 0.045f * a});
+    }
+    ArtKit::Glow(p, c, {box.width * 0.5f, box.width * 0.42f}, {1.f, 0.75f, 0.3f, 0.28f * a});
 }
 
 } // namespace
@@ -357,5 +393,8 @@ void HudSprites::Register() {
     Add("SwipeMaskNo", {640, 220}, SwipeNo);
     Add("door_glow", {1080, 1920}, DoorGlow);
     Add("rules_panel", {1080, 1060}, RulesPanel);
+    Add("status_pill", {460, 64}, StatusPill);
+    Add("rule_row", {860, 62}, RuleRow);
     Add("screen_scrim", {1080, 1920}, ScreenScrim);
+    Add("results_veil", {1080, 1920}, ResultsVeil);
 }

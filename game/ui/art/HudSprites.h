@@ -8,8 +8,9 @@
 ///   the rule strip's sign: strip_accept (a green tick) and strip_reject (a red cross);
 ///   speech_bubble, hint_hand, footer, the rule board's headings board_heading and board_heading_find;
 ///   the swipe label's backings SwipeMaskYes and SwipeMaskNo; door_glow (the light of an admission round
-///   the screen's edges); rules_panel (the rules window's card) and screen_scrim (the dark veil behind a
-///   window).
+///   the screen's edges); rules_panel (the rules window's card), status_pill and rule_row (its heading and
+///   rule rows), screen_scrim (the dark veil behind a window) and results_veil (the same with
+///   rays of light turning behind the results' stars).
 /// Words are never painted into a sprite: every text comes from the text tables through a label.
 class HudSprites {
 public:

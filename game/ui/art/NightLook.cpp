@@ -12,8 +12,8 @@ NightLook NightLook::For(Time time) {
         l.skyHorizon = Color::Hex(0xf08a5d);
         l.haze = Color::Hex(0xffb27a, 0.55f);
         l.moon = Color::Hex(0xfff1c9);
-        l.moonX = 0.58f;
-        l.moonY = 0.34f;
+        l.moonX = 0.64f;
+        l.moonY = 0.36f;
         l.moonRadius = 26;
         l.moonPhase = 0.72f;
         l.stars = 0.25f;
@@ -37,7 +37,7 @@ NightLook NightLook::For(Time time) {
         l.skyHorizon = Color::Hex(0x2a4a9a);
         l.haze = Color::Hex(0x6f8dff, 0.35f);
         l.moon = Color::Hex(0xf4f6ff);
-        l.moonX = 0.58f;
+        l.moonX = 0.67f;
         l.moonY = 0.3f;
         l.moonRadius = 40;
         l.moonPhase = 0;
@@ -62,8 +62,8 @@ NightLook NightLook::For(Time time) {
         l.skyHorizon = Color::Hex(0x1f5352);
         l.haze = Color::Hex(0x8fd1c4, 0.4f);
         l.moon = Color::Hex(0xcfe8e0);
-        l.moonX = 0.7f;
-        l.moonY = 0.5f;
+        l.moonX = 0.62f;
+        l.moonY = 0.66f;
         l.moonRadius = 30;
         l.moonPhase = 0.35f;
         l.stars = 0.1f;

@@ -1,8 +1,11 @@
 #include "game/ui/art/WorldArt.h"
 
 #include "game/shift/GameController.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/art/BackdropRenderer.h"
+#include "game/ui/art/BubbleArt.h"
 #include "game/ui/art/GameSprites.h"
+#include "game/ui/art/RulesWindowArt.h"
 #include "game/ui/art/StanchionRenderer.h"
 
 #include "engine/render/SpriteRenderer.h"
@@ -10,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 
@@ -51,6 +55,33 @@ void AddStreet(engine::Scene& scene, engine::SpriteRenderer* backdrop) {
         }
 }
 
+/// Big labels in the HUD and the windows read better bold, as a mobile game's do.
+void Embolden(engine::Scene& scene) {
+    for (const char* path :
+         {"MainCanvas/Gameplay/HUD/Labels/LevelDay", "MainCanvas/Gameplay/HUD/Labels/LevelTime",
+          "MainCanvas/RulesWindow/LevelDay", "MainCanvas/RulesWindow/BtnClose/Label"})
+        if (engine::GameObject* o = scene.Find(path))
+            if (auto* t = o->GetComponent<engine::Text>()) t->bold = true;
+}
+
+void AddRuleRows(engine::Scene& scene) {
+    engine::GameObject* window = scene.Find("MainCanvas/RulesWindow");
+    UIManager* ui = scene.FindObjectOfType<UIManager>(true);
+    if (!window || !ui || !ui->req || window->transform()->Find("RuleRows")) return;
+    RulesWindowArt::Build(scene, window, ui->req, ui->visualAid);
+}
+
+void AddBubble(engine::Scene& scene) {
+    engine::GameObject* bubble = scene.Find("MainCanvas/Gameplay/MessageBubble");
+    if (!bubble || bubble->GetComponent<BubbleArt>()) return;
+    engine::Transform* textObject = bubble->transform()->Find("Text");
+    auto build = scene.Build();
+    auto* art = bubble->AddComponent<BubbleArt>();
+    art->image = bubble->GetComponent<engine::Image>();
+    art->text = textObject ? textObject->gameObject()->GetComponent<engine::Text>() : nullptr;
+    art->Refresh();
+}
+
 } // namespace
 
 void AttachWorldArt(engine::Scene& scene) {
@@ -59,5 +90,8 @@ void AttachWorldArt(engine::Scene& scene) {
         AddStreet(scene, gc->lanscape);
     NameSprite(scene, "MainCanvas/GlowFeedBack", "door_glow");
     NameSprite(scene, "MainCanvas/RulesWindow/Panel", "rules_panel");
-    NameSprite(scene, "MainCanvas/ScoreWindow/Panel", "screen_scrim");
+    NameSprite(scene, "MainCanvas/ScoreWindow/Panel", "results_veil");
+    Embolden(scene);
+    AddRuleRows(scene);
+    AddBubble(scene);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,16 @@ TEST_F(UIRendererTest, ADisabledButtonDrawsDimmedInTheSamePlace) {
     EXPECT_LT(disabled.color.r, 0.8f);
     EXPECT_LT(disabled.color.a, 1.f);
     EXPECT_EQ(disabled.bounds, normal.bounds);
+
+    // A bar that only shows a value is a slider nobody can move: its fill keeps its colour.
+    button->SetActive(false);
+    GameObject* bar = uitest::MakeBox(scene, canvas, "Bar", {100, 300, 600, 40});
+    bar->GetComponent<engine::Image>()->sprite = "uitest_plain";
+    bar->GetComponent<engine::Image>()->color = Color::Hex(0xff0078);
+    bar->AddComponent<engine::Slider>()->interactable = false;
+    Draw();
+    ASSERT_EQ(painter.calls().size(), 1u);
+    EXPECT_EQ(painter.calls()[0].color, Color::Hex(0xff0078));
 }
 
 TEST_F(UIRendererTest, FilledImagesShowOnlyTheirShareFromTheirOrigin) {
