@@ -34,8 +34,10 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kLine = 1.5f;
 /// How far a stride carries a client, in metres (one leg's swing is half of it).
 constexpr float kStride = 0.55f;
-/// A jump farther than this between two frames is a client put somewhere, not a walk.
-constexpr float kTeleport = 0.5f;
+/// Faster than this (metres a second) a client was put somewhere, not walked there.
+constexpr float kTeleportSpeed = 4.f;
+/// A time step long enough for every eased value to reach its target.
+constexpr float kSnap = 10.f;
 /// The shadow's radius on the ground, in metres.
 constexpr float kShadowRadius = 0.36f;
 const Color kLeatherBag = Color::Hex(0x8B5A2B);
@@ -205,9 +207,15 @@ void ClientFigureRenderer::DrawBody(engine::Painter& painter, const engine::Came
 
     // --- The pose: animator state, smoothed so that a change of state eases in --------------------------
     Motion& m = body.motion;
+    // Frames may go by undrawn (a headless run draws only its screenshots): the pose catches up over the
+    // game time that passed since the body was last drawn; the first sight of a body takes its pose as is.
     const bool newFrame = m.frame != engine::Time::frameCount;
-    const float dt = newFrame ? engine::Time::deltaTime : 0.f;
+    const bool first = m.frame < 0;
+    const float dt = !newFrame ? 0.f
+                     : first   ? kSnap
+                               : static_cast<float>(std::clamp(engine::Time::time - m.lastTime, 0.0, 1.0));
     m.frame = engine::Time::frameCount;
+    m.lastTime = engine::Time::time;
     engine::AnimatorStateInfo state, face;
     if (body.anim) {
         state = body.anim->GetCurrentAnimatorStateInfo(0);
@@ -217,14 +225,15 @@ void ClientFigureRenderer::DrawBody(engine::Painter& painter, const engine::Came
         return body.anim && state.IsName(stateName) ? body.anim->GetAnimatedFloat("", name) : 0.f;
     };
     float speed = 0;
-    if (newFrame && m.hasLast) {
+    if (newFrame && m.hasLast && dt > 0 && !first) {
         Vector3 d = base - m.last;
         d.y = 0;
-        float dist = d.magnitude();
-        if (dist < kTeleport) {
+        const float dist = d.magnitude();
+        speed = dist / dt;
+        if (speed < kTeleportSpeed)
             m.phase += dist / kStride * kPi;
-            speed = dt > 0 ? dist / dt : 0.f;
-        }
+        else
+            speed = 0; // put somewhere, not walked there
     }
     if (newFrame) {
         m.last = base;
@@ -305,11 +314,19 @@ void ClientFigureRenderer::DrawBody(engine::Painter& painter, const engine::Came
             Pen::Tag tag(pen, "HairBack");
             DrawHairBack(pen, sk, fc, look.build, pose);
         }
+        // Seen from behind, the arms (a fighter's guard, a card held out) are in front of the body, so
+        // they go behind it.
+        auto drawArms = [&] {
+            std::vector<Sleeve> sleeves;
+            AddSleeves(sleeves, look);
+            DrawArms(pen, sk, fc.skin, sleeves, pose, look.idCard && pose.armRaise > 0.05f && !pose.back);
+        };
         {
             Pen::Tag tag(pen, "Body");
             DrawBodySkin(pen, sk, fc.skin);
             if (!look.shoes.shown) DrawBareFeet(pen, sk, fc.skin);
         }
+        if (pose.back) drawArms();
         const bool female = look.build == Build::female;
         if (look.shoes.shown) {
             Pen::Tag tag(pen, "Shoes");
@@ -341,9 +358,7 @@ void ClientFigureRenderer::DrawBody(engine::Painter& painter, const engine::Came
         }
         if (look.build == Build::edgy && !pose.back) DrawWeapon(pen, sk);
         DrawBodyAccessories(pen, sk, look, pose.back);
-        std::vector<Sleeve> sleeves;
-        AddSleeves(sleeves, look);
-        DrawArms(pen, sk, fc.skin, sleeves, pose, look.idCard && pose.armRaise > 0.05f);
+        if (!pose.back) drawArms();
         {
             Pen::Tag tag(pen, "Head");
             DrawHead(pen, sk, fc, look.build, pose);

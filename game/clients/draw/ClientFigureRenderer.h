@@ -35,6 +35,7 @@ private:
     /// What the renderer remembers of a body between frames, to animate it smoothly.
     struct Motion {
         int frame = -1;
+        double lastTime = 0;
         engine::Vector3 last;
         bool hasLast = false;
         float phase = 0, walk = 0;

@@ -669,13 +669,13 @@ void DrawHat(const Pen& pen, const Skeleton& sk, const Garment& g, const Pose& p
     switch (((g.variant % 4) + 4) % 4) {
     case 0: { // a baseball cap: crown, panel seams, the bill
         Pts crown;
-        Pen::Arc(crown, {0, -9.f}, {r.x + 2.5f, r.y - 5.f}, 180, 360, 14);
+        Pen::Arc(crown, {0, -13.f}, {r.x + 2.5f, r.y - 7.f}, 180, 360, 14);
         pen.Shape(crown, c);
         pen.Light(crown, r.x * 0.4f, -r.x * 0.4f);
         for (int k = -1; k <= 1; k += 2)
-            p.DrawLine({static_cast<float>(k) * 9.f, -10.f}, {0, -r.y - 2.f}, 0.6f, Pen::Detail(c));
-        pen.Circle({0, -r.y - 2.f}, 1.6f, Pen::Detail(c, 0.2f));
-        if (!pose.back) pen.Ellipse({fx, -9.f}, {r.x + 4.f, 4.5f}, Pen::Darker(c, 0.12f));
+            p.DrawLine({static_cast<float>(k) * 9.f, -14.f}, {0, -r.y - 6.f}, 0.6f, Pen::Detail(c));
+        pen.Circle({0, -r.y - 6.f}, 1.6f, Pen::Detail(c, 0.2f));
+        if (!pose.back) pen.Ellipse({fx, -13.f}, {r.x + 4.f, 4.f}, Pen::Darker(c, 0.12f));
         break;
     }
     case 1: { // a fedora: wide brim, pinched crown, band
