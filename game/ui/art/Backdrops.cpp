@@ -256,7 +256,7 @@ void Backdrops::Draw(Painter& p, const Box& box, Color tint, NightLook::Time tim
     Moon(p, l, tint);
     Skyline(p, l, tint, 11, 90, 215, ArtKit::Shade(l.buildingFar, 0.12f), 3.5f, true);
     Haze(p, l, tint);
-    Skyline(p, l, tint, 23, 40, 110, l.buildingNear, 6.f, false);
+    Skyline(p, l, tint, 23, 40, 110, l.buildingNear, 4.5f, false);
     Street(p, l, tint);
 }
 

@@ -67,8 +67,8 @@ NightLook NightLook::For(Time time) {
         l.moonRadius = 30;
         l.moonPhase = 0.35f;
         l.stars = 0.1f;
-        l.litWindows = 0.12f;
-        l.window = Color::Hex(0xb8f0ff);
+        l.litWindows = 0.1f;
+        l.window = Color::Hex(0xd9a85a);
         l.buildingNear = Color::Hex(0x0b1c22);
         l.buildingFar = Color::Hex(0x143038);
         l.brick = Color::Hex(0x4a2a2e);
