@@ -4,6 +4,7 @@
 #include "engine/render/backend/OffscreenCanvas.h"
 #include "engine/render/backend/SdlRenderTargetPainters.h"
 #include "engine/render/backend/SdlWindow.h"
+#include "engine/time/Time.h"
 #include "scenes/FrameDrawing.h"
 
 #include <iostream>
@@ -48,7 +49,7 @@ Presentation::Events Presentation::Poll() {
 void Presentation::Present(const engine::Scene& scene) {
     if (!window_) return;
     engine::Painter& p = window_->BeginFrame();
-    DrawFrame(scene, p, targets_.get());
+    DrawFrame(scene, p, targets_.get(), engine::Time::deltaTime);
     window_->EndFrame();
 }
 

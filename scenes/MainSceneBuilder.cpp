@@ -3,7 +3,10 @@
 #include "game/clients/Character_Settings.h"
 #include "game/clients/ClientPrefab.h"
 #include "game/clients/People.h"
+#include "engine/locale/Localization.h"
 #include "game/door/DoorRig.h"
+#include "game/ui/art/WorldArt.h"
+#include "game/ui/audio/AttachSound.h"
 #include "game/door/InputManager.h"
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/LevelSelection.h"
@@ -341,7 +344,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
             ui.Text(ui.Box("BonusText", rulesObject, {0.5f, 0.f}, {800.f, 60.f}, {0.f, 450.f}), "", 40);
         engine::Button* close =
             ui.Button(ui.Box("BtnClose", rulesObject, {0.5f, 0.f}, {520.f, 150.f}, {0.f, 870.f}),
-                      "button_play", "GOT IT!");
+                      "button_play", engine::Localization::Get("GOT IT!"));
         close->onClick.AddListener([rules] { rules->Close(); });
         rules->GameplayCanvas = gameplay;
     }
@@ -410,6 +413,9 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     uim->reqFemale = BuildBoard(ui, refs.door.input->clipboardFemale);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvasObject->transform()->childCount() - 1);
+    // What the player sees and hears of it all.
+    AttachWorldArt(scene);
+    AttachSound(scene);
     return refs;
 }
 

@@ -1,8 +1,11 @@
 #include "game/clients/DenyFakeId.h"
 
+#include "game/ui/audio/GameSounds.h"
+
 #include "game/clients/Id.h"
 
 void DenyFakeId::TearFakeID() {
+    GameSounds::Play(GameSounds::Effect::Tear);
     if (id) id->TearFakeId();
 }
 

@@ -1,3 +1,4 @@
+#include "game/ui/audio/GameSounds.h"
 #include "game/door/InputManager.h"
 
 #include "game/clients/Character_PropertyBlock.h"
@@ -255,6 +256,7 @@ void InputManager::OnTouchEnd(const engine::Gesture& g) {
                     a->SetBool("FakeId", false);
                     a->SetTrigger("Accept");
                 }
+                GameSounds::Play(GameSounds::Effect::Stamp);
                 if (gm) gm->SwipeRight();
                 StartRoutine(WaitForHandOut(), "InputManager.WaitForHandOut");
             } else if (door && !door->correctPhotoID) {
@@ -269,6 +271,7 @@ void InputManager::OnTouchEnd(const engine::Gesture& g) {
                     a->SetBool("FakeId", false);
                     a->SetTrigger("Deny");
                 }
+                GameSounds::Play(GameSounds::Effect::Stamp);
                 if (gm) gm->SwipeLeft();
                 StartRoutine(WaitForHandOut(), "InputManager.WaitForHandOut");
             }

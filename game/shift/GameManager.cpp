@@ -1,3 +1,4 @@
+#include "game/ui/audio/GameSounds.h"
 #include "game/shift/GameManager.h"
 
 #include "game/clients/Character_PropertyBlock.h"
@@ -206,8 +207,10 @@ void GameManager::SwipeRight() {
     if (c->correct) {
         SetScore(Score() + 2);
         correctOrder.push_back(true);
+        GameSounds::Play(GameSounds::Effect::Admit);
     } else {
         SetScore(Score() - 2);
+        GameSounds::Play(GameSounds::Effect::WrongAdmission);
         if (people[static_cast<size_t>(peopleAttended)]->isDrunk) drunksEntered += 1;
         if (messages.size() >= 7) SetBubble("<color=#FF0078>" + shift_detail::Localize(messages[6]));
         correctOrder.push_back(false);
@@ -227,6 +230,7 @@ void GameManager::SwipeLeft() {
     if (peopleAttended < 0 || peopleAttended >= static_cast<int>(peopleCopy.size())) return;
     if (messages.size() >= 7)
         SetBubble(shift_detail::Localize(messages[static_cast<size_t>(engine::Random::Int(3, 5))]));
+    GameSounds::Play(GameSounds::Effect::Refuse);
 
     People* c = peopleCopy[static_cast<size_t>(peopleAttended)];
     c->Deny();

@@ -47,9 +47,9 @@ std::string ClothesText(const Rule& r) {
     }
     const std::string colourName(Rule::Name(c));
     switch (r.clotheType) {
-    // For clothing in general the colour name is written as it is.
+    // Clothing in general: the colour's own name would show the player an internal word ("marineBlue"),
+    // so it is localised like every other colour.
     case Rule::ClotheType::any:
-        return colourName + " " + garment;
     case Rule::ClotheType::All:
         return Localize(colourName) + " " + garment;
     default:

@@ -86,7 +86,8 @@ protected:
             if (line.find("locale: no text for key") != std::string_view::npos) missing_.emplace_back(line);
         });
         SceneFixture::SetUp();
-        // After the fixture, which starts every scene test without tables.
+    }
+    void InstallTexts() override {
         table_ = Table(GetParam());
         Localization::SetTables(GetParam(), table_, {});
     }

@@ -37,8 +37,10 @@ protected:
         engine::Time::Reset();
         engine::Random::InitState(seed());
         engine::PlayerPrefs::SetBackend(std::make_unique<engine::MemoryPrefsBackend>());
-        // Texts read as their keys, whatever tables another test installed.
+        // Texts read as their keys, whatever tables another test installed, unless the test brings its own;
+        // as in the game, the tables are in place before the scene is built.
         engine::Localization::SetTables("en", {}, {});
+        InstallTexts();
         RatingPrompt::hasRated = false;
         RatingPrompt::significantEvents = 0;
         LevelSelection::levelsForBonus = 0;
@@ -53,6 +55,8 @@ protected:
         engine::PlayerPrefs::SetBackend(nullptr);
     }
 
+    /// Installs the text tables the scene is built with; none by default.
+    virtual void InstallTexts() {}
     /// The seed of the run; a test may override it to see another lineup.
     virtual uint64_t seed() const { return kSeed; }
     /// The data folder of the game, unless a test builds from its own levels.
