@@ -1,6 +1,7 @@
 #include "app/Presentation.h"
 
 #include "engine/input/backend/SdlInputBackend.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/backend/OffscreenCanvas.h"
 #include "engine/render/backend/SdlRenderTargetPainters.h"
 #include "engine/render/backend/SdlWindow.h"
@@ -47,7 +48,10 @@ Presentation::Events Presentation::Poll() {
 }
 
 void Presentation::Present(const engine::Scene& scene) {
-    if (!window_) return;
+    if (!window_) {
+        engine::SceneRenderer::DrawTargets(scene, *targets_);
+        return;
+    }
     engine::Painter& p = window_->BeginFrame();
     DrawFrame(scene, p, targets_.get(), engine::Time::deltaTime);
     window_->EndFrame();

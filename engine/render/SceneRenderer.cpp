@@ -40,19 +40,34 @@ void SceneRenderer::DrawCamera(const Scene& scene, const Camera& camera, Painter
     }
 }
 
-void SceneRenderer::DrawScene(const Scene& scene, Painter& screen, RenderTargetPainters* targets) {
+namespace {
+std::vector<Camera*> ActiveCameras(const Scene& scene) {
     std::vector<Camera*> cams;
     for (Camera* c : scene.FindObjectsOfType<Camera>())
         if (c->isActiveAndEnabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cams;
+}
+
+void DrawTargetCameras(const Scene& scene, const std::vector<Camera*>& cams, RenderTargetPainters& targets) {
     for (Camera* c : cams) {
-        if (!c->targetTexture || !targets) continue;
-        if (Painter* p = targets->Begin(*c->targetTexture, c->backgroundColor)) {
-            DrawCamera(scene, *c, *p);
-            targets->End(*c->targetTexture);
+        if (!c->targetTexture) continue;
+        if (Painter* p = targets.Begin(*c->targetTexture, c->backgroundColor)) {
+            SceneRenderer::DrawCamera(scene, *c, *p);
+            targets.End(*c->targetTexture);
         }
     }
+}
+} // namespace
+
+void SceneRenderer::DrawTargets(const Scene& scene, RenderTargetPainters& targets) {
+    DrawTargetCameras(scene, ActiveCameras(scene), targets);
+}
+
+void SceneRenderer::DrawScene(const Scene& scene, Painter& screen, RenderTargetPainters* targets) {
+    std::vector<Camera*> cams = ActiveCameras(scene);
+    if (targets) DrawTargetCameras(scene, cams, *targets);
     for (Camera* c : cams)
         if (!c->targetTexture) DrawCamera(scene, *c, screen);
 }

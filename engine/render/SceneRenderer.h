@@ -24,6 +24,9 @@ public:
     /// skipped when it is null), so that the screen sees this frame's pictures, then the screen cameras
     /// into `screen`.
     static void DrawScene(const Scene& scene, Painter& screen, RenderTargetPainters* targets);
+    /// Only the cameras with a target: what a run without a screen still needs each frame, so that the
+    /// pictures those cameras take (the ID card's photo) exist when something reads them.
+    static void DrawTargets(const Scene& scene, RenderTargetPainters& targets);
 };
 
 } // namespace engine
