@@ -675,8 +675,9 @@ void DrawBodyAccessories(const Pen& pen, const Skeleton& sk, const Look& look, b
 
 void DrawWeapon(const Pen& pen, const Skeleton& sk) {
     Pen::Tag tag(pen, "Weapon");
-    const Color steel = Color::Hex(0x4A4F57), holster = Color::Hex(0x3A2A1E);
-    Pen::Frame f(pen, {sk.dx - sk.hipHalf + 6.f, sk.hipY - 4}, 12.f);
+    const Color steel = Color::Hex(0x5A616B), holster = Color::Hex(0x6B4A2E);
+    Pen::Frame f(pen, {sk.dx - sk.hipHalf + 7.f, sk.hipY - 6}, 14.f);
+    pen.painter().Scale(1.35f);
     // The grip stands up out of the holster, the slide across its top.
     Pts grip{{-2.5f, -11.f}, {2.5f, -11.f}, {3.5f, -1.f}, {-2.f, -1.f}};
     pen.Shape(grip, steel);
@@ -684,7 +685,8 @@ void DrawWeapon(const Pen& pen, const Skeleton& sk) {
         {-2.f - pen.line(), -14.f - pen.line(), 12.f + 2 * pen.line(), 4.f + 2 * pen.line()}, 1.f,
         Pen::Ink(steel));
     pen.painter().FillRoundedRect({-2.f, -14.f, 12.f, 4.f}, 0.8f, steel);
-    pen.Line({-1.f, -13.f}, {9.f, -13.f}, 0.7f, Color::Hex(0x9AA3AD));
+    pen.Line({-1.f, -13.f}, {9.f, -13.f}, 0.7f, Color::Hex(0xC4CCD6));
+    pen.painter().FillCircle({8.5f, -13.2f}, 0.9f, Color(1, 1, 1, 0.85f)); // a glint on the muzzle
     for (int k = 0; k < 3; ++k)
         pen.Line({-1.5f, -8.5f + 2.2f * static_cast<float>(k)}, {2.f, -8.5f + 2.2f * static_cast<float>(k)},
                  0.5f, Color::Hex(0x2A2E34));

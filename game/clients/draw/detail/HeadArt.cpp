@@ -100,14 +100,17 @@ Pts Cap(Vector2 r, float lift, float sideDeg, float hairline, float sweep = 0) {
     return out;
 }
 
-/// A hanging curtain of hair down one side of the face to `bottom`, `width` thick, hugging the head.
+/// A hanging curtain of hair down one side of the face to `bottom`, `width` thick at its end. It starts
+/// under the crown and hugs the cheek, so it frames the face without covering the eyes.
 Pts Curtain(Vector2 r, float side, float bottom, float width) {
-    const float top = -r.y * 0.5f;
-    Pts out{{side * (r.x - width - 1.f), top}, {side * (r.x + 1.5f), top - 3.f}};
-    Pen::Quad(out, out.back(), {side * (r.x + 5.f), (top + bottom) * 0.4f}, {side * (r.x + 4.f), bottom}, 6);
-    Pen::Quad(out, out.back(), {side * (r.x + 1.f - width * 0.5f), bottom + 3.f},
-              {side * (r.x - width + 1.f), bottom - 1.f}, 3);
-    Pen::Quad(out, out.back(), {side * (r.x - width - 2.f), r.y * 0.1f}, out.front(), 6);
+    const Vector2 top{side * r.x * 0.8f, -r.y * 0.62f}, shoulder{side * (r.x + 2.5f), -r.y * 0.45f};
+    Pts out{top, shoulder};
+    Pen::Quad(out, shoulder, {side * (r.x + 5.5f), (shoulder.y + bottom) * 0.5f},
+              {side * (r.x + 4.5f), bottom}, 6);
+    Pen::Quad(out, out.back(), {side * (r.x + 1.f - width * 0.3f), bottom + 3.f},
+              {side * (r.x - width + 2.f), bottom - 1.f}, 3);
+    Pen::Quad(out, out.back(), {side * (r.x - width), bottom * 0.6f}, {side * (r.x - 1.5f), -r.y * 0.1f}, 5);
+    Pen::Quad(out, out.back(), {side * (r.x - 1.f), -r.y * 0.45f}, top, 4);
     out.pop_back();
     return out;
 }
@@ -439,7 +442,8 @@ void DrawHead(const Pen& pen, const Skeleton& sk, const Face& face, Build build,
     Pts shape = HeadShape(r, female);
     pen.Shape(shape, face.skin);
     // A soft roundness: the cheek away from the lamp a touch darker.
-    p.FillEllipse({r.x * 0.55f, r.y * 0.25f}, {r.x * 0.4f, r.y * 0.6f}, Color(0.35f, 0.1f, 0.05f, 0.06f));
+    p.FillSoftEllipse({r.x * 0.62f, r.y * 0.2f}, {r.x * 0.32f, r.y * 0.55f}, r.x * 0.5f,
+                      Color(0.35f, 0.1f, 0.05f, 0.07f));
     if (pose.back) return;
 
     Pen::Tag tag(pen, "Face");
@@ -516,6 +520,11 @@ void DrawHairFront(const Pen& pen, const Skeleton& sk, const Face& face, Build b
         pen.Shape(s, c);
         Sheen(pen, r, c, lift);
     };
+    // Side curtains go under the crown, so the cap's outline runs over their tops.
+    auto curtains = [&](float bottom, float width) {
+        if (pose.back) return;
+        for (int s = -1; s <= 1; s += 2) pen.Shape(Curtain(r, static_cast<float>(s), bottom, width), c);
+    };
     auto thin = [&](float alpha, float hairline) {
         Pts s = Cap(r, 0.8f, 8, hairline);
         p.FillPolygon(s, Pen::Alpha(c, alpha));
@@ -556,9 +565,8 @@ void DrawHairFront(const Pen& pen, const Skeleton& sk, const Face& face, Build b
         break;
     }
     case Hair::longMale:
+        curtains(r.y + 14, 6.f);
         cap(2.5f, 10, -12);
-        if (!pose.back)
-            for (int s = -1; s <= 1; s += 2) pen.Shape(Curtain(r, static_cast<float>(s), r.y + 14, 6.f), c);
         break;
     case Hair::manBun:
         cap(1.5f, 5, -13);
@@ -577,14 +585,12 @@ void DrawHairFront(const Pen& pen, const Skeleton& sk, const Face& face, Build b
         p.FillEllipse({-r.x * 0.3f, -r.y * 0.72f}, {6.f, 3.f}, Color(1, 1, 1, 0.35f));
         break;
     case Hair::longStraight:
-        cap(2.5f, 12, -7);
-        if (!pose.back)
-            for (int s = -1; s <= 1; s += 2) pen.Shape(Curtain(r, static_cast<float>(s), r.y + 34, 6.f), c);
+        curtains(r.y + 34, 6.f);
+        cap(2.5f, 12, -8);
         break;
     case Hair::bob:
-        cap(3.f, 14, -5);
-        if (!pose.back)
-            for (int s = -1; s <= 1; s += 2) pen.Shape(Curtain(r, static_cast<float>(s), r.y * 0.6f, 7.f), c);
+        curtains(r.y * 0.6f, 7.f);
+        cap(3.f, 14, -9);
         break;
     case Hair::ponytail:
         cap(1.5f, 4, -13, 2.f);
