@@ -5,6 +5,7 @@
 #include "game/clients/People.h"
 #include "engine/locale/Localization.h"
 #include "game/door/DoorRig.h"
+#include "game/clients/draw/ClientArt.h"
 #include "game/door/draw/DoorArt.h"
 #include "game/ui/art/WorldArt.h"
 #include "game/ui/audio/AttachSound.h"
@@ -416,6 +417,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     fade->transform()->SetSiblingIndex(canvasObject->transform()->childCount() - 1);
     // What the player sees and hears of it all.
     AttachWorldArt(scene);
+    AttachClientArt(scene);
     AttachDoorArt(scene);
     AttachSound(scene);
     return refs;
