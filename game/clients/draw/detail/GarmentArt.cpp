@@ -142,14 +142,14 @@ void DrawShoes(const Pen& pen, const Skeleton& sk, const Garment& g, bool female
         }
         case 1: // dress shoes for men; heels for women
             if (female) {
-                pen.Ellipse({x, a.y + 3.5f}, {3.2f, 3.f}, skin); // the instep shows above a pump
-                pen.painter().FillRect({x + side * 3.f - 0.8f, ground - 4.f, 1.6f, 4.f}, Pen::Ink(c)); // heel
-                Pts pump{{x - half, a.y + 5.f},
-                         {x + half, a.y + 5.f},
-                         {x + half * 0.6f, ground - 1.f},
-                         {x, ground},
-                         {x - half * 0.6f, ground - 1.f}};
+                // A pump: the heel shows behind, the instep above, the shoe cups the toes.
+                pen.painter().FillRect({x + side * 3.5f - 0.9f, ground - 5.f, 1.8f, 5.f}, Pen::Ink(c));
+                pen.painter().FillEllipse({x, ground - 6.5f}, {3.2f, 4.f}, skin);
+                Pts pump{{x - half, ground - 4.5f}, {x + half, ground - 4.5f}};
+                Pen::Arc(pump, {x, ground - 4.5f}, {half, 4.3f}, 0, 180, 10);
                 pen.Shape(pump, c);
+                pen.painter().FillEllipse({x - half * 0.35f, ground - 2.8f}, {1.6f, 0.8f},
+                                          Pen::Alpha(kSoleWhite, 0.6f));
             } else {
                 Pts shoe = blob(a.y + 3.f, half, 0);
                 pen.Shape(shoe, c);
@@ -613,11 +613,17 @@ void DrawArms(const Pen& pen, const Skeleton& sk, Color skin, const std::vector<
         Pen::Tag tag(pen, "Hand");
         const float r = sk.armW * (pose.fight > 0.3f ? 0.66f : 0.55f);
         Vector2 h = arm.back();
+        const float side = i == 0 ? -1.f : 1.f;
+        // The thumb pokes out from behind the hand, towards the body.
+        const Vector2 thumb{h.x - side * r * 0.72f, h.y - r * 0.3f};
+        pen.Circle(thumb, r * 0.42f, glove.a > 0 ? glove : skin);
         if (glove.a > 0) {
             pen.Circle(h, r + 0.4f, glove);
             pen.painter().FillEllipse({h.x, h.y + r * 0.55f}, {r * 0.75f, r * 0.45f}, skin); // bare fingers
         } else {
             pen.Circle(h, r, skin);
+            if (pose.fight > 0.3f)
+                pen.painter().DrawArc(h, r * 0.55f, 200, 340, 0.6f, Pen::Ink(skin)); // knuckles of a fist
         }
         if (i == 1 && card) {
             Pen::Tag cardTag(pen, "IdCard");
