@@ -1,5 +1,7 @@
 #include "game/clients/Id.h"
 
+#include "game/clients/Clothes_PropertyBlock.h"
+
 #include "game/clients/People.h"
 
 #include "engine/platform/Log.h"
@@ -83,6 +85,9 @@ engine::Routine Id::TakePhoto(People* client) {
     if (dummy) {
         dummy->AssingFrom(client);
         dummy->FinishDressing();
+        // An ID photo is taken bareheaded: a hat the look-alike happens to wear would only tell the player
+        // something about the photo that the client at the door does not show.
+        if (dummy->current && dummy->current->clothesProperty) dummy->current->clothesProperty->SetHat(-1);
     }
 
     // The photo camera draws during this frame and the next; the card keeps that image afterwards.

@@ -176,7 +176,7 @@ DoorRig DoorRig::Build(engine::Scene& scene, const Options& options) {
     GameObject* photoCamObject = Make(scene, "PhotoCamera", studioObject, {0.f, 1.55f, 1.4f});
     photoCamObject->transform()->SetLocalEulerAngles({0.f, 180.f, 0.f});
     auto* photoCam = photoCamObject->AddComponent<engine::Camera>();
-    photoCam->fieldOfView = 28.f;
+    photoCam->fieldOfView = 38.f; // head and shoulders, as on a real card
     photoCam->depth = -1;
     photoCam->cullingMask = 1 << PhotoStudio::kPhotoLayer;
     photoCam->targetTexture = rig.studio->photo();
