@@ -13,16 +13,24 @@ namespace engine {
 namespace {
 constexpr int kMaxTextPixels = 512;
 constexpr size_t kRunCacheSoftLimit = 256;
-constexpr int kMaxBands = 4;
-constexpr int kMinRowsPerBand = 240; // smaller pictures (an ID photo) are not worth a thread
+constexpr int kMaxThreads = 8;
+constexpr int kMinRowsForThreads = 240; // smaller pictures (an ID photo) are not worth a thread
+// Bands much thinner than the picture, so the threads share the heavy parts (the sky, the crowd) fairly;
+// not so thin that going through the frame's drawing once per band starts to cost.
+constexpr int kRowsPerBand = 48;
+constexpr int kMaxBandCount = 48;
 
 uint8_t To8(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
 
+int Cores() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 int BandsFor(int height) {
-    int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(std::min(cores, height / kMinRowsPerBand), 1, kMaxBands);
+    if (height < kMinRowsForThreads || Cores() == 1) return 1;
+    return std::clamp(height / kRowsPerBand, 2, kMaxBandCount);
 }
 } // namespace
 
@@ -56,7 +64,9 @@ void SoftwarePainter::Resize(int width, int height, Vector2 referenceSize) {
                                {0, 0, static_cast<float>(width_), static_cast<float>(height_)}));
     int bands = BandsFor(height_);
     if (maxBands_ > 0) bands = std::min(bands, maxBands_);
-    if (!workers_ || workers_->bands() != bands) workers_ = std::make_unique<detail::BandWorkers>(bands);
+    int threads = std::min({Cores(), kMaxThreads, bands});
+    if (!workers_ || workers_->threads() != threads)
+        workers_ = std::make_unique<detail::BandWorkers>(threads);
     rasters_.assign(static_cast<size_t>(bands), SoftwareRasterizer{});
     for (int b = 0; b < bands; ++b) {
         rasters_[b].SetSurface({pixels_.data(), width_, height_, width_ * 4});
@@ -84,19 +94,25 @@ void SoftwarePainter::CopyTo(RenderTarget& target) const {
     ++target.version;
 }
 
-void SoftwarePainter::Record(Command c, const Box& clip) {
+void SoftwarePainter::Record(Command c, const Box& clip, float top, float bottom) {
     c.x0 = static_cast<int>(std::floor(clip.x));
     c.y0 = static_cast<int>(std::floor(clip.y));
     c.x1 = static_cast<int>(std::ceil(clip.xMax()));
     c.y1 = static_cast<int>(std::ceil(clip.yMax()));
+    // Rows the drawing can reach at most, so that bands below or above it pass it by.
+    if (top > -1e7f) c.y0 = std::max(c.y0, static_cast<int>(std::floor(top)) - 1);
+    if (bottom < 1e7f) c.y1 = std::min(c.y1, static_cast<int>(std::ceil(bottom)) + 1);
+    if (c.y0 >= c.y1 || c.x0 >= c.x1) return; // clipped away
     commands_.push_back(c);
 }
 
 void SoftwarePainter::Flush() const {
     if (commands_.empty()) return;
-    workers_->Run([this](int band) {
+    workers_->Run(static_cast<int>(rasters_.size()), [this](int band) {
         SoftwareRasterizer& r = rasters_[static_cast<size_t>(band)];
+        int top = r.bandTop(), bottom = r.bandBottom();
         for (const Command& c : commands_) {
+            if (c.kind != Command::Kind::Clear && (c.y1 <= top || c.y0 >= bottom)) continue;
             switch (c.kind) {
             case Command::Kind::Clear:
                 r.Clear(c.r, c.g, c.b, c.a);
@@ -147,6 +163,18 @@ void SoftwarePainter::EndFrame() {
 
 void SoftwarePainter::SubmitMesh(std::span<const PaintVertex> v, std::span<const int> idx,
                                  const DrawInfo& info) {
+    // Fully transparent drawing (a glow at rest) changes no pixel: not worth a pass over its area. Its
+    // rows are noted on the way, for the bands.
+    bool visible = false;
+    float top = 1e30f, bottom = -1e30f;
+    for (const PaintVertex& p : v) {
+        visible |= p.a != 0;
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    if (!visible || idx.size() < 3) return;
+    if (!(top == top) || !(bottom == bottom))
+        top = -1e30f, bottom = 1e30f; // not numbers: let the rasterizer judge
     Command c{Command::Kind::Mesh};
     c.vertex = vertices_.size();
     c.vertices = v.size();
@@ -161,7 +189,7 @@ void SoftwarePainter::SubmitMesh(std::span<const PaintVertex> v, std::span<const
         images_.insert(images_.end(), img->pixels,
                        img->pixels + static_cast<size_t>(img->width) * img->height * 4);
     }
-    Record(c, info.clip);
+    Record(c, info.clip, top, bottom);
 }
 
 const GlyphRun& SoftwarePainter::Run(std::string_view text, int pixels, bool bold) {
@@ -190,6 +218,7 @@ void SoftwarePainter::SubmitText(const TextRunDraw& r, const DrawInfo& info) {
     float w = static_cast<float>(g.width) * toLocal, h = static_cast<float>(g.height) * toLocal;
     const Affine2& m = r.transform;
     uint8_t cr = To8(r.color.r), cg = To8(r.color.g), cb = To8(r.color.b), ca = To8(r.color.a);
+    if (ca == 0) return;
     bool pixelAligned =
         m.axisAligned() && m.a > 0 && std::fabs(m.a - m.d) < 1e-4f && std::fabs(m.a * toLocal - 1.f) < 1e-3f;
     if (pixelAligned) {
@@ -205,7 +234,7 @@ void SoftwarePainter::SubmitText(const TextRunDraw& r, const DrawInfo& info) {
         c.g = cg;
         c.b = cb;
         c.a = ca;
-        Record(c, info.clip);
+        Record(c, info.clip, static_cast<float>(c.maskY), static_cast<float>(c.maskY + c.height));
         return;
     }
     // Turned or scaled: a textured quad. The coverage becomes a white picture with that alpha.
@@ -229,7 +258,8 @@ void SoftwarePainter::SubmitText(const TextRunDraw& r, const DrawInfo& info) {
     images_.resize(images_.size() + g.alpha.size() * 4, 255);
     uint8_t* dst = images_.data() + cmd.image;
     for (size_t i = 0; i < g.alpha.size(); ++i) dst[i * 4 + 3] = g.alpha[i];
-    Record(cmd, info.clip);
+    Record(cmd, info.clip, std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+           std::max({c[0].y, c[1].y, c[2].y, c[3].y}));
 }
 
 float SoftwarePainter::TextWidth(std::string_view utf8, float size, bool bold) const {

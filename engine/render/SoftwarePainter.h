@@ -94,7 +94,7 @@ private:
         uint8_t r = 0, g = 0, b = 0, a = 0;
     };
 
-    void Record(Command c, const Box& clip);
+    void Record(Command c, const Box& clip, float top, float bottom);
     void Flush() const;
     const GlyphRun& Run(std::string_view text, int pixels, bool bold);
 

@@ -218,7 +218,8 @@ template <bool kOpaqueDst>
     }
 }
 
-template <bool kOpaqueDst> void ShadeSpan(const Shading& s, uint8_t* d, int x0, int x1, float yc) {
+template <bool kOpaqueDst>
+[[gnu::always_inline]] inline void ShadeSpan(const Shading& s, uint8_t* d, int x0, int x1, float yc) {
     float px = static_cast<float>(x0) + 0.5f - s.ax, py = yc - s.ay;
     if (!s.tex && s.flat) {
         if (s.aa == 255) {
@@ -281,15 +282,40 @@ template <bool kOpaqueDst> void ShadeSpan(const Shading& s, uint8_t* d, int x0, 
     }
 }
 
+// The fill loops built twice, for plain x86-64 and for AVX2 (eight pixels a step), chosen when the
+// program loads.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VR_FILL_CLONES [[gnu::target_clones("avx2", "default")]]
+#else
+#define VR_FILL_CLONES
+#endif
+VR_FILL_CLONES void ShadeOntoOpaque(const Shading& s, uint8_t* d, int x0, int x1, float yc) {
+    ShadeSpan<true>(s, d, x0, x1, yc);
+}
+VR_FILL_CLONES void ShadeOntoAny(const Shading& s, uint8_t* d, int x0, int x1, float yc) {
+    ShadeSpan<false>(s, d, x0, x1, yc);
+}
+#undef VR_FILL_CLONES
+
 } // namespace
 
 void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, const PaintVertex& c,
                                   const Texture* tex) {
+    // Wholly outside the clip (most of the frame's triangles, for any one band): no setup at all. A pixel
+    // is covered by its centre, so touching the clip's border is not reaching in.
+    if (std::max({a.y, b.y, c.y}) <= static_cast<float>(cy0_) ||
+        std::min({a.y, b.y, c.y}) >= static_cast<float>(cy1_) ||
+        std::max({a.x, b.x, c.x}) <= static_cast<float>(cx0_) ||
+        std::min({a.x, b.x, c.x}) >= static_cast<float>(cx1_))
+        return;
     float det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (!(std::fabs(det) > 1e-9f)) return; // no area (or not a number)
 
+    // Top to bottom; ties keep their order, as a stable sort would.
     const PaintVertex* v[3] = {&a, &b, &c};
-    std::sort(v, v + 3, [](const PaintVertex* p, const PaintVertex* q) { return p->y < q->y; });
+    if (v[1]->y < v[0]->y) std::swap(v[0], v[1]);
+    if (v[2]->y < v[1]->y) std::swap(v[1], v[2]);
+    if (v[1]->y < v[0]->y) std::swap(v[0], v[1]);
     const PaintVertex &v0 = *v[0], &v1 = *v[1], &v2 = *v[2];
     // Far outside any picture (or not numbers): nothing to draw, and nothing to overflow.
     if (!(v0.y < 1e7f) || !(v2.y > -1e7f) ||
@@ -347,9 +373,9 @@ void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, co
         if (x0 >= x1) continue;
         uint8_t* d = s_.pixels + static_cast<size_t>(y) * s_.stride + static_cast<size_t>(x0) * 4;
         if (opaque_)
-            ShadeSpan<true>(s, d, x0, x1, yc);
+            ShadeOntoOpaque(s, d, x0, x1, yc);
         else
-            ShadeSpan<false>(s, d, x0, x1, yc);
+            ShadeOntoAny(s, d, x0, x1, yc);
     }
 }
 

@@ -34,6 +34,8 @@ public:
     /// Keeps everything this rasterizer does, clears included, to rows [y0, y1): several rasterizers on
     /// one surface can then work side by side on their own bands.
     void SetBand(int y0, int y1);
+    int bandTop() const { return band0_; }
+    int bandBottom() const { return band1_; }
     /// Sets every pixel of the surface, ignoring the clip. An opaque clear lets later blending skip the
     /// see-through case until the surface is set again.
     void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);

@@ -4,8 +4,8 @@
 
 namespace engine::detail {
 
-BandWorkers::BandWorkers(int bands) : bands_(std::max(1, bands)) {
-    for (int b = 1; b < bands_; ++b) threads_.emplace_back([this, b] { Loop(b); });
+BandWorkers::BandWorkers(int threads) : threads_(std::max(1, threads)) {
+    for (int t = 1; t < threads_; ++t) pool_.emplace_back([this] { Loop(); });
 }
 
 BandWorkers::~BandWorkers() {
@@ -14,42 +14,48 @@ BandWorkers::~BandWorkers() {
         quit_ = true;
     }
     start_.notify_all();
-    for (std::thread& t : threads_) t.join();
+    for (std::thread& t : pool_) t.join();
 }
 
-void BandWorkers::Run(const std::function<void(int)>& job) {
-    if (bands_ == 1) {
-        job(0);
+void BandWorkers::Work() {
+    for (int band; (band = next_.fetch_add(1, std::memory_order_relaxed)) < bands_;) (*job_)(band);
+}
+
+void BandWorkers::Run(int bands, const std::function<void(int)>& job) {
+    if (bands <= 0) return;
+    if (threads_ == 1 || bands == 1) {
+        for (int b = 0; b < bands; ++b) job(b);
         return;
     }
     {
         std::lock_guard lock(mutex_);
         job_ = &job;
-        pending_ = bands_ - 1;
+        bands_ = bands;
+        next_.store(0, std::memory_order_relaxed);
+        busy_ = threads_ - 1;
         ++generation_;
     }
     start_.notify_all();
-    job(0);
+    Work();
+    // Every pool thread checks in, even one that found no band left, before the job may go.
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return pending_ == 0; });
+    done_.wait(lock, [&] { return busy_ == 0; });
     job_ = nullptr;
 }
 
-void BandWorkers::Loop(int band) {
+void BandWorkers::Loop() {
     unsigned long seen = 0;
     for (;;) {
-        const std::function<void(int)>* job;
         {
             std::unique_lock lock(mutex_);
             start_.wait(lock, [&] { return quit_ || generation_ != seen; });
             if (quit_) return;
             seen = generation_;
-            job = job_;
         }
-        (*job)(band);
+        Work();
         {
             std::lock_guard lock(mutex_);
-            if (--pending_ == 0) done_.notify_one();
+            if (--busy_ == 0) done_.notify_one();
         }
     }
 }

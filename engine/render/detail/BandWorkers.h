@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -9,30 +10,35 @@
 
 namespace engine::detail {
 
-/// A few threads that each take one horizontal band of a picture while the calling thread takes the
-/// first: `Run` returns when every band is done. The threads touch nothing but what the job gives them.
+/// A few threads that share out the bands of a picture with the calling thread: `Run` returns when every
+/// band is done. There are usually more bands than threads, and each thread takes the next band left as
+/// soon as it is free, so a band full of drawing does not hold the others up. The threads touch nothing
+/// but what the job gives them.
 class BandWorkers {
 public:
-    /// `bands` - 1 threads (none for a single band).
-    explicit BandWorkers(int bands);
+    /// `threads` - 1 threads besides the caller (none for one).
+    explicit BandWorkers(int threads);
     BandWorkers(const BandWorkers&) = delete;
     BandWorkers& operator=(const BandWorkers&) = delete;
     ~BandWorkers();
 
-    int bands() const { return bands_; }
-    /// Calls `job(band)` for every band at once, band 0 on this thread, and waits for all of them.
-    void Run(const std::function<void(int band)>& job);
+    int threads() const { return threads_; }
+    /// Calls `job(band)` once for every band in [0, bands), spread over the threads, and waits for all.
+    void Run(int bands, const std::function<void(int band)>& job);
 
 private:
-    void Loop(int band);
+    void Loop();
+    void Work();
 
-    int bands_;
-    std::vector<std::thread> threads_;
+    int threads_;
+    std::vector<std::thread> pool_;
     std::mutex mutex_;
     std::condition_variable start_, done_;
     const std::function<void(int)>* job_ = nullptr;
+    int bands_ = 0;
+    std::atomic<int> next_{0};
     unsigned long generation_ = 0;
-    int pending_ = 0;
+    int busy_ = 0; ///< pool threads still on the current run
     bool quit_ = false;
 };
 
