@@ -19,6 +19,9 @@ constexpr int kMinRowsForThreads = 240; // smaller pictures (an ID photo) are no
 // not so thin that going through the frame's drawing once per band starts to cost.
 constexpr int kRowsPerBand = 48;
 constexpr int kMaxBandCount = 48;
+// Drawing handed to the band threads at a time while the frame is still being collected: enough that
+// waking them is cheap beside it, small enough that they start early.
+constexpr size_t kLaunchCommands = 384;
 
 uint8_t To8(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
@@ -39,7 +42,16 @@ SoftwarePainter::SoftwarePainter(int width, int height, Vector2 referenceSize, c
     Resize(width, height, referenceSize);
 }
 
-SoftwarePainter::~SoftwarePainter() = default;
+SoftwarePainter::~SoftwarePainter() {
+    if (workers_) workers_->Wait(); // before the batch it is filling goes
+}
+
+void SoftwarePainter::Batch::clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+    images.clear();
+}
 
 int SoftwarePainter::bands() const {
     return static_cast<int>(rasters_.size());
@@ -51,10 +63,9 @@ void SoftwarePainter::SetMaxBands(int bands) {
 }
 
 void SoftwarePainter::Resize(int width, int height, Vector2 referenceSize) {
-    commands_.clear();
-    vertices_.clear();
-    indices_.clear();
-    images_.clear();
+    if (workers_) workers_->Wait();
+    batch_.clear();
+    flight_.clear();
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
@@ -103,43 +114,54 @@ void SoftwarePainter::Record(Command c, const Box& clip, float top, float bottom
     if (top > -1e7f) c.y0 = std::max(c.y0, static_cast<int>(std::floor(top)) - 1);
     if (bottom < 1e7f) c.y1 = std::min(c.y1, static_cast<int>(std::ceil(bottom)) + 1);
     if (c.y0 >= c.y1 || c.x0 >= c.x1) return; // clipped away
-    commands_.push_back(c);
+    batch_.commands.push_back(c);
+    LaunchIfLarge();
+}
+
+void SoftwarePainter::RasterizeBand(int band, const Batch& batch) const {
+    SoftwareRasterizer& r = rasters_[static_cast<size_t>(band)];
+    int top = r.bandTop(), bottom = r.bandBottom();
+    for (const Command& c : batch.commands) {
+        if (c.kind != Command::Kind::Clear && (c.y1 <= top || c.y0 >= bottom)) continue;
+        switch (c.kind) {
+        case Command::Kind::Clear:
+            r.Clear(c.r, c.g, c.b, c.a);
+            break;
+        case Command::Kind::Mesh: {
+            r.SetClip(c.x0, c.y0, c.x1, c.y1);
+            std::span<const PaintVertex> v(batch.vertices.data() + c.vertex, c.vertices);
+            std::span<const int> i(batch.indices.data() + c.index, c.indices);
+            if (c.width > 0) {
+                SoftwareRasterizer::Texture t{batch.images.data() + c.image, c.width, c.height, 4};
+                r.Draw(v, i, &t);
+            } else {
+                r.Draw(v, i);
+            }
+            break;
+        }
+        case Command::Kind::Mask:
+            r.SetClip(c.x0, c.y0, c.x1, c.y1);
+            r.BlitMask(c.maskX, c.maskY, c.mask, c.width, c.height, c.r, c.g, c.b, c.a);
+            break;
+        }
+    }
+}
+
+void SoftwarePainter::LaunchIfLarge() {
+    if (batch_.commands.size() < kLaunchCommands || workers_->threads() == 1) return;
+    // While the threads are still on the last batch this one just grows: collecting never waits.
+    if (!workers_->Idle()) return;
+    // Each band takes the batches in the order they were drawn, so the picture is the same as in one go.
+    std::swap(flight_, batch_);
+    batch_.clear();
+    workers_->Start(static_cast<int>(rasters_.size()), [this](int band) { RasterizeBand(band, flight_); });
 }
 
 void SoftwarePainter::Flush() const {
-    if (commands_.empty()) return;
-    workers_->Run(static_cast<int>(rasters_.size()), [this](int band) {
-        SoftwareRasterizer& r = rasters_[static_cast<size_t>(band)];
-        int top = r.bandTop(), bottom = r.bandBottom();
-        for (const Command& c : commands_) {
-            if (c.kind != Command::Kind::Clear && (c.y1 <= top || c.y0 >= bottom)) continue;
-            switch (c.kind) {
-            case Command::Kind::Clear:
-                r.Clear(c.r, c.g, c.b, c.a);
-                break;
-            case Command::Kind::Mesh: {
-                r.SetClip(c.x0, c.y0, c.x1, c.y1);
-                std::span<const PaintVertex> v(vertices_.data() + c.vertex, c.vertices);
-                std::span<const int> i(indices_.data() + c.index, c.indices);
-                if (c.width > 0) {
-                    SoftwareRasterizer::Texture t{images_.data() + c.image, c.width, c.height, 4};
-                    r.Draw(v, i, &t);
-                } else {
-                    r.Draw(v, i);
-                }
-                break;
-            }
-            case Command::Kind::Mask:
-                r.SetClip(c.x0, c.y0, c.x1, c.y1);
-                r.BlitMask(c.maskX, c.maskY, c.mask, c.width, c.height, c.r, c.g, c.b, c.a);
-                break;
-            }
-        }
-    });
-    commands_.clear();
-    vertices_.clear();
-    indices_.clear();
-    images_.clear();
+    workers_->Wait();
+    if (batch_.commands.empty()) return;
+    workers_->Run(static_cast<int>(rasters_.size()), [this](int band) { RasterizeBand(band, batch_); });
+    batch_.clear();
 }
 
 void SoftwarePainter::Clear(Color c) {
@@ -148,7 +170,8 @@ void SoftwarePainter::Clear(Color c) {
     cmd.g = To8(c.g);
     cmd.b = To8(c.b);
     cmd.a = To8(c.a);
-    commands_.push_back(cmd);
+    batch_.commands.push_back(cmd);
+    LaunchIfLarge();
 }
 
 void SoftwarePainter::EndFrame() {
@@ -176,18 +199,18 @@ void SoftwarePainter::SubmitMesh(std::span<const PaintVertex> v, std::span<const
     if (!(top == top) || !(bottom == bottom))
         top = -1e30f, bottom = 1e30f; // not numbers: let the rasterizer judge
     Command c{Command::Kind::Mesh};
-    c.vertex = vertices_.size();
+    c.vertex = batch_.vertices.size();
     c.vertices = v.size();
-    c.index = indices_.size();
+    c.index = batch_.indices.size();
     c.indices = idx.size();
-    vertices_.insert(vertices_.end(), v.begin(), v.end());
-    indices_.insert(indices_.end(), idx.begin(), idx.end());
+    batch_.vertices.insert(batch_.vertices.end(), v.begin(), v.end());
+    batch_.indices.insert(batch_.indices.end(), idx.begin(), idx.end());
     if (const ImageView* img = info.image) {
-        c.image = images_.size();
+        c.image = batch_.images.size();
         c.width = img->width;
         c.height = img->height;
-        images_.insert(images_.end(), img->pixels,
-                       img->pixels + static_cast<size_t>(img->width) * img->height * 4);
+        batch_.images.insert(batch_.images.end(), img->pixels,
+                             img->pixels + static_cast<size_t>(img->width) * img->height * 4);
     }
     Record(c, info.clip, top, bottom);
 }
@@ -246,17 +269,17 @@ void SoftwarePainter::SubmitText(const TextRunDraw& r, const DrawInfo& info) {
                         {c[3].x, c[3].y, cr, cg, cb, ca, 0, 1}};
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     Command cmd{Command::Kind::Mesh};
-    cmd.vertex = vertices_.size();
+    cmd.vertex = batch_.vertices.size();
     cmd.vertices = 4;
-    cmd.index = indices_.size();
+    cmd.index = batch_.indices.size();
     cmd.indices = 6;
-    vertices_.insert(vertices_.end(), q, q + 4);
-    indices_.insert(indices_.end(), kQuad, kQuad + 6);
-    cmd.image = images_.size();
+    batch_.vertices.insert(batch_.vertices.end(), q, q + 4);
+    batch_.indices.insert(batch_.indices.end(), kQuad, kQuad + 6);
+    cmd.image = batch_.images.size();
     cmd.width = g.width;
     cmd.height = g.height;
-    images_.resize(images_.size() + g.alpha.size() * 4, 255);
-    uint8_t* dst = images_.data() + cmd.image;
+    batch_.images.resize(batch_.images.size() + g.alpha.size() * 4, 255);
+    uint8_t* dst = batch_.images.data() + cmd.image;
     for (size_t i = 0; i < g.alpha.size(); ++i) dst[i * 4 + 3] = g.alpha[i];
     Record(cmd, info.clip, std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
            std::max({c[0].y, c[1].y, c[2].y, c[3].y}));

@@ -94,7 +94,20 @@ private:
         uint8_t r = 0, g = 0, b = 0, a = 0;
     };
 
+    /// Drawing collected in order: the commands and the vertices, indices and images they point into.
+    struct Batch {
+        std::vector<Command> commands;
+        std::vector<PaintVertex> vertices;
+        std::vector<int> indices;
+        std::vector<uint8_t> images;
+        void clear();
+    };
+
     void Record(Command c, const Box& clip, float top, float bottom);
+    /// Hands the drawing collected so far to the band threads, which fill it in while this thread goes on
+    /// collecting, once there is enough of it to be worth it.
+    void LaunchIfLarge();
+    void RasterizeBand(int band, const Batch& batch) const;
     void Flush() const;
     const GlyphRun& Run(std::string_view text, int pixels, bool bold);
 
@@ -104,10 +117,8 @@ private:
     mutable std::vector<uint8_t> pixels_;
     mutable std::vector<SoftwareRasterizer> rasters_; ///< one per band
     std::unique_ptr<detail::BandWorkers> workers_;
-    mutable std::vector<Command> commands_;
-    mutable std::vector<PaintVertex> vertices_;
-    mutable std::vector<int> indices_;
-    mutable std::vector<uint8_t> images_;
+    mutable Batch batch_;  ///< being collected
+    mutable Batch flight_; ///< being filled in by the band threads, when they are busy
     const TextRasterizer* text_;
     std::unordered_map<std::string, CachedRun> runs_;
     std::string keyScratch_;

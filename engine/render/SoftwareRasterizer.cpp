@@ -297,6 +297,8 @@ VR_FILL_CLONES void ShadeOntoAny(const Shading& s, uint8_t* d, int x0, int x1, f
 }
 #undef VR_FILL_CLONES
 
+constexpr int kShortSpan = 12;
+
 } // namespace
 
 void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, const PaintVertex& c,
@@ -372,10 +374,18 @@ void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, co
         int x1 = std::min(cx1_, Ceil(std::min(right, 1e7f) - 0.5f));
         if (x0 >= x1) continue;
         uint8_t* d = s_.pixels + static_cast<size_t>(y) * s_.stride + static_cast<size_t>(x0) * 4;
-        if (opaque_)
+        // Most rows of the frame are a few pixels of a small shape or a feathered rim: those are done
+        // right here, only long runs are worth the call into the wide loops.
+        if (x1 - x0 <= kShortSpan) {
+            if (opaque_)
+                ShadeSpan<true>(s, d, x0, x1, yc);
+            else
+                ShadeSpan<false>(s, d, x0, x1, yc);
+        } else if (opaque_) {
             ShadeOntoOpaque(s, d, x0, x1, yc);
-        else
+        } else {
             ShadeOntoAny(s, d, x0, x1, yc);
+        }
     }
 }
 

@@ -9,6 +9,7 @@ BandWorkers::BandWorkers(int threads) : threads_(std::max(1, threads)) {
 }
 
 BandWorkers::~BandWorkers() {
+    Wait();
     {
         std::lock_guard lock(mutex_);
         quit_ = true;
@@ -18,29 +19,49 @@ BandWorkers::~BandWorkers() {
 }
 
 void BandWorkers::Work() {
-    for (int band; (band = next_.fetch_add(1, std::memory_order_relaxed)) < bands_;) (*job_)(band);
+    for (int band; (band = next_.fetch_add(1, std::memory_order_relaxed)) < bands_;) job_(band);
 }
 
 void BandWorkers::Run(int bands, const std::function<void(int)>& job) {
     if (bands <= 0) return;
     if (threads_ == 1 || bands == 1) {
+        Wait();
+        for (int b = 0; b < bands; ++b) job(b);
+        return;
+    }
+    Start(bands, job);
+    Work();
+    Wait();
+}
+
+void BandWorkers::Start(int bands, std::function<void(int)> job) {
+    Wait();
+    if (bands <= 0) return;
+    if (threads_ == 1) {
         for (int b = 0; b < bands; ++b) job(b);
         return;
     }
     {
         std::lock_guard lock(mutex_);
-        job_ = &job;
+        job_ = std::move(job);
         bands_ = bands;
         next_.store(0, std::memory_order_relaxed);
         busy_ = threads_ - 1;
         ++generation_;
     }
     start_.notify_all();
-    Work();
+}
+
+void BandWorkers::Wait() {
     // Every pool thread checks in, even one that found no band left, before the job may go.
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return busy_ == 0; });
     job_ = nullptr;
+}
+
+bool BandWorkers::Idle() {
+    std::lock_guard lock(mutex_);
+    return busy_ == 0;
 }
 
 void BandWorkers::Loop() {

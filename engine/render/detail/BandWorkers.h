@@ -25,6 +25,14 @@ public:
     int threads() const { return threads_; }
     /// Calls `job(band)` once for every band in [0, bands), spread over the threads, and waits for all.
     void Run(int bands, const std::function<void(int band)>& job);
+    /// The same without waiting and without the calling thread, which can get on with something else
+    /// meanwhile (with a single thread the job is done right here). One job at a time: a job still going
+    /// is waited for first.
+    void Start(int bands, std::function<void(int band)> job);
+    /// Returns when the job started last is done.
+    void Wait();
+    /// Whether the job started last is done (no waiting).
+    bool Idle();
 
 private:
     void Loop();
@@ -34,7 +42,7 @@ private:
     std::vector<std::thread> pool_;
     std::mutex mutex_;
     std::condition_variable start_, done_;
-    const std::function<void(int)>* job_ = nullptr;
+    std::function<void(int)> job_;
     int bands_ = 0;
     std::atomic<int> next_{0};
     unsigned long generation_ = 0;

@@ -93,3 +93,32 @@ TEST(SoftwarePainter, BandsOnSeveralThreadsDrawExactlyWhatOneThreadDraws) {
     draw(single);
     EXPECT_EQ(banded.pixels(), single.pixels()) << banded.bands() << " bands";
 }
+
+TEST(SoftwarePainter, LongFramesFilledWhileStillDrawnComeOutAsInOneGo) {
+    // Thousands of overlapping see-through shapes, some invisible, with a look at a pixel half way: the
+    // threads start on the early drawing while the rest is still coming, and the order must hold.
+    auto draw = [](SoftwarePainter& p, Color& halfway) {
+        p.BeginFrame();
+        p.Clear(Color(0.05f, 0.04f, 0.1f, 1));
+        for (int i = 0; i < 3000; ++i) {
+            if (i == 1500) halfway = p.PixelAt(540, 960);
+            float x = static_cast<float>((i * 37) % 1080), y = static_cast<float>((i * 91) % 1920);
+            float alpha = i % 7 == 0 ? 0.f : 0.15f + static_cast<float>(i % 5) * 0.15f;
+            p.FillCircle(
+                {x, y}, 30.f + static_cast<float>(i % 11) * 12.f,
+                Color(static_cast<float>(i % 3) / 2.f, 0.5f, static_cast<float>(i % 4) / 3.f, alpha));
+            if (i % 50 == 0) p.FillRect({0, y, 1080, 40}, Color(1, 1, 1, 0.2f));
+        }
+        p.EndFrame();
+    };
+    SoftwarePainter banded(1080, 1920), single(1080, 1920);
+    single.SetMaxBands(1);
+    Color bandedHalf, singleHalf;
+    draw(banded, bandedHalf);
+    draw(single, singleHalf);
+    EXPECT_EQ(bandedHalf, singleHalf);
+    EXPECT_EQ(banded.pixels(), single.pixels()) << banded.bands() << " bands";
+    // And again on the same painters: nothing of the last frame is left over.
+    draw(banded, bandedHalf);
+    EXPECT_EQ(banded.pixels(), single.pixels());
+}
