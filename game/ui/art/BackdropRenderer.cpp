@@ -173,7 +173,7 @@ void BackdropRenderer::DrawClubWall(Painter& p, const WorldProjector& w, const N
         for (float z = zn - offset; z > zf; z -= brick) {
             auto a = w.Point({x, y, z}), b = w.Point({x, y, z - brick});
             if (!a || !b) continue;
-            if (std::fabs(a->x - b->x) < 5.f) break; // farther joints only make noise
+            if (std::fabs(a->x - b->x) < 10.f) break; // farther joints only make noise
             Line(p, w, {x, y, z}, {x, y - course, z}, 0.035f, mortar);
         }
         // A few bricks a shade lighter, so the wall is not a flat grid.
