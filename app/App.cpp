@@ -42,7 +42,9 @@
 namespace {
 std::atomic<bool> gStopRequested{false};
 
-extern "C" void OnStopSignal(int) { gStopRequested.store(true); }
+extern "C" void OnStopSignal(int) {
+    gStopRequested.store(true);
+}
 
 void InstallSignalHandlers() {
     struct sigaction sa {};
@@ -61,7 +63,9 @@ std::filesystem::path ExecutableDir() {
 
 App::App(CommandLine commandLine) : cl_(std::move(commandLine)) {}
 
-App::~App() { Stop(); }
+App::~App() {
+    Stop();
+}
 
 std::filesystem::path App::FindDataDir() const {
     namespace fs = std::filesystem;
@@ -77,8 +81,9 @@ int App::Start() {
     InstallSignalHandlers();
     engine::Log::SetQuiet(!cl_.verbose);
     engine::Time::Reset();
-    uint64_t seed = cl_.seed ? *cl_.seed
-                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    uint64_t seed = cl_.seed
+                        ? *cl_.seed
+                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     engine::Random::InitState(seed);
     dataDir_ = FindDataDir();
 
@@ -199,7 +204,9 @@ void App::StepFrame() {
     ++framesRun_;
 }
 
-double App::GameTime() const { return engine::Time::time; }
+double App::GameTime() const {
+    return engine::Time::time;
+}
 
 int App::Run() {
     if (int code = Start(); code != 0) return code;
@@ -244,9 +251,12 @@ std::string App::Click(const std::string& path) {
 
 std::string App::Touch(const std::string& phase, float x, float y) {
     engine::Vector2 p{x, y};
-    if (phase == "down") scripted_.Down(p);
-    else if (phase == "move") scripted_.Move(p);
-    else scripted_.Up(p);
+    if (phase == "down")
+        scripted_.Down(p);
+    else if (phase == "move")
+        scripted_.Move(p);
+    else
+        scripted_.Up(p);
     // The finger event takes effect in the next frame, as a real one would.
     StepFrame();
     return {};
@@ -260,9 +270,13 @@ std::string App::Swipe(const std::string& dir) {
     return error.empty() ? std::string{} : "swipe: " + error;
 }
 
-std::string App::AnswerAd(const std::string&) { return "ad: the rewarded video layer is not built yet"; }
+std::string App::AnswerAd(const std::string&) {
+    return "ad: the rewarded video layer is not built yet";
+}
 
-std::string App::Screenshot(const std::string& file) { return presentation_->Screenshot(*scene_, file); }
+std::string App::Screenshot(const std::string& file) {
+    return presentation_->Screenshot(*scene_, file);
+}
 
 bool App::ConditionHolds(const nlohmann::json& command, std::string& error) {
     auto expected = [&](const char* key) {
@@ -279,4 +293,6 @@ bool App::ConditionHolds(const nlohmann::json& command, std::string& error) {
     return false;
 }
 
-nlohmann::json App::Dump() { return BuildStateDump(*scene_); }
+nlohmann::json App::Dump() {
+    return BuildStateDump(*scene_);
+}

@@ -8,7 +8,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     CommandLine c;
     CLI::App cli{"Velvet Rope: you are the bouncer at the velvet rope of a night club."};
     cli.set_version_flag("--version", "velvet-rope 0.1.0");
-    cli.add_flag("--headless", c.headless, "No window and no audio; fixed time step (tests, bots, benchmarks)");
+    cli.add_flag("--headless", c.headless,
+                 "No window and no audio; fixed time step (tests, bots, benchmarks)");
     cli.add_option("--seed", c.seed, "Seed of the random source, so that a run can be repeated");
     cli.add_option("--save-dir", c.saveDir, "Folder of the save store (default: the user data folder)");
     cli.add_option("--dt", c.dt, "Seconds per frame of a headless run")->check(CLI::Range(0.0001, 1.0));
@@ -16,7 +17,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     cli.add_option("--seconds", c.seconds, "Stop after this many seconds of game time")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--lang", c.lang, "Language of the texts (en, es)");
-    cli.add_option("--script", c.script, "Drive the game with an automation script (JSON lines; - for stdin)");
+    cli.add_option("--script", c.script,
+                   "Drive the game with an automation script (JSON lines; - for stdin)");
     cli.add_option("--screenshot", c.screenshot, "Write the last frame as PNG");
     cli.add_option("--level", c.level, "Start this level's shift right after start-up")
         ->check(CLI::PositiveNumber);
@@ -32,8 +34,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
         if (!location.empty()) {
             double lat = 0, lng = 0;
             char extra = 0;
-            if (std::sscanf(location.c_str(), "%lf,%lf%c", &lat, &lng, &extra) != 2 || lat < -90 || lat > 90 ||
-                lng < -180 || lng > 180)
+            if (std::sscanf(location.c_str(), "%lf,%lf%c", &lat, &lng, &extra) != 2 || lat < -90 ||
+                lat > 90 || lng < -180 || lng > 180)
                 throw CLI::ValidationError("--location", "expected LAT,LNG in degrees, e.g. 40.4,-3.7");
             c.location = std::make_pair(lat, lng);
         }

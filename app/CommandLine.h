@@ -9,21 +9,21 @@
 struct CommandLine {
     bool headless = false;
     std::optional<uint64_t> seed;
-    std::string saveDir;       ///< empty: the platform's user data folder
-    float dt = 1.f / 60.f;     ///< fixed step of headless runs
+    std::string saveDir;   ///< empty: the platform's user data folder
+    float dt = 1.f / 60.f; ///< fixed step of headless runs
     std::optional<long> frames;
     std::optional<double> seconds;
     std::string lang;
-    std::string script;        ///< "-" reads standard input
+    std::string script; ///< "-" reads standard input
     std::string screenshot;
-    std::optional<int> level;  ///< QA: start this level's shift right after start-up
+    std::optional<int> level; ///< QA: start this level's shift right after start-up
     std::optional<std::pair<double, double>> location;
     int windowWidth = 540;
     int windowHeight = 960;
     bool windowSizeGiven = false; ///< headless screenshots are 1080 x 1920 unless a size was given
     bool fullscreen = false;
     bool verbose = false;
-    std::string dataDir;       ///< where data/ lives; empty: next to the executable or the build's source
+    std::string dataDir; ///< where data/ lives; empty: next to the executable or the build's source
 
     /// Parses argv. On a usage error or --help, returns nullopt and sets `exitCode` (0 for --help).
     static std::optional<CommandLine> Parse(int argc, char** argv, int& exitCode);

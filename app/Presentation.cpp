@@ -24,7 +24,8 @@ bool Presentation::Open() {
     window_ = engine::SdlWindow::Open(o);
     if (!window_) return false;
     engine::SdlWindow* w = window_.get();
-    input_ = std::make_unique<engine::SdlInputBackend>([w](engine::Vector2 p) { return w->WindowToReference(p); });
+    input_ =
+        std::make_unique<engine::SdlInputBackend>([w](engine::Vector2 p) { return w->WindowToReference(p); });
     engine::Vector2 size = w->windowSize();
     input_->SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
     return true;
@@ -33,15 +34,24 @@ bool Presentation::Open() {
 Presentation::Events Presentation::Poll() {
     Events out;
     if (!window_) return out;
-    for (const engine::WindowEvent& e : window_->PollEvents([this](const SDL_Event& ev) { input_->Handle(ev); })) {
+    for (const engine::WindowEvent& e :
+         window_->PollEvents([this](const SDL_Event& ev) { input_->Handle(ev); })) {
         using T = engine::WindowEvent::Type;
         switch (e.type) {
-        case T::Quit: out.quit = true; break;
+        case T::Quit:
+            out.quit = true;
+            break;
         case T::FocusLost:
-        case T::Minimized: out.focusLost = true; break;
+        case T::Minimized:
+            out.focusLost = true;
+            break;
         case T::FocusGained:
-        case T::Restored: out.focusGained = true; break;
-        case T::Resized: input_->SetWindowSize(e.width, e.height); break;
+        case T::Restored:
+            out.focusGained = true;
+            break;
+        case T::Resized:
+            input_->SetWindowSize(e.width, e.height);
+            break;
         }
     }
     return out;
@@ -70,7 +80,8 @@ std::string Presentation::Screenshot(const engine::Scene& scene, const std::stri
         return ok ? std::string{} : "screenshot: cannot write " + file;
     }
     bool sized = cl_.windowSizeGiven;
-    auto canvas = engine::OffscreenCanvas::Create(sized ? cl_.windowWidth : 1080, sized ? cl_.windowHeight : 1920);
+    auto canvas =
+        engine::OffscreenCanvas::Create(sized ? cl_.windowWidth : 1080, sized ? cl_.windowHeight : 1920);
     if (!canvas) return "screenshot: cannot make a picture of that size";
     canvas->painter().BeginFrame();
     DrawFrame(scene, canvas->painter(), targets_.get());

@@ -86,7 +86,8 @@ std::string ScriptRunner::Execute(const std::string& raw) {
         double x = 0, y = 0;
         if (!GetString(cmd, "phase", phase) || (phase != "down" && phase != "move" && phase != "up"))
             return "touch: \"phase\" must be \"down\", \"move\" or \"up\"";
-        if (!GetNumber(cmd, "x", x) || !GetNumber(cmd, "y", y)) return "touch: \"x\" and \"y\" must be numbers";
+        if (!GetNumber(cmd, "x", x) || !GetNumber(cmd, "y", y))
+            return "touch: \"x\" and \"y\" must be numbers";
         return host_.Touch(phase, static_cast<float>(x), static_cast<float>(y));
     }
     if (op == "swipe") {

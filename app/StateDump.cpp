@@ -12,10 +12,14 @@ using nlohmann::json;
 
 const char* LevelTimeName(Level::LEVELTIME t) {
     switch (t) {
-    case Level::LEVELTIME::_01_9pm: return "_01_9pm";
-    case Level::LEVELTIME::_02_12am: return "_02_12am";
-    case Level::LEVELTIME::_03_3am: return "_03_3am";
-    case Level::LEVELTIME::_INSIDE: return "_INSIDE";
+    case Level::LEVELTIME::_01_9pm:
+        return "_01_9pm";
+    case Level::LEVELTIME::_02_12am:
+        return "_02_12am";
+    case Level::LEVELTIME::_03_3am:
+        return "_03_3am";
+    case Level::LEVELTIME::_INSIDE:
+        return "_INSIDE";
     }
     return "_01_9pm";
 }
@@ -34,9 +38,13 @@ json Client(const People& p) {
 }
 } // namespace
 
-bool ShiftReady() { return GameManager::instance && GameManager::ready; }
+bool ShiftReady() {
+    return GameManager::instance && GameManager::ready;
+}
 
-bool ShiftGameOver() { return GameManager::instance && GameManager::instance->isGameOver; }
+bool ShiftGameOver() {
+    return GameManager::instance && GameManager::instance->isGameOver;
+}
 
 json BuildStateDump(engine::Scene&) {
     json d;

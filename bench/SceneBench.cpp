@@ -47,7 +47,8 @@ BENCHMARK(BM_ShiftFrameUpdate16Clients)->Unit(benchmark::kMicrosecond);
 
 static void BM_ShiftFrameRenderSoftware(benchmark::State& state) {
     Door door;
-    auto canvas = engine::OffscreenCanvas::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    auto canvas =
+        engine::OffscreenCanvas::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     engine::SdlRenderTargetPainters targets;
     for (auto _ : state) {
         canvas->painter().BeginFrame();

@@ -17,8 +17,8 @@ public:
     float fieldOfView = 60.f; ///< vertical, in degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;
-    int depth = 0;             ///< cameras draw in increasing depth
-    int cullingMask = ~0;      ///< bit i set: objects of layer i are drawn
+    int depth = 0;                         ///< cameras draw in increasing depth
+    int cullingMask = ~0;                  ///< bit i set: objects of layer i are drawn
     RenderTarget* targetTexture = nullptr; ///< null: the screen
     /// What a camera with a target clears it to before drawing (screen cameras draw over the frame).
     Color backgroundColor = Color::black();

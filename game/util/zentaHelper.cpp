@@ -17,7 +17,9 @@ namespace {
 // Below this squared distance an object counts as on its target.
 constexpr float kArrivedSqr = 9.99999944e-11f;
 
-float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
 
 Routine Move(Transform* t, Vector3 target, float timeToMove, bool local) {
     auto get = [&] { return local ? t->localPosition() : t->position(); };
@@ -104,7 +106,9 @@ Routine zentaHelper::IEAnimateSlider(Slider* _slider, Text* _text, float _to, fl
     return AnimateSlider(_slider, _text, _to, _timeToAnimate);
 }
 
-std::string zentaHelper::NumberToString(long long value) { return Culture::Current().FormatNumber(value); }
+std::string zentaHelper::NumberToString(long long value) {
+    return Culture::Current().FormatNumber(value);
+}
 
 Routine zentaHelper::IESetActive(GameObject* _go, float _delay, bool _state) {
     co_await WaitSeconds(_delay);

@@ -33,7 +33,8 @@ public:
     /// Red, green and blue each within `errorMargin`; alpha is not compared.
     static bool AlmostEqual(engine::Color c, engine::Color other, float errorMargin);
 
-    static engine::Routine MoveToPosition(engine::Transform* transform, engine::Vector3 position, float timeToMove);
+    static engine::Routine MoveToPosition(engine::Transform* transform, engine::Vector3 position,
+                                          float timeToMove);
     static engine::Routine MoveToLocalPosition(engine::Transform* transform, engine::Vector3 position,
                                                float timeToMove);
     /// Turns about the vertical axis the shorter way round (350 to 10 degrees passes through 0).

@@ -41,8 +41,8 @@ Result RunGame(const std::string& args, const std::string& input = "") {
     fs::path dir = TempDir("run");
     fs::path in = dir / "in", out = dir / "out", err = dir / "err";
     std::ofstream(in) << input;
-    std::string cmd = std::string(VR_APP_EXE) + " " + args + " <" + in.string() + " >" + out.string() + " 2>" +
-                      err.string();
+    std::string cmd = std::string(VR_APP_EXE) + " " + args + " <" + in.string() + " >" + out.string() +
+                      " 2>" + err.string();
     int status = std::system(cmd.c_str());
     Result r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -87,7 +87,8 @@ TEST(AppProcess, BadArgumentsAndScriptErrorsHaveTheirExitCodes) {
     EXPECT_EQ(RunGame("--headless --frames -3 --save-dir " + save.string()).exitCode, 2);
     EXPECT_EQ(RunGame("--headless --location north --save-dir " + save.string()).exitCode, 2);
 
-    Result r = RunGame("--headless --script - --save-dir " + save.string(), "{\"op\":\"frames\",\"n\":2}\nnot json\n");
+    Result r = RunGame("--headless --script - --save-dir " + save.string(),
+                       "{\"op\":\"frames\",\"n\":2}\nnot json\n");
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("stdin:2:"), std::string::npos) << r.err;
 }
@@ -117,7 +118,8 @@ TEST(AppProcess, SigtermEndsTheRunCleanlyAfterCommitting) {
         dup2(devnull, 1);
         dup2(devnull, 2);
         std::string saveArg = save.string();
-        execl(VR_APP_EXE, VR_APP_EXE, "--headless", "--save-dir", saveArg.c_str(), static_cast<char*>(nullptr));
+        execl(VR_APP_EXE, VR_APP_EXE, "--headless", "--save-dir", saveArg.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     // Wait until the store exists, so the signal arrives inside the frame loop.

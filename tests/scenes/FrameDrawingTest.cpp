@@ -10,7 +10,9 @@
 namespace {
 class FrameDrawing : public SceneFixture {};
 
-float CenterX(const engine::Box& b) { return b.x + b.width / 2; }
+float CenterX(const engine::Box& b) {
+    return b.x + b.width / 2;
+}
 } // namespace
 
 TEST_F(FrameDrawing, TheQueueTheIdCardAndTheHudAreDrawnWhereTheyBelong) {

@@ -4,6 +4,8 @@
 
 namespace shift_detail {
 
-std::string Localize(std::string_view key) { return engine::Localization::Get(key); }
+std::string Localize(std::string_view key) {
+    return engine::Localization::Get(key);
+}
 
 } // namespace shift_detail

@@ -24,7 +24,8 @@ TEST(Random, IntegerRangesIncludeBothEnds) {
 TEST(Random, OneSeedRepeatsTheWholeSequence) {
     auto draw = [] {
         std::vector<float> v;
-        for (int i = 0; i < 50; ++i) v.push_back(Random::Float(-1, 1) + static_cast<float>(Random::Int(0, 1000)));
+        for (int i = 0; i < 50; ++i)
+            v.push_back(Random::Float(-1, 1) + static_cast<float>(Random::Int(0, 1000)));
         return v;
     };
     Random::InitState(42);
