@@ -257,7 +257,8 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     GameObject* gameplay = ui.Stretch("Gameplay", canvasObject, false);
     uim->gameplayCanvas = gameplay;
     {
-        GameObject* bar = ui.Box("ProgressBar", gameplay, {0.5f, 0.f}, {760.f, 44.f}, {0.f, 70.f});
+        // The day and time labels hold the top left corner; the bar and the stars sit to their right.
+        GameObject* bar = ui.Box("ProgressBar", gameplay, {0.5f, 0.f}, {560.f, 44.f}, {100.f, 70.f});
         auto* slider = bar->AddComponent<engine::Slider>();
         slider->interactable = false;
         ui.Image(ui.Stretch("Background", bar), "bar_background", engine::Color::Hex(0x2a2233));
@@ -267,7 +268,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
         uim->progressFill = ui.Image(ui.Stretch("FillImage", fill), "bar_fill");
         uim->progressBar = slider;
 
-        GameObject* preview = ui.Box("StarPreview", gameplay, {0.5f, 0.f}, {300.f, 90.f}, {0.f, 124.f});
+        GameObject* preview = ui.Box("StarPreview", gameplay, {0.5f, 0.f}, {300.f, 90.f}, {100.f, 124.f});
         auto* stars = preview->AddComponent<StarPreview>();
         stars->isAnimated = true;
         stars->stars = ui.Stars(preview, 80.f, 16.f);
@@ -280,7 +281,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
         uim->requirementsButton = ui.Button(rulesButton, "button_rules", "");
         uim->requirementsButton->onClick.AddListener([uim] { uim->OnClickRequirements(); });
         ui.Image(ui.Stretch("Icon", rulesButton), "icon_clipboard");
-        ui.Button(ui.Box("BtnHint", hud, {0.f, 0.f}, {140.f, 140.f}, {40.f, 200.f}), "button_hint", "");
+        ui.Button(ui.Box("BtnHint", hud, {0.f, 0.f}, {140.f, 140.f}, {40.f, 370.f}), "button_hint", "");
         ui.Button(ui.Box("BtnPause", hud, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 40.f}), "button_pause", "");
         GameObject* labels = ui.Stretch("Labels", hud);
         uim->levelDay = ui.Text(ui.Box("LevelDay", labels, {0.f, 0.f}, {300.f, 60.f}, {40.f, 40.f}), "", 40,
@@ -288,7 +289,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
         uim->levelTime = ui.Text(ui.Box("LevelTime", labels, {0.f, 0.f}, {300.f, 60.f}, {40.f, 96.f}), "", 40,
                                  engine::Text::Alignment::MiddleLeft);
         ui.Stretch("Counters", labels);
-        GameObject* goalLabel = ui.Box("Goal", labels, {0.5f, 0.f}, {760.f, 40.f}, {0.f, 24.f});
+        GameObject* goalLabel = ui.Box("Goal", labels, {0.5f, 0.f}, {560.f, 40.f}, {100.f, 24.f});
         ui.Text(ui.Stretch("Normal", goalLabel), "", 30);
         ui.Text(ui.Stretch("XRay", goalLabel, false), "", 30);
 
