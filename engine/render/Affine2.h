@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/render/Box.h"
+#include "engine/math/Box.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/render/Affine2.h"
-#include "engine/render/Box.h"
+#include "engine/math/Box.h"
 #include "engine/render/Screen.h"
 
 namespace engine {

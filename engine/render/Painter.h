@@ -3,7 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Affine2.h"
-#include "engine/render/Box.h"
+#include "engine/math/Box.h"
 #include "engine/render/ImageView.h"
 #include "engine/render/Tessellator.h"
 #include "engine/render/TextLayout.h"

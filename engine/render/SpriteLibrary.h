@@ -2,7 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/render/Box.h"
+#include "engine/math/Box.h"
 
 #include <functional>
 #include <string>

@@ -33,10 +33,6 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kRadialRows = 32;
 constexpr float kPressedScale = 0.95f;
 
-Box ToBox(const Rect& r) {
-    return {r.x, r.y, r.width, r.height};
-}
-
 const Canvas* CanvasOf(const GameObject* o) {
     for (; o; o = o->parent())
         if (auto* c = o->GetComponent<Canvas>()) return c;
@@ -255,7 +251,7 @@ void UIRenderer::DrawGraphic(const Graphic& graphic, Painter& painter) {
     Painter::Scope scope(painter);
     bool clipped = false;
     Rect clip = RectMask2D::ClipRectFor(o, &clipped);
-    if (clipped) painter.PushClip(ToBox(clip));
+    if (clipped) painter.PushClip(clip);
     ApplyRotations(o, painter);
 
     if (const Button* control = ButtonOf(o)) {
@@ -273,9 +269,9 @@ void UIRenderer::DrawGraphic(const Graphic& graphic, Painter& painter) {
     }
 
     if (auto* image = dynamic_cast<const Image*>(&graphic))
-        PaintImage(*image, ToBox(r), color, painter);
+        PaintImage(*image, r, color, painter);
     else if (auto* text = dynamic_cast<const Text*>(&graphic))
-        PaintText(*text, ToBox(r), color, painter);
+        PaintText(*text, r, color, painter);
 }
 
 void UIRenderer::PaintImage(const Image& image, const Box& box, Color color, Painter& painter) {

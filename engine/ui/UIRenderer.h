@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/render/Box.h"
+#include "engine/math/Box.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Box.h"
+#include "engine/math/Box.h"
 
 namespace engine {
 class Painter;

@@ -3,7 +3,7 @@
 #include "game/ui/art/NightLook.h"
 
 #include "engine/math/Color.h"
-#include "engine/render/Box.h"
+#include "engine/math/Box.h"
 
 namespace engine {
 class Painter;

@@ -1,6 +1,6 @@
 #include "game/clients/draw/detail/Pen.h"
 
-#include "engine/render/Box.h"
+#include "engine/math/Box.h"
 #include "engine/render/Painter.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// An axis-aligned rectangle for drawing, in reference pixels: `x`, `y` is the top-left corner (y grows
-/// down). A box with no width or height covers nothing.
+/// An axis-aligned rectangle in reference pixels: `x`, `y` is the top-left corner (y grows down). A box
+/// with no width or height covers nothing. Drawing and UI layout share it (the UI calls it `Rect`).
 struct Box {
     float x = 0, y = 0, width = 0, height = 0;
 
@@ -21,6 +21,8 @@ struct Box {
         return {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
     }
 
+    constexpr float xMin() const { return x; }
+    constexpr float yMin() const { return y; }
     constexpr float xMax() const { return x + width; }
     constexpr float yMax() const { return y + height; }
     constexpr Vector2 min() const { return {x, y}; }
