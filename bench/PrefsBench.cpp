@@ -38,8 +38,9 @@ std::vector<std::string> Keys(int count) {
 
 constexpr int kWrites = 1000;
 
-/// What one frame costs the game: 1,000 writes to the in-memory copy and handing them to the writer.
-void BM_Frame1000SetIntEndFrame(benchmark::State& state) {
+/// Frames of 1,000 writes on the store in a fresh folder; `timeCommit` says whether the wait until they are
+/// on disk is measured too.
+void ThousandWriteFrames(benchmark::State& state, bool timeCommit) {
     BenchFolder folder;
     PlayerPrefs::SetBackend(std::make_unique<engine::SqlitePrefsBackend>(folder.path()));
     const auto keys = Keys(kWrites);
@@ -48,25 +49,21 @@ void BM_Frame1000SetIntEndFrame(benchmark::State& state) {
         ++round;
         for (int i = 0; i < kWrites; ++i) PlayerPrefs::SetInt(keys[static_cast<size_t>(i)], round + i);
         PlayerPrefs::EndFrame();
-        state.PauseTiming();
-        PlayerPrefs::Flush(); // the disk's time is the next benchmark's subject
-        state.ResumeTiming();
+        if (!timeCommit) state.PauseTiming();
+        PlayerPrefs::Flush();
+        if (!timeCommit) state.ResumeTiming();
     }
+}
+
+/// What one frame costs the game: 1,000 writes to the in-memory copy and handing them to the writer.
+void BM_Frame1000SetIntEndFrame(benchmark::State& state) {
+    ThousandWriteFrames(state, false);
 }
 BENCHMARK(BM_Frame1000SetIntEndFrame)->Unit(benchmark::kMicrosecond);
 
 /// The same frame until it is on disk: what a pause or quit waits for at most.
 void BM_1000SetIntUntilCommitted(benchmark::State& state) {
-    BenchFolder folder;
-    PlayerPrefs::SetBackend(std::make_unique<engine::SqlitePrefsBackend>(folder.path()));
-    const auto keys = Keys(kWrites);
-    int round = 0;
-    for (auto _ : state) {
-        ++round;
-        for (int i = 0; i < kWrites; ++i) PlayerPrefs::SetInt(keys[static_cast<size_t>(i)], round + i);
-        PlayerPrefs::EndFrame();
-        PlayerPrefs::Flush();
-    }
+    ThousandWriteFrames(state, true);
 }
 BENCHMARK(BM_1000SetIntUntilCommitted)->Unit(benchmark::kMicrosecond);
 
