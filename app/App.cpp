@@ -25,6 +25,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/door/DoorSwipeDriver.h"
+#include "game/progression/SaveManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/JsonLinesEventLog.h"
 #include "scenes/MainSceneBuilder.h"
@@ -125,6 +126,12 @@ int App::Start() {
     if (!presentation_->headless()) {
         engine::WebClient::SetCurrent(std::make_shared<engine::CurlWebClient>());
         audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
+    }
+    // Until the home screen and the level list exist, a player's run opens the door on the next level
+    // to play, so that starting the game always starts a shift.
+    if (!cl_.level && !presentation_->headless()) {
+        int levels = static_cast<int>(FindLevels(*scene_).size());
+        cl_.level = std::clamp(SaveManager::LoadHighestLevelPlayed() + 1, 1, std::max(levels, 1));
     }
     if (cl_.level && !StartLevelShift(*scene_, *cl_.level)) {
         std::cerr << "velvet-rope: there is no level " << *cl_.level << std::endl;
