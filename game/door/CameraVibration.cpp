@@ -1,7 +1,7 @@
 #include "game/door/CameraVibration.h"
 
 #include "game/door/detail/DoorAudio.h"
-#include "game/progression/SaveManager.h"
+#include "game/save/SaveManager.h"
 
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"

@@ -12,7 +12,7 @@
 #include "game/door/InputManager.h"
 #include "game/door/PhotoStudio.h"
 #include "game/door/SwipeMask.h"
-#include "game/progression/SaveManager.h"
+#include "game/save/SaveManager.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/RulesWindow.h"
 #include "game/ui/UIManager.h"

@@ -9,7 +9,7 @@
 #include "game/door/detail/DoorAudio.h"
 #include "game/door/detail/DoorStandIns.h"
 #include "game/progression/LevelSelection.h"
-#include "game/progression/SaveManager.h"
+#include "game/save/SaveManager.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
 

@@ -1,6 +1,6 @@
 #include "game/progression/LevelSelection.h"
 
-#include "game/progression/SaveManager.h"
+#include "game/save/SaveManager.h"
 #include "game/shift/Level.h"
 
 Level* LevelSelection::GetCurrentLevel() const {

@@ -12,7 +12,7 @@
 #include "game/progression/JobOffers.h"
 #include "game/progression/LevelSelection.h"
 #include "game/progression/MoneyCounter.h"
-#include "game/progression/SaveManager.h"
+#include "game/save/SaveManager.h"
 #include "game/progression/ScoreResultsWindow.h"
 #include "game/progression/ScoreWindow.h"
 #include "game/services/AdManager.h"

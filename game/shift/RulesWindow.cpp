@@ -2,7 +2,7 @@
 
 #include "game/door/InputManager.h"
 #include "game/progression/MoneyCounter.h"
-#include "game/progression/SaveManager.h"
+#include "game/save/SaveManager.h"
 #include "game/services/AdManager.h"
 #include "game/shift/GameManager.h"
 

@@ -1,7 +1,7 @@
 #include "game/shift/StarSystem.h"
 
 #include "game/progression/LevelSelection.h"
-#include "game/progression/SaveManager.h"
+#include "game/save/SaveManager.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/ParticleBurst.h"
 

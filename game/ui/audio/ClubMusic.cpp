@@ -1,6 +1,6 @@
 #include "game/ui/audio/ClubMusic.h"
 
-#include "game/progression/SaveManager.h"
+#include "game/save/SaveManager.h"
 #include "game/shift/GameManager.h"
 
 #include "engine/audio/AudioClip.h"

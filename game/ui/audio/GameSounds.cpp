@@ -1,6 +1,6 @@
 #include "game/ui/audio/GameSounds.h"
 
-#include "game/progression/SaveManager.h"
+#include "game/save/SaveManager.h"
 #include "game/ui/audio/detail/Dsp.h"
 
 #include "engine/audio/AudioClip.h"

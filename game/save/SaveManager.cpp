@@ -1,4 +1,4 @@
-#include "game/progression/SaveManager.h"
+#include "game/save/SaveManager.h"
 
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
