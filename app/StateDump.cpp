@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/clients/People.h"
+#include "game/services/GDPRWindow.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
 
@@ -71,6 +72,12 @@ json BuildStateDump(engine::Scene&) {
                       {"isXRaysOn", gm->isXRaysOn},
                       {"incorrectIndexes", GameManager::incorrectIndexes},
                       {"queue", queue}};
+    }
+    if (GDPRWindow* consent = GDPRWindow::Instance()) {
+        const std::string page = consent->OpenPage();
+        d["consent"] = {{"page", page.empty() ? json(nullptr) : json(page)},
+                        {"analytics", engine::PlayerPrefs::GetInt(GDPRWindow::keyAnalytics)},
+                        {"advertising", engine::PlayerPrefs::GetInt(GDPRWindow::keyAdv)}};
     }
     json saved = json::object();
     for (const auto& e : engine::PlayerPrefs::Entries())

@@ -26,6 +26,7 @@
 #include "game/shift/StarSystem.h"
 #include "game/shift/VisualAidItem.h"
 #include "game/ui/UIManager.h"
+#include "scenes/ConsentWindowBuilder.h"
 #include "scenes/detail/UiControllers.h"
 
 #include "engine/anim/Animator.h"
@@ -416,6 +417,8 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     uim->reqFemale = BuildBoard(ui, refs.door.input->clipboardFemale);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvasObject->transform()->childCount() - 1);
+    // The consent question is put while the fade keeps the door covered, so its pages go over the fade.
+    BuildConsentWindow(scene, canvasObject);
     // What the player sees and hears of it all.
     AttachWorldArt(scene);
     AttachClientArt(scene);
