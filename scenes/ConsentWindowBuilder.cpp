@@ -80,7 +80,7 @@ public:
         Picture(Place("Badge", {210, 210}, 50), sprite)->raycastTarget = false;
     }
     void Title(const std::string& key, float top = 280) {
-        Label(Place("Title", {kContentWidth, 110}, top), key, 64, Align::MiddleCenter, true);
+        Label(Place("Title", {kContentWidth, 110}, top), key, 58, Align::MiddleCenter, true);
     }
     void Body(const std::string& key, float top, float height, float size = 40) {
         Label(Place("Body", {kContentWidth, height}, top), key, size, Align::UpperCenter, false, kBody)
