@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/clients/People.h"
+#include "game/services/CountryDetection.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
 
@@ -71,6 +72,10 @@ json BuildStateDump(engine::Scene&) {
                       {"isXRaysOn", gm->isXRaysOn},
                       {"incorrectIndexes", GameManager::incorrectIndexes},
                       {"queue", queue}};
+    }
+    if (const CountryDetection* c = CountryDetection::instance) {
+        d["country"] = {{"code", c->countryCode}, {"name", c->countryName}, {"continent", c->continentName},
+                        {"done", c->done},       {"success", c->success}, {"status", c->statusMessage}};
     }
     json saved = json::object();
     for (const auto& e : engine::PlayerPrefs::Entries())

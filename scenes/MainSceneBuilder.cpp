@@ -26,6 +26,7 @@
 #include "game/shift/StarSystem.h"
 #include "game/shift/VisualAidItem.h"
 #include "game/ui/UIManager.h"
+#include "scenes/CountryDetectionBuilder.h"
 #include "scenes/detail/UiControllers.h"
 
 #include "engine/anim/Animator.h"
@@ -191,6 +192,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     GameManager::ResetStatics();
     MainSceneRefs refs;
     auto scope = scene.Build();
+    BuildCountryDetection(scene, options.dataDir);
     UiBuilder ui(scene);
     auto settings = Character_Settings::Default();
 
