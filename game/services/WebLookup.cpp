@@ -10,7 +10,10 @@ engine::Routine WebLookup::Wait(std::shared_ptr<engine::WebRequest> request) {
 }
 
 void WebLookup::LogError(const engine::WebRequest& request, const std::string& what) {
-    if (request.isDone() && !request.error().empty()) engine::Log::Warning(what + ": " + request.error());
+    if (!request.isDone())
+        engine::Log::Warning(what + ": no answer within 8 s");
+    else if (!request.error().empty())
+        engine::Log::Warning(what + ": " + request.error());
 }
 
 bool WebLookup::Answered(const engine::WebRequest& request) {

@@ -16,7 +16,7 @@ public:
 
     /// Routine: ends when `request` is done or the time is up.
     static engine::Routine Wait(std::shared_ptr<engine::WebRequest> request);
-    /// Logs the request's error, if it has one, prefixed by `what`.
+    /// Logs why the request has no answer (its error, or the time running out), prefixed by `what`.
     static void LogError(const engine::WebRequest& request, const std::string& what);
     /// Whether the request came back in time, without error and with a body.
     static bool Answered(const engine::WebRequest& request);
