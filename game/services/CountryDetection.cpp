@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
 
 namespace {
 
@@ -21,13 +20,7 @@ namespace {
 constexpr int kLocationWaits = 20;
 
 /// A number in its shortest round-trip form, '.' for the fraction whatever the locale.
-std::string NumberText(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-std::string NumberText(float value) {
+template <class Number> std::string NumberText(Number value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);

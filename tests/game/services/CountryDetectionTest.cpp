@@ -1,5 +1,7 @@
 #include "tests/game/services/CountryDetectionFixture.h"
 
+#include "game/services/GeoCountry.h"
+
 #include "engine/net/FakeWebClient.h"
 
 namespace {
@@ -186,6 +188,24 @@ TEST_F(CountryDetectionTest, ALocationOfExactlyZeroZeroAsksNoService) {
     CountryDetection* d = Detect();
     ExpectFailed(*d);
     EXPECT_EQ(web->requested(), std::vector<std::string>{kIpRequest});
+}
+
+TEST_F(CountryDetectionTest, TheStandAloneIpLookupFillsItsOwnFieldsOnly) {
+    web->Answer(kIpRequest, 200, R"({"countryCode":"JP","latitude":"35.7","longitude":"139.7"})");
+    CountryDetection* d = AddDetection(kIp, kGeo, false);
+    Step();
+    GeoCountry::ipService = kIp;
+    d->StartRoutine(GeoCountry::GetCountryCodeViaIP("203.0.113.9"));
+    EXPECT_EQ(GeoCountry::countryCode, "JP");
+    EXPECT_FLOAT_EQ(GeoCountry::lng, 139.7f);
+    EXPECT_FLOAT_EQ(GeoCountry::lat, 35.7f);
+    EXPECT_EQ(GeoCountry::countryName, "");
+    EXPECT_TRUE(Logged("CountryCode from IP: JP"));
+    EXPECT_EQ(d->countryCode, "");
+
+    web->Answer(kIpRequest, 200, "<!DOCTYPE html>");
+    d->StartRoutine(GeoCountry::GetCountryCodeViaIP());
+    EXPECT_EQ(GeoCountry::countryCode, "XX");
 }
 
 } // namespace
