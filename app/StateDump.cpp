@@ -75,7 +75,7 @@ json BuildStateDump(engine::Scene&) {
     }
     if (const CountryDetection* c = CountryDetection::instance) {
         d["country"] = {{"code", c->countryCode}, {"name", c->countryName}, {"continent", c->continentName},
-                        {"done", c->done},       {"success", c->success}, {"status", c->statusMessage}};
+                        {"done", c->done},        {"success", c->success},  {"status", c->statusMessage}};
     }
     json saved = json::object();
     for (const auto& e : engine::PlayerPrefs::Entries())
