@@ -26,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "game/door/DoorSwipeDriver.h"
 #include "game/save/SaveManager.h"
+#include "game/services/BuildConfig.h"
 #include "game/services/Analytics.h"
 #include "game/services/JsonLinesEventLog.h"
 #include "scenes/MainSceneBuilder.h"
@@ -122,11 +123,11 @@ int App::Start() {
         engine::PlayerPrefs::SetBackend(nullptr);
         return 2;
     }
-    // Only a player's game talks to the network; headless runs stay repeatable and offline.
-    if (!presentation_->headless()) {
+    // Only a player's game talks to the network; headless runs stay repeatable and offline, unless the
+    // environment points a web service at a server of its own (tests, QA behind a proxy).
+    if (!presentation_->headless() || BuildConfig::EnvironmentNamesService())
         engine::WebClient::SetCurrent(std::make_shared<engine::CurlWebClient>());
-        audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
-    }
+    if (!presentation_->headless()) audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
     // Until the home screen and the level list exist, a player's run opens the door on the next level
     // to play, so that starting the game always starts a shift.
     if (!cl_.level && !presentation_->headless()) {

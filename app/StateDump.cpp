@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "game/clients/People.h"
 #include "game/services/GDPRWindow.h"
+#include "game/services/CountryDetection.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
 
@@ -78,6 +79,10 @@ json BuildStateDump(engine::Scene&) {
         d["consent"] = {{"page", page.empty() ? json(nullptr) : json(page)},
                         {"analytics", engine::PlayerPrefs::GetInt(GDPRWindow::keyAnalytics)},
                         {"advertising", engine::PlayerPrefs::GetInt(GDPRWindow::keyAdv)}};
+    }
+    if (const CountryDetection* c = CountryDetection::instance) {
+        d["country"] = {{"code", c->countryCode}, {"name", c->countryName}, {"continent", c->continentName},
+                        {"done", c->done},        {"success", c->success},  {"status", c->statusMessage}};
     }
     json saved = json::object();
     for (const auto& e : engine::PlayerPrefs::Entries())

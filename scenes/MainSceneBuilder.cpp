@@ -27,6 +27,7 @@
 #include "game/shift/VisualAidItem.h"
 #include "game/ui/UIManager.h"
 #include "scenes/ConsentWindowBuilder.h"
+#include "scenes/CountryDetectionBuilder.h"
 #include "scenes/detail/UiControllers.h"
 
 #include "engine/anim/Animator.h"
@@ -192,6 +193,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     GameManager::ResetStatics();
     MainSceneRefs refs;
     auto scope = scene.Build();
+    BuildCountryDetection(scene, options.dataDir);
     UiBuilder ui(scene);
     auto settings = Character_Settings::Default();
 

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
-  libfontconfig-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
+  libfontconfig-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libcpp-httplib-dev
   fonts-dejavu-core xvfb xauth time
 )
 

@@ -5,6 +5,7 @@
 #include "engine/routine/Routine.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -26,6 +27,17 @@ public:
     static inline const std::string keyAnalytics = "Analytics";
     static inline const std::string keyAdv = "Advertising";
     static inline const std::string keyConsent = "GDPRConsent";
+    /// The consent countries, as the publisher lists them. Compared exactly, case included, with the
+    /// detected country name.
+    static const std::vector<std::string> gdprCountries;
+
+    /// Whether a player whose detected country is `countryName` must be asked. Three list entries are
+    /// spelt differently from the country table ("Czech Republic", "Lichtenstein", "Reunion"), which
+    /// would leave players in Czechia, Liechtenstein and Réunion unasked; the table's names count too.
+    /// The other unmatched entries are regions of countries that are asked anyway. "Unknown" (a failed
+    /// detection) and "" are outside.
+    static bool IsConsentCountry(const std::string& countryName);
+
     /// How long a page's hide animation is given before its object goes.
     static constexpr float kHideSeconds = 0.35f;
 
