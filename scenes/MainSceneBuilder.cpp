@@ -26,6 +26,7 @@
 #include "game/shift/StarSystem.h"
 #include "game/shift/VisualAidItem.h"
 #include "game/ui/UIManager.h"
+#include "scenes/ServiceOverlaysBuilder.h"
 #include "scenes/detail/UiControllers.h"
 
 #include "engine/anim/Animator.h"
@@ -421,6 +422,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     AttachClientArt(scene);
     AttachDoorArt(scene);
     AttachSound(scene);
+    BuildServiceOverlays(scene);
     return refs;
 }
 
