@@ -74,7 +74,7 @@ void BuildVideo(engine::Scene& s, GameObject* canvas, RewardedVideoOverlay* over
     overlay->video = video;
     // The picture catches every finger: nothing under a playing video can be touched.
     Image(Stretch(s, "Picture", video), "ad_video");
-    GameObject* badge = Box(s, "Badge", video, {0.f, 0.f}, {240.f, 64.f}, {40.f, 60.f});
+    GameObject* badge = Box(s, "Badge", video, {0.f, 0.f}, {340.f, 70.f}, {40.f, 70.f});
     Image(badge, "ad_badge");
     Label(Stretch(s, "Label", badge), Localization::Get("Advertisement"), 30, true, engine::Color::Hex(0xb6ff3b));
     Label(Box(s, "Brand", video, {0.5f, 0.f}, {1000.f, 150.f}, {0.f, 250.f}), Localization::Get("NIGHT FIZZ"),
@@ -90,7 +90,7 @@ void BuildVideo(engine::Scene& s, GameObject* canvas, RewardedVideoOverlay* over
     overlay->ring->fillMethod = engine::Image::FillMethod::Radial360;
     overlay->ring->fillOrigin = 2;
     overlay->seconds = Label(Stretch(s, "Seconds", timer), "", 56, true);
-    overlay->status = Label(Box(s, "Status", video, {1.f, 0.f}, {400.f, 50.f}, {-110.f, 190.f}), "", 32);
+    overlay->status = Label(Box(s, "Status", video, {1.f, 0.f}, {360.f, 60.f}, {-360.f, 80.f}), "", 36, true);
     overlay->status->alignment = engine::Text::Alignment::MiddleRight;
 
     GameObject* close = Box(s, "BtnClose", video, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 50.f});
@@ -123,7 +123,7 @@ OneButtonDialog* BuildDialog(engine::Scene& s) {
     auto* dialog = canvas->AddComponent<OneButtonDialog>();
     GameObject* window = Stretch(s, "Dialog", canvas);
     dialog->window = window;
-    Image(Stretch(s, "Scrim", window), "screen_scrim", {0.02f, 0.01f, 0.05f, 0.75f});
+    Image(Stretch(s, "Scrim", window), "screen_scrim", {0.02f, 0.01f, 0.05f, 0.85f});
     GameObject* card = Box(s, "Card", window, {0.5f, 0.5f}, {860.f, 620.f});
     Image(card, "dialog_card");
     dialog->title = Label(Box(s, "Title", card, {0.5f, 0.f}, {780.f, 110.f}, {0.f, 60.f}), "", 64, true,

@@ -6,6 +6,11 @@
 #include <cstdio>
 #include <utility>
 
+namespace {
+/// Frame times add up with rounding; a countdown this close to its end has ended.
+constexpr float kEpsilon = 1e-4f;
+} // namespace
+
 LocalAdMediation::LocalAdMediation(RemoteConfig config, std::uint64_t seed)
     : config_(std::move(config)), rng_(seed) {}
 
@@ -74,11 +79,11 @@ void LocalAdMediation::Tick(float seconds) {
     if (!(seconds >= 0)) seconds = 0;
     if (initializing_) {
         startLeft_ -= seconds;
-        if (startLeft_ <= 0) Started();
+        if (startLeft_ <= kEpsilon) Started();
     }
     if (load_ == Load::loading) {
         loadLeft_ -= seconds;
-        if (loadLeft_ <= 0) {
+        if (loadLeft_ <= kEpsilon) {
             bool fill = !noFill_ && std::uniform_real_distribution<float>(0.f, 1.f)(rng_) <
                                         config_.simulation.fillRate;
             if (fill) {
@@ -101,7 +106,7 @@ void LocalAdMediation::Tick(float seconds) {
         return;
     }
     elapsed_ += seconds;
-    if (!finished_ && elapsed_ >= config_.simulation.videoSeconds) {
+    if (!finished_ && elapsed_ + kEpsilon >= config_.simulation.videoSeconds) {
         finished_ = true;
         ++rewarded_;
         Note("the rewarded video was watched to the end");

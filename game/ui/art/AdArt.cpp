@@ -50,9 +50,8 @@ void Can(Painter& p, Vector2 c, float h, float tilt, Color tint) {
                                            GradientStop{0.35f, ArtKit::Mul(ArtKit::Shade(kPink, 0.25f), tint)},
                                            GradientStop{1, ArtKit::Mul(ArtKit::Shade(kPink, -0.45f), tint)}};
     p.FillLinearGradient(band, {band.x, 0}, {band.xMax(), 0}, pink);
-    Vector2 moon{0, band.center().y};
-    p.FillCircle(moon, h * 0.1f, ArtKit::Mul(Color::Hex(0xfff1c9), tint));
-    p.FillCircle({moon.x + h * 0.045f, moon.y - h * 0.03f}, h * 0.09f, ArtKit::Mul(ArtKit::Shade(kPink, 0.05f), tint));
+    Vector2 mark{0, band.center().y};
+    p.FillPolygon(ArtKit::StarPoints(mark, h * 0.1f, h * 0.045f), ArtKit::Mul(Color::Hex(0xfff1c9), tint));
     for (float y : {body.y, body.yMax()}) {
         Box rim{body.x + w * 0.04f, y - h * 0.025f, w * 0.92f, h * 0.05f};
         p.FillRoundedRect(rim, h * 0.025f, ArtKit::Mul(Color::Hex(0xd9dde6), tint));
