@@ -76,7 +76,8 @@ void BuildVideo(engine::Scene& s, GameObject* canvas, RewardedVideoOverlay* over
     Image(Stretch(s, "Picture", video), "ad_video");
     GameObject* badge = Box(s, "Badge", video, {0.f, 0.f}, {340.f, 70.f}, {40.f, 70.f});
     Image(badge, "ad_badge");
-    Label(Stretch(s, "Label", badge), Localization::Get("Advertisement"), 30, true, engine::Color::Hex(0xb6ff3b));
+    Label(Stretch(s, "Label", badge), Localization::Get("Advertisement"), 30, true,
+          engine::Color::Hex(0xb6ff3b));
     Label(Box(s, "Brand", video, {0.5f, 0.f}, {1000.f, 150.f}, {0.f, 250.f}), Localization::Get("NIGHT FIZZ"),
           120, true);
     Label(Box(s, "Tagline", video, {0.5f, 1.f}, {1000.f, 90.f}, {0.f, -330.f}),

@@ -103,7 +103,8 @@ AdBuildConfig AdBuildConfig::Load(const std::filesystem::path& file) {
         error = "cannot be read";
     else
         Parse(text.str(), config, error);
-    if (!error.empty()) engine::Log::Warning(file.string() + ": " + error + "; rewarded videos run without it");
+    if (!error.empty())
+        engine::Log::Warning(file.string() + ": " + error + "; rewarded videos run without it");
     return config;
 }
 

@@ -73,18 +73,18 @@ std::optional<engine::DateTime> ParseDateTime(const std::string& text) {
 } // namespace
 
 const char* AdManager::Name(AdType type) {
-    static constexpr const char* kNames[] = {"doubleCoins", "skipLevel", "bestjob",       "bribe",
-                                             "extraStar",   "unlockDeco", "unlockVIP",    "hint",
-                                             "randomGift",  "getDailyQuest", "unlockNewDailyQuest"};
+    static constexpr const char* kNames[] = {
+        "doubleCoins", "skipLevel", "bestjob",    "bribe",         "extraStar",          "unlockDeco",
+        "unlockVIP",   "hint",      "randomGift", "getDailyQuest", "unlockNewDailyQuest"};
     int i = static_cast<int>(type);
     return i >= 0 && i < 11 ? kNames[i] : "unknown";
 }
 
 const char* AdManager::Name(decoType type) {
     static constexpr const char* kNames[] = {
-        "carpet", "blinds", "lamp",        "headboard",   "pillows", "duvet", "quilt",
-        "bureau", "alarmClock", "desktop", "plant",       "laptop",  "decorative1", "decorative2",
-        "clock",  "cork",   "drawings",    "painting",    "paintingBig", "paintingSmall"};
+        "carpet", "blinds",     "lamp",     "headboard", "pillows",     "duvet",        "quilt",
+        "bureau", "alarmClock", "desktop",  "plant",     "laptop",      "decorative1",  "decorative2",
+        "clock",  "cork",       "drawings", "painting",  "paintingBig", "paintingSmall"};
     int i = static_cast<int>(type);
     return i >= 0 && i < 20 ? kNames[i] : "unknown";
 }
@@ -124,10 +124,12 @@ void AdManager::InitializeRewardedAds() {
     AdMediation& m = AdMediation::Current();
     callbacks_.clear();
     callbacks_.push_back(m.onRewardedLoaded.Connect([](const std::string&) {}));
-    callbacks_.push_back(m.onRewardedLoadFailed.Connect([this](const std::string&) { OnRewardedLoadFailed(); }));
+    callbacks_.push_back(
+        m.onRewardedLoadFailed.Connect([this](const std::string&) { OnRewardedLoadFailed(); }));
     callbacks_.push_back(
         m.onRewardedDisplayFailed.Connect([this](const std::string&) { OnRewardedDisplayFailed(); }));
-    callbacks_.push_back(m.onRewardedDisplayed.Connect([this](const std::string&) { OnRewardedDisplayed(); }));
+    callbacks_.push_back(
+        m.onRewardedDisplayed.Connect([this](const std::string&) { OnRewardedDisplayed(); }));
     callbacks_.push_back(m.onRewardedClicked.Connect([](const std::string&) {}));
     callbacks_.push_back(m.onRewardedHidden.Connect([this](const std::string&) { OnRewardedHidden(); }));
     callbacks_.push_back(m.onRewardReceived.Connect(
@@ -173,7 +175,8 @@ void AdManager::SetMusicPaused(bool paused) {
     engine::Scene* scene = engine::Scene::active();
     ClubMusic* music = scene ? scene->FindObjectOfType<ClubMusic>(true) : nullptr;
     if (!music) return;
-    engine::AudioSource* source = music->source ? music->source : music->gameObject()->GetComponent<engine::AudioSource>();
+    engine::AudioSource* source =
+        music->source ? music->source : music->gameObject()->GetComponent<engine::AudioSource>();
     if (!source) return;
     if (paused)
         source->Pause();
@@ -282,9 +285,9 @@ void AdManager::ShowMediationDebugger() {
 
 void AdManager::UIOff() {
     if (UI.empty() || !UI.front()) return;
-    const engine::Color color =
-        UI.front()->activeSelf() ? engine::Color{0.f, 1.f, 0.f, 1.f}
-                                 : engine::Color{0.3568628f, 0.4196078f, 0.6784314f, 1.f};
+    const engine::Color color = UI.front()->activeSelf()
+                                    ? engine::Color{0.f, 1.f, 0.f, 1.f}
+                                    : engine::Color{0.3568628f, 0.4196078f, 0.6784314f, 1.f};
     if (material) {
         material->SetColor("_BottomColor", color);
         material->SetColor("_TopColor", color);
@@ -300,7 +303,8 @@ void AdManager::ReportRetention() {
     if (SaveManager::HasKey("StartDay")) start = ParseDateTime(SaveManager::LoadStringKey("StartDay"));
     if (!start) {
         // A start day that does not read back as a date counts as none: this run starts the count.
-        if (AnalyticsAllowed()) Attribution::TrackEvent(retentionTokens[0], {{"d0_retained", std::string("1")}});
+        if (AnalyticsAllowed())
+            Attribution::TrackEvent(retentionTokens[0], {{"d0_retained", std::string("1")}});
         SaveManager::SaveStringKey("StartDay", FormatDateTime(now));
         return;
     }
@@ -311,7 +315,8 @@ void AdManager::ReportRetention() {
         const std::string key = "d" + n + "_retained";
         if (SaveManager::HasKey(key)) return;
         SaveManager::SaveStringKey(key, n);
-        if (AnalyticsAllowed()) Attribution::TrackEvent(retentionTokens[static_cast<size_t>(k) + 1], {{key, n}});
+        if (AnalyticsAllowed())
+            Attribution::TrackEvent(retentionTokens[static_cast<size_t>(k) + 1], {{key, n}});
         return;
     }
 }

@@ -42,17 +42,35 @@ public:
     };
     /// The room's decoration groups; a decoration's group is its number / 3.
     enum class decoType {
-        carpet = 0, blinds, lamp, headboard, pillows, duvet, quilt, bureau, alarmClock, desktop, plant, laptop,
-        decorative1, decorative2, clock, cork, drawings, painting, paintingBig, paintingSmall
+        carpet = 0,
+        blinds,
+        lamp,
+        headboard,
+        pillows,
+        duvet,
+        quilt,
+        bureau,
+        alarmClock,
+        desktop,
+        plant,
+        laptop,
+        decorative1,
+        decorative2,
+        clock,
+        cork,
+        drawings,
+        painting,
+        paintingBig,
+        paintingSmall
     };
 
     /// The receivers of the rewards that belong to screens connected later (job offers, results, room,
     /// gift bar, daily challenges, level flow). A screen connects to its signal when it is built; a reward
     /// with no listener pays only its parts that exist.
     struct RewardHooks {
-        engine::Signal<> playNext;            ///< skipLevel: `LevelSelection.PlayNext()`
-        engine::Signal<> bestOfferAdFinished; ///< bestjob: `JobOffers.OnBestOfferAdFinished()`
-        engine::Signal<> extraStar;           ///< extraStar: `UIManager.scoreWindow.ExtraStar()`
+        engine::Signal<> playNext;                 ///< skipLevel: `LevelSelection.PlayNext()`
+        engine::Signal<> bestOfferAdFinished;      ///< bestjob: `JobOffers.OnBestOfferAdFinished()`
+        engine::Signal<> extraStar;                ///< extraStar: `UIManager.scoreWindow.ExtraStar()`
         engine::Signal<int, int> activateRoomDeco; ///< unlockDeco: `roomDeco.ActivateRoomDeco(group, deco)`
         engine::Signal<bool> hideConfirmation;     ///< unlockDeco: `UIManager.HideConfirmation(true)`
         engine::Signal<int> giveGift;              ///< unlockVIP: `bonusReward.GiveGift(vipToUnlock)`
@@ -80,7 +98,7 @@ public:
     static inline engine::Signal<> OnBribeAccepted;
 
     // Scene references.
-    std::vector<engine::GameObject*> UI; ///< the overlays `UIOff` switches
+    std::vector<engine::GameObject*> UI;        ///< the overlays `UIOff` switches
     std::shared_ptr<engine::Material> material; ///< the background gradient ("_BottomColor", "_TopColor")
     engine::Button* buttonDoubleMoney = nullptr;
     engine::Button* buttonDoubleMoneyBonus = nullptr;

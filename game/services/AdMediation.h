@@ -76,6 +76,8 @@ public:
     bool IsShowingRewardedAd() const override { return false; }
     void ShowMediationDebugger() override {}
     void LoadVariables() override {}
-    std::string GetVariable(const std::string&, const std::string& fallback) const override { return fallback; }
+    std::string GetVariable(const std::string&, const std::string& fallback) const override {
+        return fallback;
+    }
     void Tick(float) override {}
 };

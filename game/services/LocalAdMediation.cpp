@@ -84,8 +84,8 @@ void LocalAdMediation::Tick(float seconds) {
     if (load_ == Load::loading) {
         loadLeft_ -= seconds;
         if (loadLeft_ <= kEpsilon) {
-            bool fill = !noFill_ && std::uniform_real_distribution<float>(0.f, 1.f)(rng_) <
-                                        config_.simulation.fillRate;
+            bool fill = !noFill_ &&
+                        std::uniform_real_distribution<float>(0.f, 1.f)(rng_) < config_.simulation.fillRate;
             if (fill) {
                 load_ = Load::ready;
                 ++fills_;

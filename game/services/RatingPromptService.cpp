@@ -15,7 +15,8 @@ RatingPromptService& RatingPromptService::Current() {
     return *installed();
 }
 
-std::unique_ptr<RatingPromptService> RatingPromptService::Install(std::unique_ptr<RatingPromptService> service) {
+std::unique_ptr<RatingPromptService>
+RatingPromptService::Install(std::unique_ptr<RatingPromptService> service) {
     if (!service) service = std::make_unique<LocalRatingPrompt>();
     std::swap(service, installed());
     return service;

@@ -27,7 +27,8 @@ public:
     virtual int ratePrompt() const = 0;
     virtual void SetRatePrompt(int events) = 0;
     /// Shows a dialog with a title, a message and one button; it replaces one already open.
-    virtual void ShowDialog(const std::string& title, const std::string& message, const std::string& button) = 0;
+    virtual void ShowDialog(const std::string& title, const std::string& message,
+                            const std::string& button) = 0;
     /// The open dialog, if any.
     virtual std::optional<Dialog> OpenDialog() const = 0;
     /// The dialog's button: closes it (a rating question counts as rated).

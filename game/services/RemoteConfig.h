@@ -28,7 +28,8 @@ struct RemoteConfig {
     static constexpr float kMaxSeconds = 600.f;
 
     /// The shipped file, then the save folder's; either may be missing.
-    static RemoteConfig Load(const std::filesystem::path& shippedFile, const std::filesystem::path& overrideFile);
+    static RemoteConfig Load(const std::filesystem::path& shippedFile,
+                             const std::filesystem::path& overrideFile);
     /// Applies one file's text over `config`. On a malformed text `config` is left unchanged and `error`
     /// says what is wrong.
     static bool Merge(const std::string& text, RemoteConfig& config, std::string& error);

@@ -42,7 +42,8 @@ void RewardedVideoOverlay::Refresh() {
     const bool playing = local && local->IsShowingRewardedAd();
     Show(video, playing);
     if (playing) {
-        if (seconds) seconds->text = std::to_string(static_cast<int>(std::ceil(local->secondsLeft() - 1e-3f)));
+        if (seconds)
+            seconds->text = std::to_string(static_cast<int>(std::ceil(local->secondsLeft() - 1e-3f)));
         if (ring) {
             float length = local->videoSeconds();
             ring->SetFillAmount(length > 0 ? local->secondsLeft() / length : 0.f);

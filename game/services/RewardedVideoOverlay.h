@@ -18,10 +18,10 @@ class Text;
 /// and the close control, which gives up the reward until the countdown has run out.
 class RewardedVideoOverlay : public engine::Component {
 public:
-    engine::GameObject* video = nullptr;      ///< the video's screen, shown while one plays
-    engine::Text* seconds = nullptr;          ///< the seconds left
-    engine::Image* ring = nullptr;            ///< filled with the time left
-    engine::Text* status = nullptr;           ///< "Reward in" / "Reward earned!"
+    engine::GameObject* video = nullptr; ///< the video's screen, shown while one plays
+    engine::Text* seconds = nullptr;     ///< the seconds left
+    engine::Image* ring = nullptr;       ///< filled with the time left
+    engine::Text* status = nullptr;      ///< "Reward in" / "Reward earned!"
     engine::Button* closeButton = nullptr;
     engine::GameObject* testScreen = nullptr; ///< the service's test screen
     engine::Text* testLines = nullptr;

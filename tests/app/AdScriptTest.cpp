@@ -67,7 +67,8 @@ TEST(AdScript, AWatchedVideoPaysOnceAndNoneShowsTheSorryDialog) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(r.dumps.size(), 4u);
     const json& before = r.dumps[0];
-    EXPECT_EQ(before["ads"], (json{{"started", true}, {"ready", true}, {"showing", false}, {"placement", "doubleCoins"}}));
+    EXPECT_EQ(before["ads"],
+              (json{{"started", true}, {"ready", true}, {"showing", false}, {"placement", "doubleCoins"}}));
     EXPECT_TRUE(before["dialog"].is_null());
     const auto& controls = before["controls"];
     EXPECT_NE(std::find(controls.begin(), controls.end(), "MainCanvas/Gameplay/HUD/BtnHint"), controls.end());

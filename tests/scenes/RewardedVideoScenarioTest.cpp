@@ -37,12 +37,14 @@ public:
         std::string line = name;
         for (size_t i = 0; i < params.size(); ++i) {
             line += (i == 0 ? ":" : ",") + params[i].first + "=";
-            std::visit([&](const auto& v) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
-                    line += v;
-                else
-                    line += std::to_string(v);
-            }, params[i].second);
+            std::visit(
+                [&](const auto& v) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                        line += v;
+                    else
+                        line += std::to_string(v);
+                },
+                params[i].second);
         }
         out_.push_back(line);
     }
@@ -100,7 +102,9 @@ protected:
     }
 
     virtual std::map<std::string, std::string> remoteVariables() const {
-        return {{"rate_prompt", "4"}, {"experiment_group", "b_999"}, {"rv_dailyquest", "0"},
+        return {{"rate_prompt", "4"},
+                {"experiment_group", "b_999"},
+                {"rv_dailyquest", "0"},
                 {"fightSceneCounter", "abc"}};
     }
 
@@ -137,8 +141,10 @@ TEST_F(RewardedVideos, EveryTypePaysItsRewardOnceWhenWatchedAndNothingWhenClosed
     subs.push_back(AdManager::hooks.playNext.Connect([&] { ++played; }));
     subs.push_back(AdManager::hooks.bestOfferAdFinished.Connect([&] { ++bestOffer; }));
     subs.push_back(AdManager::hooks.extraStar.Connect([&] { ++extraStar; }));
-    subs.push_back(AdManager::hooks.activateRoomDeco.Connect([&](int g, int d) { decorations.emplace_back(g, d); }));
-    subs.push_back(AdManager::hooks.hideConfirmation.Connect([&](bool b) { confirmationsHidden += b ? 1 : 100; }));
+    subs.push_back(
+        AdManager::hooks.activateRoomDeco.Connect([&](int g, int d) { decorations.emplace_back(g, d); }));
+    subs.push_back(
+        AdManager::hooks.hideConfirmation.Connect([&](bool b) { confirmationsHidden += b ? 1 : 100; }));
     subs.push_back(AdManager::hooks.giveGift.Connect([&](int vip) { gifts += vip == 4 ? 1 : 100; }));
     subs.push_back(AdManager::hooks.randomGift.Connect([&] { ++randomGift; }));
     subs.push_back(AdManager::hooks.dailyQuestReward.Connect([&] { ++dailyReward; }));
@@ -167,12 +173,14 @@ TEST_F(RewardedVideos, EveryTypePaysItsRewardOnceWhenWatchedAndNothingWhenClosed
         {T::extraStar, [] {}, [&] { return extraStar; }},
         {T::unlockDeco, [this] { ads().decoToUnlock = 7; },
          [&] {
-             return SaveManager::LoadRoomDeco(7) == !decorations.empty() && confirmationsHidden == int(decorations.size())
+             return SaveManager::LoadRoomDeco(7) == !decorations.empty() &&
+                            confirmationsHidden == int(decorations.size())
                         ? int(decorations.size())
                         : -1;
          }},
         {T::unlockVIP, [this] { ads().vipToUnlock = 4; }, [&] { return gifts; }},
-        {T::hint, [] { GameManager::hint = 5; }, [] { return GameManager::hint == GameManager::rv_hint - 1 ? 1 : 0; }},
+        {T::hint, [] { GameManager::hint = 5; },
+         [] { return GameManager::hint == GameManager::rv_hint - 1 ? 1 : 0; }},
         {T::randomGift, [] {}, [&] { return randomGift; }},
         {T::getDailyQuest, [] {}, [&] { return dailyReward; }},
         {T::unlockNewDailyQuest, [] {}, [&] { return secondDaily; }},

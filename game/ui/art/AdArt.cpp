@@ -42,13 +42,15 @@ void Can(Painter& p, Vector2 c, float h, float tilt, Color tint) {
     const std::array<GradientStop, 4> metal{
         GradientStop{0, ArtKit::Mul(ArtKit::Shade(kLime, -0.45f), tint)},
         GradientStop{0.3f, ArtKit::Mul(ArtKit::Shade(kLime, 0.35f), tint)},
-        GradientStop{0.55f, ArtKit::Mul(kLime, tint)}, GradientStop{1, ArtKit::Mul(ArtKit::Shade(kLime, -0.5f), tint)}};
+        GradientStop{0.55f, ArtKit::Mul(kLime, tint)},
+        GradientStop{1, ArtKit::Mul(ArtKit::Shade(kLime, -0.5f), tint)}};
     p.FillPolygonLinearGradient(engine::Tessellator::RoundedRect(body, w * 0.12f, 6), {body.x, 0},
                                 {body.xMax(), 0}, metal);
     Box band{body.x, body.y + h * 0.36f, w, h * 0.3f};
-    const std::array<GradientStop, 3> pink{GradientStop{0, ArtKit::Mul(ArtKit::Shade(kPink, -0.4f), tint)},
-                                           GradientStop{0.35f, ArtKit::Mul(ArtKit::Shade(kPink, 0.25f), tint)},
-                                           GradientStop{1, ArtKit::Mul(ArtKit::Shade(kPink, -0.45f), tint)}};
+    const std::array<GradientStop, 3> pink{
+        GradientStop{0, ArtKit::Mul(ArtKit::Shade(kPink, -0.4f), tint)},
+        GradientStop{0.35f, ArtKit::Mul(ArtKit::Shade(kPink, 0.25f), tint)},
+        GradientStop{1, ArtKit::Mul(ArtKit::Shade(kPink, -0.45f), tint)}};
     p.FillLinearGradient(band, {band.x, 0}, {band.xMax(), 0}, pink);
     Vector2 mark{0, band.center().y};
     p.FillPolygon(ArtKit::StarPoints(mark, h * 0.1f, h * 0.045f), ArtKit::Mul(Color::Hex(0xfff1c9), tint));
@@ -126,7 +128,8 @@ void AdClose(Painter& p, const Box& box, Color tint) {
     Box b = ArtKit::Square(box);
     Vector2 c = b.center();
     float r = b.width * 0.42f;
-    p.FillSoftEllipse({c.x, c.y + r * 0.1f}, {r * 1.1f, r * 1.1f}, r * 0.3f, ArtKit::Mul({0, 0, 0, 0.5f}, tint));
+    p.FillSoftEllipse({c.x, c.y + r * 0.1f}, {r * 1.1f, r * 1.1f}, r * 0.3f,
+                      ArtKit::Mul({0, 0, 0, 0.5f}, tint));
     p.FillCircle(c, r, ArtKit::Mul({0.08f, 0.05f, 0.14f, 0.9f}, tint));
     p.StrokeCircle(c, r, r * 0.1f, ArtKit::Mul({1, 1, 1, 0.85f}, tint));
     Color w = ArtKit::Mul(Color::white(), tint);
@@ -137,7 +140,8 @@ void AdClose(Painter& p, const Box& box, Color tint) {
 
 void DialogCard(Painter& p, const Box& box, Color tint) {
     float r = 48;
-    ArtKit::Glow(p, {box.center().x, box.y + 60}, {box.width * 0.6f, 200}, ArtKit::Mul({1.f, 0.3f, 0.7f, 0.25f}, tint));
+    ArtKit::Glow(p, {box.center().x, box.y + 60}, {box.width * 0.6f, 200},
+                 ArtKit::Mul({1.f, 0.3f, 0.7f, 0.25f}, tint));
     ArtKit::Card(p, box, r, Color::Hex(0x231541), tint, 1.5f);
     p.StrokeRoundedRect(box.Inflated(3), r + 3, 6, ArtKit::Mul({1.f, 0.31f, 0.64f, 0.85f}, tint));
 }

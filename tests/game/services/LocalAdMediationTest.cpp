@@ -21,7 +21,9 @@ struct Recorder {
     std::vector<std::string> calls;
     std::vector<engine::Subscription> subs;
     explicit Recorder(AdMediation& m) {
-        auto note = [this](const char* what) { return [this, what](const std::string&) { calls.push_back(what); }; };
+        auto note = [this](const char* what) {
+            return [this, what](const std::string&) { calls.push_back(what); };
+        };
         subs.push_back(m.started.Connect([this] { calls.push_back("started"); }));
         subs.push_back(m.onRewardedLoaded.Connect(note("loaded")));
         subs.push_back(m.onRewardedLoadFailed.Connect(note("loadFailed")));

@@ -77,7 +77,8 @@ TEST(RemoteConfig, TheSaveFoldersFileOverridesTheShippedOneAndABrokenOneIsOneLog
     fs::path dir = TempDir("remote-config");
     std::ofstream(dir / "shipped.json") << R"({"variables":{"rate_prompt":3,"rv_dailyquest":1},
                                               "simulation":{"fill_rate":0.9}})";
-    std::ofstream(dir / "override.json") << R"({"variables":{"rv_dailyquest":0},"simulation":{"fill_rate":0}})";
+    std::ofstream(dir / "override.json")
+        << R"({"variables":{"rv_dailyquest":0},"simulation":{"fill_rate":0}})";
     RemoteConfig c = RemoteConfig::Load(dir / "shipped.json", dir / "override.json");
     EXPECT_EQ(c.variables.at("rate_prompt"), "3");
     EXPECT_EQ(c.variables.at("rv_dailyquest"), "0");
