@@ -149,14 +149,12 @@ ServiceOverlaysRefs BuildServiceOverlays(engine::Scene& scene) {
     BuildTestScreen(scene, adCanvas, refs.video);
     refs.dialog = BuildDialog(scene);
     refs.remoteVariables = scene.CreateObject("Custom_Ads_AB_Test")->AddComponent<Custom_Ads_AB_Test>();
-    // The gameplay screen's hint control asks for the hint video.
+    // The gameplay screen's hint control asks for the hint video. It stays usable afterwards: a hint
+    // is for one client, and the next client may need one too.
     if (GameObject* hint = scene.Find("MainCanvas/Gameplay/HUD/BtnHint"))
         if (auto* b = hint->GetComponent<engine::Button>())
-            b->onClick.AddListener([b] {
-                if (AdManager* ads = AdManager::Instance()) {
-                    ads->DisableButton(b);
-                    ads->ShowRewardedAd(AdManager::AdType::hint);
-                }
+            b->onClick.AddListener([] {
+                if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedAd(AdManager::AdType::hint);
             });
     return refs;
 }

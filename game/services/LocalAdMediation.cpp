@@ -193,6 +193,7 @@ std::vector<std::string> LocalAdMediation::StatusLines() const {
                   noFills_, shown_, rewarded_);
     lines.emplace_back(buf);
     lines.push_back("forced no fill: " + yesNo(noFill_));
-    for (const auto& [name, value] : fetched_) lines.push_back(name + " = " + value);
+    if (!fetched_.empty()) lines.emplace_back("remote variables:");
+    for (const auto& [name, value] : fetched_) lines.push_back("  " + name + " = " + value);
     return lines;
 }

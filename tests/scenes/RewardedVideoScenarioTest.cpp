@@ -299,6 +299,21 @@ TEST_F(RewardedVideos, TheVideoPlaysOnScreenAndItsCloseControlGivesUpTheRewardUn
     EXPECT_EQ(attributed_.back(), "rvrwd1:watch_rewarded_1=1");
 }
 
+TEST_F(RewardedVideos, TheTestScreenListsTheServicesState) {
+    ads().ShowMediationDebugger();
+    Step();
+    GameObject* screen = scene().Find("AdCanvas/TestScreen");
+    ASSERT_TRUE(screen && screen->activeSelf());
+    const std::string lines =
+        scene().Find("AdCanvas/TestScreen/Panel/Lines")->GetComponent<engine::Text>()->text;
+    EXPECT_NE(lines.find("started: yes"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("rewarded video: ready"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("rate_prompt = 4"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(kUnit), std::string::npos) << "no build configuration on screen";
+    ASSERT_TRUE(scene().Find("AdCanvas/TestScreen/Panel/BtnClose")->GetComponent<engine::Button>()->Click());
+    EXPECT_FALSE(screen->activeSelf());
+}
+
 TEST_F(RewardedVideos, AFailedLoadIsRetriedEveryThreeSeconds) {
     int failures = 0;
     auto sub = local_->onRewardedLoadFailed.Connect([&](const std::string&) { ++failures; });
