@@ -4,6 +4,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdMediation.h"
 #include "game/services/LocalAdMediation.h"
+#include "game/services/LocalRatingPrompt.h"
 #include "game/services/RatingPromptService.h"
 #include "game/services/RemoteConfig.h"
 
@@ -15,7 +16,7 @@ void InstallAdServices(const std::filesystem::path& dataDir, const std::filesyst
     build.Apply();
     RemoteConfig remote = RemoteConfig::Load(dataDir / "remote_config.json", saveDir / "remote_config.json");
     AdManager::ResetStatics();
-    RatingPromptService::Install(nullptr);
+    RatingPromptService::Install(std::make_unique<LocalRatingPrompt>(saveDir / "rating_prompt.json"));
     AdMediation::Install(std::make_unique<LocalAdMediation>(std::move(remote), seed));
     // On a phone the screen flow starts the service once the consent question is settled; the local
     // simulation shows nothing until asked, so it starts with the run.
