@@ -16,9 +16,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DateTime.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Material.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -297,6 +300,35 @@ TEST_F(RewardedVideos, TheVideoPlaysOnScreenAndItsCloseControlGivesUpTheRewardUn
     EXPECT_FALSE(video->activeSelf());
     EXPECT_EQ(SaveManager::LoadKey("Money"), 50);
     EXPECT_EQ(attributed_.back(), "rvrwd1:watch_rewarded_1=1");
+}
+
+TEST_F(RewardedVideos, ARewardOfNoKnownTypePaysNothingButIsStillReported) {
+    std::vector<std::string> lines;
+    engine::Log::SetSink([&](engine::Log::Level, std::string_view l) { lines.emplace_back(l); });
+    AdManager::placement = static_cast<AdManager::AdType>(42);
+    AdManager::coinPrize = 100;
+    ads().OnRewardReceived();
+    engine::Log::SetSink({});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "There is no ad for this placement 42"), lines.end());
+    EXPECT_EQ(SaveManager::LoadKey("Money"), 0);
+    EXPECT_EQ(Named("rv_complete"), Lines{"rv_complete:level=1,placement name=unknown"});
+    EXPECT_EQ(SaveManager::LoadKey("RewardedWatched"), 1);
+}
+
+TEST_F(RewardedVideos, UIOffSwitchesTheOverlaysAndPaintsTheBackgroundForCleanScreenshots) {
+    GameObject* a = scene().CreateObject("OverlayA");
+    GameObject* b = scene().CreateObject("OverlayB");
+    b->SetActive(false);
+    ads().UI = {a, b};
+    ads().material = engine::Material::Create("Background");
+    ads().UIOff();
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_TRUE(b->activeSelf());
+    EXPECT_EQ(ads().material->GetColor("_TopColor"), (engine::Color{0.f, 1.f, 0.f, 1.f}));
+    ads().UIOff();
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_EQ(ads().material->GetColor("_BottomColor"),
+              (engine::Color{0.3568628f, 0.4196078f, 0.6784314f, 1.f}));
 }
 
 TEST_F(RewardedVideos, TheTestScreenListsTheServicesState) {
