@@ -39,8 +39,8 @@ void Custom_Ads_AB_Test::ResetStatics() {
 
 void Custom_Ads_AB_Test::Awake() {
     instance = this;
-    // The attribution service is started by the app with its token and this environment; it needs no
-    // scene object of its own here.
+    // The attribution service is started where the app installs it (app token, `environment`, verbose
+    // log, sending in the background); the desktop build's local log needs no start of its own here.
     started_ = AdMediation::Current().WhenStarted([this] { ApplyValues(); });
 }
 
