@@ -128,3 +128,14 @@ TEST(AdBuildConfig, ReadsTheAdSectionAndNeverLogsItsValues) {
         EXPECT_EQ(log.lines[0].find("SECRET"), std::string::npos) << log.lines[0];
     }
 }
+
+TEST(RemoteConfig, TheShippedFilesReadCleanly) {
+    LogCapture log;
+    RemoteConfig c = RemoteConfig::Load(fs::path(VR_DATA_DIR) / "remote_config.json", {});
+    for (const char* name : {"rate_prompt", "experiment_group", "rv_dailyquest", "fightSceneCounter"})
+        EXPECT_TRUE(c.variables.count(name)) << name;
+    AdBuildConfig b = AdBuildConfig::Load(fs::path(VR_DATA_DIR) / "build_config.json");
+    EXPECT_EQ(b.rewardedAdUnitId.size(), 16u);
+    EXPECT_FALSE(b.retentionTokens[0].empty());
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
