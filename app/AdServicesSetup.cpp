@@ -13,6 +13,7 @@
 void InstallAdServices(const std::filesystem::path& dataDir, const std::filesystem::path& saveDir,
                        std::uint64_t seed) {
     AdBuildConfig build = AdBuildConfig::Load(dataDir / "build_config.json");
+    build.ApplyEnvironment();
     build.Apply();
     RemoteConfig remote = RemoteConfig::Load(dataDir / "remote_config.json", saveDir / "remote_config.json");
     AdManager::ResetStatics();

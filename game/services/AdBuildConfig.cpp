@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -106,6 +107,19 @@ AdBuildConfig AdBuildConfig::Load(const std::filesystem::path& file) {
     if (!error.empty())
         engine::Log::Warning(file.string() + ": " + error + "; rewarded videos run without it");
     return config;
+}
+
+void AdBuildConfig::ApplyEnvironment() {
+    auto take = [](const char* name, std::string& out, bool (*ok)(const std::string&)) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) return;
+        if (ok(value))
+            out = value;
+        else
+            engine::Log::Warning(std::string(name) + " has the wrong form; the build's value stays");
+    };
+    take("VELVET_ROPE_AD_UNIT_ID", rewardedAdUnitId, UnitId);
+    take("VELVET_ROPE_AD_ACCOUNT_KEY", accountKey, AnyText);
 }
 
 void AdBuildConfig::Apply() const {

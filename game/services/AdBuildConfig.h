@@ -22,6 +22,9 @@ struct AdBuildConfig {
     static AdBuildConfig Load(const std::filesystem::path& file);
     /// Reads the text; false with `error` set (and nothing read) when it is malformed.
     static bool Parse(const std::string& text, AdBuildConfig& out, std::string& error);
+    /// Replaces the ad unit id and the account key by the environment's VELVET_ROPE_AD_UNIT_ID and
+    /// VELVET_ROPE_AD_ACCOUNT_KEY when set (a value of the wrong form is one log line naming the variable).
+    void ApplyEnvironment();
     /// Puts the values in force in `AdManager`.
     void Apply() const;
 };

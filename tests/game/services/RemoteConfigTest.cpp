@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -138,4 +139,24 @@ TEST(RemoteConfig, TheShippedFilesReadCleanly) {
     EXPECT_EQ(b.rewardedAdUnitId.size(), 16u);
     EXPECT_FALSE(b.retentionTokens[0].empty());
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+TEST(AdBuildConfig, TheEnvironmentReplacesTheAdUnitAndKey) {
+    AdBuildConfig c;
+    c.rewardedAdUnitId = "0123456789abcdef";
+    ::setenv("VELVET_ROPE_AD_UNIT_ID", "fedcba9876543210", 1);
+    ::setenv("VELVET_ROPE_AD_ACCOUNT_KEY", "other-key", 1);
+    c.ApplyEnvironment();
+    EXPECT_EQ(c.rewardedAdUnitId, "fedcba9876543210");
+    EXPECT_EQ(c.accountKey, "other-key");
+    ::setenv("VELVET_ROPE_AD_UNIT_ID", "secret-not-hex", 1);
+    {
+        LogCapture log;
+        c.ApplyEnvironment();
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0].find("secret"), std::string::npos) << log.lines[0];
+    }
+    EXPECT_EQ(c.rewardedAdUnitId, "fedcba9876543210");
+    ::unsetenv("VELVET_ROPE_AD_UNIT_ID");
+    ::unsetenv("VELVET_ROPE_AD_ACCOUNT_KEY");
 }
