@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AdServicesSetup.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "engine/audio/AudioMixer.h"
@@ -100,6 +101,9 @@ int App::Start() {
         return 2;
     }
     Analytics::SetSink(std::make_unique<JsonLinesEventLog>(saveDir_ / "events.jsonl"));
+    // --- ad layer services (ad mediation, rating prompt): to move into the services struct ---
+    InstallAdServices(dataDir_, saveDir_, seed);
+    // --- end of the ad layer services ---
     engine::LocationService::Device().Configure(cl_.location);
 
     scene_ = std::make_unique<engine::Scene>();
@@ -154,6 +158,7 @@ void App::Stop() {
     audio_.reset();
     presentation_.reset();
     Analytics::SetSink(nullptr);
+    RemoveAdServices();
     // The network worker is joined here, before static objects go.
     engine::WebClient::SetCurrent(nullptr);
 }
@@ -278,8 +283,11 @@ std::string App::Swipe(const std::string& dir) {
     return error.empty() ? std::string{} : "swipe: " + error;
 }
 
-std::string App::AnswerAd(const std::string&) {
-    return "ad: the rewarded video layer is not built yet";
+std::string App::AnswerAd(const std::string& result) {
+    std::string error = AnswerRewardedVideo(result);
+    // The answer takes effect in the next frame, as the player's would.
+    if (error.empty()) StepFrame();
+    return error;
 }
 
 std::string App::Screenshot(const std::string& file) {

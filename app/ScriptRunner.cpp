@@ -112,8 +112,8 @@ std::string ScriptRunner::Execute(const std::string& raw) {
     }
     if (op == "ad") {
         std::string result;
-        if (!GetString(cmd, "result", result) || (result != "watched" && result != "closed"))
-            return "ad: \"result\" must be \"watched\" or \"closed\"";
+        if (!GetString(cmd, "result", result))
+            return "ad: \"result\" must be \"watched\", \"closed\", \"fail_display\" or \"none\"";
         return host_.AnswerAd(result);
     }
     if (op == "screenshot") {

@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include "app/ServicesDump.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -48,7 +49,7 @@ bool ShiftGameOver() {
     return GameManager::instance && GameManager::instance->isGameOver;
 }
 
-json BuildStateDump(engine::Scene&) {
+json BuildStateDump(engine::Scene& scene) {
     json d;
     d["frame"] = engine::Time::frameCount;
     d["time"] = engine::Time::time;
@@ -88,5 +89,6 @@ json BuildStateDump(engine::Scene&) {
     for (const auto& e : engine::PlayerPrefs::Entries())
         std::visit([&](const auto& v) { saved[e.key] = v; }, e.value);
     d["saved"] = saved;
+    AddServicesToDump(d, scene);
     return d;
 }

@@ -28,6 +28,7 @@
 #include "game/ui/UIManager.h"
 #include "scenes/ConsentWindowBuilder.h"
 #include "scenes/CountryDetectionBuilder.h"
+#include "scenes/ServiceOverlaysBuilder.h"
 #include "scenes/detail/UiControllers.h"
 
 #include "engine/anim/Animator.h"
@@ -426,6 +427,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     AttachClientArt(scene);
     AttachDoorArt(scene);
     AttachSound(scene);
+    BuildServiceOverlays(scene);
     return refs;
 }
 

@@ -8,5 +8,7 @@ enum class DailyChallenges { CompleteLevels = 0, FindWeapons = 1, RejectFakeId =
 class DailyQuest {
 public:
     static inline DailyQuest* instance = nullptr;
+    /// 1 shows the daily challenges, 0 switches them off (a remote variable).
+    static inline int rv_dailyquest = 1;
     void ProgressChallenge(DailyChallenges) {}
 };

@@ -2,6 +2,7 @@
 
 #include "game/util/SingleInstance.h"
 
+#include <string>
 #include <vector>
 
 class Level;
@@ -19,6 +20,12 @@ public:
     int currentLevelIndex = 0;
     /// Shifts finished since start-up or the last bonus level (not saved).
     static inline int levelsForBonus = 0;
+    /// The x-ray night put into every third slot of both lists at start (none: the lists stay as built).
+    Level* xRayLevel = nullptr;
+    /// The A/B experiment group; the remote variable of the same name tunes it.
+    static inline std::string experiment_group = "a_040320";
+    /// The level tuning reported once with the experiment group (saved as "LevelChunk").
+    static inline int ABLevelTuning = 1;
 
     /// The level being played or last played; null when the list is empty.
     Level* GetCurrentLevel() const;

@@ -1,13 +1,12 @@
 #pragma once
 
-/// The rating prompt service: whether the player has rated the game, and the count of significant events
-/// that decides when to ask. The dialog itself comes with the ad placements; until then the count is kept.
+#include "game/services/RatingPromptService.h"
+
+/// The rating prompt's calls as the game makes them, over the installed `RatingPromptService`.
 class RatingPrompt {
 public:
-    static inline bool hasRated = false;
-    static inline int significantEvents = 0;
-
     /// Whether the player has rated any version of the game.
-    static bool HasRatedAnyVersion() { return hasRated; }
-    static void LogSignificantEvent() { ++significantEvents; }
+    static bool HasRatedAnyVersion() { return RatingPromptService::Current().HasRatedAnyVersion(); }
+    static void LogSignificantEvent() { RatingPromptService::Current().LogSignificantEvent(); }
+    static int SignificantEventCount() { return RatingPromptService::Current().SignificantEventCount(); }
 };

@@ -44,6 +44,8 @@ public:
     Requirements* reqFemale = nullptr; ///< the female bouncer's rule board
     GameplayVisualAid* visualAid = nullptr;
     engine::RoutineHandle hideFightCanvas;
+    /// 1: a fight shows its countdown (a remote variable).
+    static inline int fightSceneCounter = 1;
 
     engine::Slider* progressBar = nullptr;
     engine::Image* progressFill = nullptr;

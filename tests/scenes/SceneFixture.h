@@ -41,8 +41,7 @@ protected:
         // as in the game, the tables are in place before the scene is built.
         engine::Localization::SetTables("en", {}, {});
         InstallTexts();
-        RatingPrompt::hasRated = false;
-        RatingPrompt::significantEvents = 0;
+        RatingPromptService::Install(nullptr);
         LevelSelection::levelsForBonus = 0;
         scene_ = std::make_unique<engine::Scene>();
         refs_ = BuildMainScene(*scene_, Options());

@@ -148,7 +148,7 @@ TEST_F(TenClientShift, DecidingTheLastClientEndsTheShiftAndBlocksEverySwipe) {
     EXPECT_TRUE(gm->isGameOver) << "in the same call";
     EXPECT_EQ(GameManager::peopleAttended, 9);
     EXPECT_EQ(LevelSelection::levelsForBonus, 1);
-    EXPECT_EQ(RatingPrompt::significantEvents, 1);
+    EXPECT_EQ(RatingPrompt::SignificantEventCount(), 1);
     EXPECT_TRUE(refs().ui->scoreWindow->gameObject()->activeSelf());
 
     StepSeconds(2.f);
@@ -159,7 +159,7 @@ TEST_F(TenClientShift, DecidingTheLastClientEndsTheShiftAndBlocksEverySwipe) {
     EXPECT_TRUE(gm->correctOrder.empty());
     EXPECT_EQ(GameManager::peopleAttended, 9);
     EXPECT_EQ(LevelSelection::levelsForBonus, 1) << "the end counts once";
-    EXPECT_EQ(RatingPrompt::significantEvents, 1);
+    EXPECT_EQ(RatingPrompt::SignificantEventCount(), 1);
 
     // Nobody let in: a perfect shift, with one bonus star, though a poor score.
     const auto& results = refs().ui->scoreWindow->resultsWindow->last;
@@ -250,6 +250,7 @@ TEST_F(FourthNight, OnlyTheFirstCompletionOfAMilestoneLevelIsReported) {
     auto previous = Analytics::SetSink(std::make_unique<EventLog>(events));
     std::vector<std::string> attributed;
     Attribution::SetSink([&](const std::string& token, const AnalyticsParams& params) {
+        if (token != Attribution::levelCompleteToken) return; // the ad layer's retention events
         ASSERT_EQ(params.size(), 1u);
         attributed.push_back(token + ":" + std::get<std::string>(params[0].second));
     });

@@ -1,0 +1,125 @@
+// The "ad" automation command and the services' dump members, through the executable.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+fs::path TempDir(const std::string& name) {
+    fs::path p = fs::path(VR_TEST_BINARY_DIR) / "test-tmp" / (name + "-" + std::to_string(getpid()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream f(p);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+struct GameRun {
+    int exitCode = -1;
+    std::vector<json> dumps; ///< every `dump` to stdout, in order
+    std::string err;
+};
+
+GameRun Play(const fs::path& save, const std::string& script, const std::string& extra = "") {
+    fs::path dir = TempDir("ad-script");
+    std::ofstream(dir / "script.jsonl") << script;
+    std::string cmd = std::string(VR_APP_EXE) + " --headless --verbose --seed 3 --level 1 --save-dir " +
+                      save.string() + " --script " + (dir / "script.jsonl").string() + " " + extra + " >" +
+                      (dir / "out").string() + " 2>" + (dir / "err").string();
+    int status = std::system(cmd.c_str());
+    GameRun r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = Slurp(dir / "err");
+    std::istringstream out(Slurp(dir / "out"));
+    for (std::string line; std::getline(out, line);)
+        if (!line.empty()) r.dumps.push_back(json::parse(line));
+    return r;
+}
+
+const char* kOpen = R"({"op":"wait","seconds":2.5}
+{"op":"click","path":"MainCanvas/RulesWindow/BtnClose"}
+)";
+const char* kDump = "{\"op\":\"dump\",\"file\":\"-\"}\n";
+} // namespace
+
+TEST(AdScript, AWatchedVideoPaysOnceAndNoneShowsTheSorryDialog) {
+    fs::path save = TempDir("ad-save");
+    std::string script = std::string(kOpen) + kDump +
+                         R"({"op":"click","path":"MainCanvas/Gameplay/HUD/BtnHint"}
+)" + kDump + R"({"op":"ad","result":"watched"}
+)" + kDump + R"({"op":"ad","result":"none"}
+{"op":"wait","seconds":4}
+)" + kDump;
+    GameRun r = Play(save, script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 4u);
+    const json& before = r.dumps[0];
+    EXPECT_EQ(before["ads"],
+              (json{{"started", true}, {"ready", true}, {"showing", false}, {"placement", "doubleCoins"}}));
+    EXPECT_TRUE(before["dialog"].is_null());
+    const auto& controls = before["controls"];
+    EXPECT_NE(std::find(controls.begin(), controls.end(), "MainCanvas/Gameplay/HUD/BtnHint"), controls.end());
+
+    const json& showing = r.dumps[1];
+    EXPECT_EQ(showing["ads"]["showing"], true);
+    EXPECT_EQ(showing["ads"]["placement"], "hint");
+    EXPECT_EQ(showing["controls"][0], "AdCanvas/Video/BtnClose") << "the video's control is on top";
+
+    const json& watched = r.dumps[2];
+    EXPECT_EQ(watched["ads"]["showing"], false);
+    EXPECT_EQ(watched["saved"]["RewardedWatched"], 1);
+    EXPECT_EQ(watched["saved"]["RewardedClicked"], 1);
+    EXPECT_EQ(r.dumps[3]["ads"]["ready"], false) << "none leaves no video ready";
+    EXPECT_EQ(r.dumps[3]["saved"]["RewardedWatched"], 1);
+
+    // Every event line is one JSON object; no build configuration value reaches a log.
+    std::ifstream events(save / "events.jsonl");
+    int lines = 0;
+    for (std::string line; std::getline(events, line); ++lines) {
+        json e = json::parse(line, nullptr, false);
+        ASSERT_TRUE(e.is_object()) << line;
+        EXPECT_TRUE(e.contains("time") && e.contains("params")) << line;
+    }
+    EXPECT_GE(lines, 4) << "experiment_group, rv_click, rv_start, rv_complete";
+    const std::string build = Slurp(fs::path(VR_DATA_DIR) / "build_config.json");
+    const json config = json::parse(build);
+    for (const char* key : {"rewarded_ad_unit_id", "account_key"}) {
+        const std::string secret = config["ads"][key];
+        EXPECT_EQ(r.err.find(secret), std::string::npos) << key;
+        EXPECT_EQ(Slurp(save / "events.jsonl").find(secret), std::string::npos) << key;
+    }
+}
+
+TEST(AdScript, ABrokenRemoteConfigInTheSaveFolderIsOneLineAndTheGameGoesOn) {
+    fs::path save = TempDir("ad-broken");
+    std::ofstream(save / "remote_config.json") << R"({"simulation":{"fill_rate":)";
+    GameRun r = Play(save, std::string(kOpen) + R"({"op":"ad","result":"none"}
+{"op":"click","path":"MainCanvas/Gameplay/HUD/BtnHint"}
+)" + kDump + R"({"op":"click","path":"DialogCanvas/Dialog/Card/BtnOK"}
+)" + kDump + R"({"op":"ad","result":"sideways"}
+)");
+    EXPECT_EQ(r.exitCode, 3) << "the unknown answer stops the script";
+    ASSERT_EQ(r.dumps.size(), 2u) << r.err;
+    EXPECT_EQ(r.dumps[0]["dialog"], "We are sorry!\nNo ads available\nOK");
+    EXPECT_EQ(r.dumps[0]["controls"][0], "DialogCanvas/Dialog/Card/BtnOK");
+    EXPECT_TRUE(r.dumps[1]["dialog"].is_null());
+    size_t mentions = 0;
+    for (size_t at = r.err.find("remote_config.json"); at != std::string::npos;
+         at = r.err.find("remote_config.json", at + 1))
+        ++mentions;
+    EXPECT_EQ(mentions, 1u) << r.err;
+    EXPECT_NE(r.err.find("\"result\" must be"), std::string::npos) << r.err;
+}
