@@ -1,5 +1,7 @@
 #include "game/services/AdManager.h"
 
+#include "game/services/ConsentSwitches.h"
+
 #include "game/clients/People.h"
 #include "game/door/InputManager.h"
 #include "game/progression/DailyQuest.h"
@@ -103,6 +105,7 @@ void AdManager::ResetStatics() {
 void AdManager::Awake() {
     if (dailyQuest) DailyQuest::instance = dailyQuest;
     started_ = AdMediation::Current().WhenStarted([this] { OnMediationStarted(); });
+    advertisingConsent_ = ConsentSwitches::advertising.Connect([](bool allowed) { adsEnabled = allowed; });
     pause_ = engine::AppEvents::OnApplicationPause([this](bool paused) {
         if (paused) return;
         if (!GameManager::isRuleWindowOpen) InputManager::ResetHands();

@@ -149,5 +149,6 @@ private:
     engine::Subscription started_;
     std::vector<engine::Subscription> callbacks_;
     engine::AppEvents::Subscription pause_;
+    engine::Subscription advertisingConsent_;
     engine::RoutineHandle retry_;
 };

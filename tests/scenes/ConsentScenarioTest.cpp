@@ -1,6 +1,7 @@
 #include "tests/scenes/SceneFixture.h"
 
 #include "app/StateDump.h"
+#include "game/services/AdManager.h"
 #include "game/services/ConsentQuestion.h"
 #include "game/services/ConsentSwitches.h"
 #include "game/services/GDPRWindow.h"
@@ -80,6 +81,7 @@ TEST_F(ConsentScenario, AFirstRunInAConsentCountryIsHeldUntilTheQuestionIsAnswer
     Click("Privacy/Advertising/Toggle");
     EXPECT_EQ(SavedInt("Advertising"), 1);
     EXPECT_EQ(ads, std::vector<bool>{false});
+    EXPECT_FALSE(AdManager::adsEnabled) << "the ad layer hears the refusal";
     EXPECT_TRUE(Shown("LimitData"));
     Click("Privacy/BtnConfirm");
     EXPECT_EQ(Page(), "warning");
@@ -99,6 +101,7 @@ TEST_F(ConsentScenario, AFirstRunInAConsentCountryIsHeldUntilTheQuestionIsAnswer
     EXPECT_EQ(SavedInt("Analytics"), 1);
     EXPECT_EQ(SavedInt("Advertising"), 0);
     EXPECT_EQ(ads, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(AdManager::adsEnabled);
     EXPECT_FALSE(Shown("Background"));
     for (const char* page : {"StayFree", "DataUse", "Privacy", "Warning", "PrivacyFromMenu"})
         EXPECT_FALSE(Shown(page)) << page;
