@@ -1,14 +1,14 @@
 #include "scenes/MainSceneBuilder.h"
 
 #include "game/clients/Character_Settings.h"
-#include "game/clients/ClientPrefab.h"
+#include "scenes/ClientPrefab.h"
 #include "game/clients/People.h"
 #include "engine/locale/Localization.h"
-#include "game/door/DoorRig.h"
-#include "game/clients/draw/ClientArt.h"
-#include "game/door/draw/DoorArt.h"
-#include "game/ui/art/WorldArt.h"
-#include "game/ui/audio/AttachSound.h"
+#include "scenes/DoorRig.h"
+#include "scenes/ClientArt.h"
+#include "scenes/DoorArt.h"
+#include "scenes/WorldArt.h"
+#include "scenes/AttachSound.h"
 #include "game/door/InputManager.h"
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/LevelSelection.h"
@@ -17,15 +17,16 @@
 #include "game/services/AdManager.h"
 #include "game/shift/GameController.h"
 #include "game/shift/GameManager.h"
-#include "game/shift/GameplayVisualAid.h"
+#include "game/ui/GameplayVisualAid.h"
 #include "game/shift/Level.h"
-#include "game/shift/ParticleBurst.h"
-#include "game/shift/Requirements.h"
-#include "game/shift/RulesWindow.h"
-#include "game/shift/StarPreview.h"
-#include "game/shift/StarSystem.h"
-#include "game/shift/VisualAidItem.h"
+#include "game/ui/ParticleBurst.h"
+#include "game/ui/Requirements.h"
+#include "game/ui/RulesWindow.h"
+#include "game/ui/StarPreview.h"
+#include "game/ui/StarSystem.h"
+#include "game/ui/VisualAidItem.h"
 #include "game/ui/UIManager.h"
+#include "scenes/ShiftSubscribers.h"
 #include "scenes/detail/UiControllers.h"
 
 #include "engine/anim/Animator.h"
@@ -386,6 +387,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
         auto* manager = levelObject->AddComponent<GameManager>();
         LevelCatalog::Apply(entry, *level, *manager);
         level->gameManager = manager;
+        level->fade = uim->fade;
         manager->charSettings = settings;
         manager->image = bubbleImage;
         manager->particlesFight = fightParticles;
@@ -421,6 +423,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     AttachClientArt(scene);
     AttachDoorArt(scene);
     AttachSound(scene);
+    ConnectShiftSubscribers(scene);
     return refs;
 }
 

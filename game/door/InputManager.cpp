@@ -1,4 +1,4 @@
-#include "game/ui/audio/GameSounds.h"
+#include "game/audio/GameSounds.h"
 #include "game/door/InputManager.h"
 
 #include "game/clients/Character_PropertyBlock.h"
@@ -49,7 +49,7 @@ void InputManager::Awake() {
 
 void InputManager::OnEnable() {
     instance = this;
-    gender = SaveManager::LoadKey("Gender");
+    gender = static_cast<int>(SaveManager::LoadGender());
     Id* card = gender == 1 ? idFemale : id;
     idText = card ? card->stampText() : nullptr;
     engine::TouchInput& touch = engine::TouchInput::main();
@@ -82,7 +82,7 @@ void InputManager::ResetStatics() {
 // ---- helpers ---------------------------------------------------------------------------------------
 
 engine::Animator* InputManager::arms() const {
-    return gender != 0 ? bouncerArmsFemale : bouncerArms;
+    return gender == 1 ? bouncerArmsFemale : bouncerArms;
 }
 
 Id* InputManager::currentId() const {

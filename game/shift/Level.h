@@ -2,12 +2,14 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/signal/Signal.h"
 
 #include <string>
 
 namespace engine {
+class Animator;
 class GameObject;
-}
+} // namespace engine
 
 class GameManager;
 
@@ -27,6 +29,13 @@ public:
     int bestScore = 0; ///< the most stars (1 to 3) earned on the level; only grows
     bool isLocked = true;
     GameManager* gameManager = nullptr; ///< the shift controller on the same object
+    /// The screen fade `SetGame` runs (bool "Fade", state "Fade"); wired by the scene builder.
+    engine::Animator* fade = nullptr;
+
+    /// `SetGame` begins: the fade turns black.
+    static inline engine::Signal<> onFadeStarting;
+    /// `SetGame` has shown the level object: the gameplay screen comes up, before the shift restarts.
+    static inline engine::Signal<> onLevelShown;
 
     /// "Level" followed by `levelNo` in decimal.
     std::string GetSaveKey() const { return key + std::to_string(levelNo); }

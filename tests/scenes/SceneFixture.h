@@ -5,7 +5,7 @@
 #include "game/services/RatingPrompt.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
-#include "game/shift/RulesWindow.h"
+#include "game/ui/RulesWindow.h"
 #include "scenes/MainSceneBuilder.h"
 
 #include "engine/locale/Localization.h"

@@ -1,7 +1,7 @@
 #include "tests/scenes/SceneFixture.h"
 
 #include "game/clients/Id.h"
-#include "game/door/DoorRig.h"
+#include "scenes/DoorRig.h"
 #include "game/door/DoorSwipeDriver.h"
 #include "game/door/InputManager.h"
 #include "game/door/detail/DoorStandIns.h"
