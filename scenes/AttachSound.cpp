@@ -2,6 +2,7 @@
 
 #include "game/door/InputManager.h"
 #include "game/audio/ClubMusic.h"
+#include "game/shift/GameManager.h"
 #include "game/audio/GameSounds.h"
 
 #include "engine/audio/AudioLowPassFilter.h"
@@ -28,7 +29,15 @@ void AttachSound(engine::Scene& scene) {
             source->group = engine::AudioMixer::Group::Music;
             source->loop = true;
         }
-        if (!cam->GetComponent<ClubMusic>()) cam->AddComponent<ClubMusic>()->source = source;
+        if (!cam->GetComponent<ClubMusic>()) {
+            auto* music = cam->AddComponent<ClubMusic>();
+            music->source = source;
+            music->shiftTimeOfNight = [] {
+                GameManager* gm = GameManager::instance;
+                return gm && gm->isActiveAndEnabled() && gm->level ? static_cast<int>(gm->level->levelTime)
+                                                                   : 0;
+            };
+        }
     }
     for (engine::Button* button : scene.FindObjectsOfType<engine::Button>(true)) {
         if (button->gameObject()->GetComponent<ClickSound>()) continue;

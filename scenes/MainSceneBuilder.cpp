@@ -414,6 +414,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     refs.door.WireScene(scene);
     uim->id = refs.door.id;
     uim->idFemale = refs.door.idFemale;
+    refs.door.input->rulesButton = uim->requirementsButton;
     uim->req = BuildBoard(ui, refs.door.input->clipboardMale);
     uim->reqFemale = BuildBoard(ui, refs.door.input->clipboardFemale);
     // The fade covers everything, the door's overlays too.

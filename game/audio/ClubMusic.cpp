@@ -1,7 +1,6 @@
 #include "game/audio/ClubMusic.h"
 
 #include "game/save/SaveManager.h"
-#include "game/shift/GameManager.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -22,18 +21,17 @@ void ClubMusic::Play(int index) {
     wanted_ = std::clamp(index, 0, kClips - 1);
 }
 
-int ClubMusic::ClipFor(Level::LEVELTIME time) {
-    return std::clamp(static_cast<int>(time), 1, kClips - 1);
+int ClubMusic::ClipFor(int levelTime) {
+    return std::clamp(levelTime, 1, kClips - 1);
 }
 
 bool ClubMusic::MusicOn() {
     return SaveManager::LoadKey(SaveKeys::music) == 0;
 }
 
-int ClubMusic::ShiftClip() {
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->isActiveAndEnabled() && gm->level) return ClipFor(gm->level->levelTime);
-    return kHomeClip;
+int ClubMusic::ShiftClip() const {
+    const int time = shiftTimeOfNight ? shiftTimeOfNight() : 0;
+    return time > 0 ? ClipFor(time) : kHomeClip;
 }
 
 std::shared_ptr<engine::AudioClip>& ClubMusic::Composed(int index, int barCount) {

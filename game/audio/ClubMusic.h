@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/shift/Level.h"
 #include "game/audio/ClubMusicComposer.h"
 
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -31,6 +31,9 @@ public:
     engine::AudioSource* source = nullptr; ///< the music source; the one on this object when not set
     /// Follows the current shift's time of night by itself. `Play` hands the choice to the caller.
     bool followShift = true;
+    /// The time of night (a `Level::LEVELTIME` value) of the shift being played, 0 when none; wired by
+    /// the scene builder. Without it the home clip plays.
+    std::function<int()> shiftTimeOfNight;
     bool composeWithoutDevice = false;
     int bars = ClubMusicComposer::kBars; ///< length of each loop
     float composeMillisecondsPerFrame = 4;
@@ -41,8 +44,8 @@ public:
     int wantedClip() const { return wanted_; }
     int playingClip() const { return playing_; }
 
-    /// The clip of a time of night.
-    static int ClipFor(Level::LEVELTIME time);
+    /// The clip of a time of night (a `Level::LEVELTIME` value).
+    static int ClipFor(int levelTime);
     /// The saved "Music" switch is on.
     static bool MusicOn();
     /// Clip `index`'s loop of `barCount` bars, composed at once if it is not yet (tools and tests).
@@ -54,7 +57,7 @@ protected:
 
 private:
     /// The clip the current shift asks for.
-    static int ShiftClip();
+    int ShiftClip() const;
     static std::shared_ptr<engine::AudioClip>& Composed(int index, int barCount);
     /// Composes for at most this frame's budget; the finished loop, or null.
     std::shared_ptr<engine::AudioClip> ComposeSome(int index);

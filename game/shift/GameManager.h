@@ -2,7 +2,7 @@
 
 #include "game/shift/ClientDecision.h"
 #include "game/shift/Level.h"
-#include "game/shift/Rule.h"
+#include "game/clients/Rule.h"
 #include "game/shift/ShiftResult.h"
 
 #include "engine/routine/Routine.h"

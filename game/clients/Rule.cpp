@@ -1,4 +1,4 @@
-#include "game/shift/Rule.h"
+#include "game/clients/Rule.h"
 
 #include <array>
 
