@@ -5,7 +5,7 @@
 #include "game/ui/draw/BackdropRenderer.h"
 #include "game/ui/draw/BubbleArt.h"
 #include "game/ui/draw/GameSprites.h"
-#include "game/ui/draw/RulesWindowArt.h"
+#include "scenes/RulesWindowArtBuilder.h"
 #include "game/ui/draw/StanchionRenderer.h"
 
 #include "engine/render/SpriteRenderer.h"
@@ -68,7 +68,7 @@ void AddRuleRows(engine::Scene& scene) {
     engine::GameObject* window = scene.Find("MainCanvas/RulesWindow");
     UIManager* ui = scene.FindObjectOfType<UIManager>(true);
     if (!window || !ui || !ui->req || window->transform()->Find("RuleRows")) return;
-    RulesWindowArt::Build(scene, window, ui->req, ui->visualAid);
+    BuildRulesWindowArt(scene, window, ui->req, ui->visualAid);
 }
 
 void AddBubble(engine::Scene& scene) {

@@ -105,10 +105,7 @@ GameManager* InputManager::CurrentGameManager() {
 }
 
 People* InputManager::DoorClient() {
-    const auto& q = GameManager::peopleCopy;
-    int i = GameManager::peopleAttended;
-    if (i < 0 || i >= static_cast<int>(q.size())) return nullptr;
-    return q[static_cast<size_t>(i)];
+    return GameManager::DoorClient();
 }
 
 void InputManager::ChangeDoorClientExpression(int mouth, int eyebrows, bool evenIfHomeless) {

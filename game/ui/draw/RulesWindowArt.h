@@ -7,7 +7,6 @@
 namespace engine {
 class GameObject;
 class Image;
-class Scene;
 class Text;
 } // namespace engine
 
@@ -26,31 +25,35 @@ class RulesWindowArt : public engine::Component {
 public:
     static constexpr int kRows = 6;
     static constexpr int kStripIcons = 9;
+    // The card's middle, between its header band and the big button (window pixels from the top).
+    static constexpr float kHeadingY = 352;
+    static constexpr float kRowsY = 432;
+    static constexpr float kRowPitch = 76;
+    static constexpr float kRowHeight = 68;
+    static constexpr float kRowsBottom = 850; ///< the divider over the button
+    static constexpr float kRowWidth = 860;
+    static constexpr float kStripIconSize = 64;
 
     Requirements* board = nullptr;
     GameplayVisualAid* strip = nullptr;
 
-    /// Adds the rows under `window` (the rules window's object) and returns the component that fills them.
-    static RulesWindowArt* Build(engine::Scene& scene, engine::GameObject* window, Requirements* board,
-                                 GameplayVisualAid* strip);
-
     /// Copies the board and the strip into the rows now.
     void Refresh();
 
-protected:
-    void LateUpdate() override { Refresh(); }
-
-private:
+    // The card's pieces, made by its builder (scenes/RulesWindowArtBuilder).
     struct Row {
         engine::GameObject* root = nullptr;
         engine::Image* icon = nullptr;
         engine::Text* text = nullptr;
     };
-    engine::GameObject* headingRoot_ = nullptr;
-    engine::Image* headingPill_ = nullptr;
-    engine::Text* heading_ = nullptr;
-    engine::Text* bonus_ = nullptr;
-    std::vector<Row> rows_;
-    engine::GameObject* stripRoot_ = nullptr;
-    std::vector<engine::Image*> stripIcons_;
+    engine::GameObject* headingRoot = nullptr;
+    engine::Image* headingPill = nullptr;
+    engine::Text* heading = nullptr;
+    engine::Text* bonus = nullptr;
+    std::vector<Row> rows;
+    engine::GameObject* stripRoot = nullptr;
+    std::vector<engine::Image*> stripIcons;
+
+protected:
+    void LateUpdate() override { Refresh(); }
 };
