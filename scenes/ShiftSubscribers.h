@@ -12,5 +12,6 @@ class Scene;
 /// end of a shift the hint goes first, then the used-up job offer is deleted, the rating prompt counts,
 /// the milestone is logged (before the level's stars are first saved), the level is recorded and saved,
 /// and only then does the results window open and fill. Call once per scene, after every screen is
-/// built; the subscriptions go with the scene.
+/// built; the subscriptions go with the scene. The shift's signals are shared, so only one scene at a time
+/// may be connected: a second one alive beside it would answer every event twice.
 void ConnectShiftSubscribers(engine::Scene& scene);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/save/SaveKeys.h"
+
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/signal/Signal.h"
@@ -21,7 +23,7 @@ public:
     enum class LEVELTIME { _01_9pm = 1, _02_12am = 2, _03_3am = 3, _INSIDE = 4 };
 
     /// The prefix of every saved key of a level.
-    static inline const std::string key = "Level";
+    static inline const std::string& key = SaveKeys::level;
 
     int levelNo = 0; ///< from 1; names the level's saved keys
     LEVELTIME levelTime = LEVELTIME::_01_9pm;
