@@ -5,7 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progression/JobOffers.h"
 #include "game/services/Analytics.h"
-#include "game/shift/Level.h"
+#include "game/save/LevelRecord.h"
 
 #include <limits>
 
@@ -63,7 +63,7 @@ int SaveManager::LoadHighestLevelPlayed() {
     return LoadKey(SaveKeys::lastLevelPlayed);
 }
 
-void SaveManager::SaveLevel(const Level& l) {
+void SaveManager::SaveLevel(const LevelRecord& l) {
     if (MayLogAnalytics()) Analytics::LogEvent("Level", {{"Level", l.levelNo}, {"Score", l.bestScore}});
     engine::Log::Info("LEVEL NUMBER: " + std::to_string(l.levelNo));
     SaveKey(l.GetSaveKey() + SaveKeys::bestScoreSuffix, l.bestScore);
@@ -72,11 +72,11 @@ void SaveManager::SaveLevel(const Level& l) {
     PlayerPrefs::SetInt(lockKey, !l.isLocked || PlayerPrefs::GetInt(lockKey) == 1 ? 1 : 2);
 }
 
-int SaveManager::LoadLevelBestScore(const Level& l) {
+int SaveManager::LoadLevelBestScore(const LevelRecord& l) {
     return LoadKey(l.GetSaveKey() + SaveKeys::bestScoreSuffix);
 }
 
-int SaveManager::LoadLevelLocked(const Level& l) {
+int SaveManager::LoadLevelLocked(const LevelRecord& l) {
     return LoadKey(l.GetSaveKey() + SaveKeys::lockedSuffix);
 }
 

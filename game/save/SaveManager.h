@@ -5,7 +5,7 @@
 
 #include <string>
 
-class Level;
+struct LevelRecord;
 
 /// The one layer through which the game keeps its progress between runs. It sits on the engine's saved
 /// settings and adds the naming of composed keys, the money and star change events the counters listen
@@ -54,9 +54,9 @@ public:
     static int LoadHighestLevelPlayed();
 
     /// Saves the level's best score and lock; a level once saved unlocked stays unlocked.
-    static void SaveLevel(const Level& l);
-    static int LoadLevelBestScore(const Level& l);
-    static int LoadLevelLocked(const Level& l);
+    static void SaveLevel(const LevelRecord& l);
+    static int LoadLevelBestScore(const LevelRecord& l);
+    static int LoadLevelLocked(const LevelRecord& l);
     /// `l` is a 0-based list index: reads "Level" + (l + 1) + "bestscore".
     static int LoadIndexBestScore(int l);
     static int LoadIndexLocked(int l);
