@@ -3,7 +3,7 @@
 #include "game/services/ConsentAtLaunch.h"
 #include "game/services/GDPRWindow.h"
 #include "game/ui/ToggleControl.h"
-#include "game/ui/art/ConsentSprites.h"
+#include "game/ui/draw/ConsentSprites.h"
 
 #include "engine/locale/Localization.h"
 #include "engine/scene/GameObject.h"

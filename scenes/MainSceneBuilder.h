@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/door/DoorRig.h"
+#include "scenes/DoorRig.h"
 #include "game/shift/LevelCatalog.h"
 
 #include <filesystem>

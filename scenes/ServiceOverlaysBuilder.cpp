@@ -4,7 +4,7 @@
 #include "game/services/Custom_Ads_AB_Test.h"
 #include "game/services/OneButtonDialog.h"
 #include "game/services/RewardedVideoOverlay.h"
-#include "game/ui/art/AdArt.h"
+#include "game/ui/draw/AdArt.h"
 
 #include "engine/locale/Localization.h"
 #include "engine/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shift/Rule.h"
+#include "game/clients/Rule.h"
 
 #include "engine/scene/Component.h"
 

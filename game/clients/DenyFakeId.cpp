@@ -1,6 +1,6 @@
 #include "game/clients/DenyFakeId.h"
 
-#include "game/ui/audio/GameSounds.h"
+#include "game/audio/GameSounds.h"
 
 #include "game/clients/Id.h"
 

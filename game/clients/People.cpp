@@ -2,8 +2,8 @@
 
 #include "game/clients/Character_PropertyBlock.h"
 #include "game/clients/Clothes_PropertyBlock.h"
-#include "game/clients/detail/ShiftLink.h"
-#include "game/door/BlobShadowFollower.h"
+#include "game/clients/ClientNames.h"
+#include "game/clients/BlobShadowFollower.h"
 #include "game/util/zentaHelper.h"
 
 #include "engine/anim/Animator.h"
@@ -107,9 +107,12 @@ void People::SetMesh(bool isDanceClient) {
 }
 
 void People::SetName() {
-    std::string first =
-        gender == Gender::female ? ShiftLink::RandomFemaleName() : ShiftLink::RandomMaleName();
-    _name = first + " " + ShiftLink::RandomLastName();
+    if (!names) {
+        _name = " ";
+        return;
+    }
+    std::string first = gender == Gender::female ? names->GetRandomFemale() : names->GetRandomMale();
+    _name = first + " " + names->GetRandomLast();
 }
 
 void People::CreateRandom(bool isDancingClient) {
@@ -237,7 +240,7 @@ Routine People::Move(Vector3 to, bool isReady, MyReadyFunc Ready, bool fighter) 
     if (current) SetFace(current->charProperty, 0, false);
     if (anim) anim->SetBool("Walk", true);
     co_await zentaHelper::MoveToLocalPosition(transform(), to, translateTime);
-    if (fighter) ShiftLink::FighterArrived();
+    if (fighter) onFighterArrived.Invoke();
     RestartBlink();
     if (anim) anim->SetBool("Walk", false);
     if (isReady) StartRoutine(GetReady(std::move(Ready)), "People.GetReady");
@@ -288,20 +291,20 @@ void Leave(People& p, float yaw, float turnTime, Vector3 target, float moveTime)
 } // namespace
 
 void People::TranslateAccept() {
-    Transform* goal = ShiftLink::RejectedGoal();
+    Transform* goal = rejectedGoal;
     if (!goal || !gameObject()->activeInHierarchy()) return;
     Vector3 g = goal->position();
     Leave(*this, -30.f, 0.7f, {-g.x, g.y, g.z}, 4.f);
 }
 
 void People::TranslateReject(float timeToLeave) {
-    Transform* goal = ShiftLink::RejectedGoal();
+    Transform* goal = rejectedGoal;
     if (!goal || !gameObject()->activeInHierarchy()) return;
     Leave(*this, 30.f, timeToLeave, goal->position(), timeToLeave);
 }
 
 void People::TranslateRejectBum() {
-    Transform* goal = ShiftLink::RejectedGoal();
+    Transform* goal = rejectedGoal;
     if (!goal || !gameObject()->activeInHierarchy()) return;
     Leave(*this, 30.f, 0.7f, goal->position(), 1.f);
 }

@@ -3,6 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/signal/Signal.h"
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@ class Transform;
 } // namespace engine
 
 class BlobShadowFollower;
+class ClientNames;
 class Character_PropertyBlock;
 class Clothes_PropertyBlock;
 
@@ -49,6 +51,8 @@ public:
     static constexpr float translateTime = 1.2f; ///< seconds of one step up the queue
     static constexpr const char* triggerAccept = "Accepted";
     static constexpr const char* triggerDenied = "Denied";
+    /// A fighter finished a step up the queue; the shift decides whether the fight starts.
+    static inline engine::Signal<> onFighterArrived;
 
     Gender gender = Gender::male;
     std::string _name; ///< first name, one space, last name
@@ -80,6 +84,11 @@ public:
     float positionX = 0;                          ///< sideways offset in the queue
     /// The rule-strip icon of the rule this client breaks, or none.
     engine::Transform* visualAid = nullptr;
+    /// Handed in by whoever puts the client in a queue: the names it is given and where it walks off to
+    /// when refused (admitted clients walk to the mirror point). Without them it keeps an empty name and
+    /// stays where it is.
+    const ClientNames* names = nullptr;
+    engine::Transform* rejectedGoal = nullptr;
 
     void Init(Gender gender, int age, bool danceClient);
     /// Activates the body that fits the flags and randomises its face.

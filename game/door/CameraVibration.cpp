@@ -20,7 +20,7 @@ engine::Image* LiveImage(uint64_t serial) {
 void CameraVibration::Awake() {
     instance = this;
     camStartPosition = transform()->localPosition();
-    vibration = SaveManager::LoadKey("Vibrations") == 0;
+    vibration = SaveManager::LoadKey(SaveKeys::vibrations) == 0;
 }
 
 void CameraVibration::OnDestroy() {

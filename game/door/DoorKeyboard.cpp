@@ -5,7 +5,6 @@
 #include "game/door/InputManager.h"
 #include "game/door/detail/DoorStandIns.h"
 #include "game/shift/GameManager.h"
-#include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/input/Keyboard.h"
@@ -13,11 +12,10 @@
 
 namespace {
 bool RulesLocked() {
-    if (UIManager* ui = UIManager::Instance(); ui && ui->requirementsButton)
-        return !ui->requirementsButton->interactable;
-    const auto& q = GameManager::peopleCopy;
-    int i = GameManager::peopleAttended;
-    return i >= 0 && i < static_cast<int>(q.size()) && !q[static_cast<size_t>(i)]->correctPhotoID;
+    if (InputManager* input = InputManager::instance; input && input->rulesButton)
+        return !input->rulesButton->interactable;
+    const People* door = GameManager::DoorClient();
+    return door && !door->correctPhotoID;
 }
 } // namespace
 

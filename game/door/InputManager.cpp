@@ -1,4 +1,4 @@
-#include "game/ui/audio/GameSounds.h"
+#include "game/audio/GameSounds.h"
 #include "game/door/InputManager.h"
 
 #include "game/clients/Character_PropertyBlock.h"
@@ -49,7 +49,7 @@ void InputManager::Awake() {
 
 void InputManager::OnEnable() {
     instance = this;
-    gender = SaveManager::LoadKey("Gender");
+    gender = static_cast<int>(SaveManager::LoadGender());
     Id* card = gender == 1 ? idFemale : id;
     idText = card ? card->stampText() : nullptr;
     engine::TouchInput& touch = engine::TouchInput::main();
@@ -82,7 +82,7 @@ void InputManager::ResetStatics() {
 // ---- helpers ---------------------------------------------------------------------------------------
 
 engine::Animator* InputManager::arms() const {
-    return gender != 0 ? bouncerArmsFemale : bouncerArms;
+    return gender == 1 ? bouncerArmsFemale : bouncerArms;
 }
 
 Id* InputManager::currentId() const {
@@ -105,10 +105,7 @@ GameManager* InputManager::CurrentGameManager() {
 }
 
 People* InputManager::DoorClient() {
-    const auto& q = GameManager::peopleCopy;
-    int i = GameManager::peopleAttended;
-    if (i < 0 || i >= static_cast<int>(q.size())) return nullptr;
-    return q[static_cast<size_t>(i)];
+    return GameManager::DoorClient();
 }
 
 void InputManager::ChangeDoorClientExpression(int mouth, int eyebrows, bool evenIfHomeless) {

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Animator;
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -65,6 +66,8 @@ public:
     engine::GameObject* clipboardFemale = nullptr;
     Id* id = nullptr;       ///< the card the male bouncer holds
     Id* idFemale = nullptr; ///< the card the female bouncer holds
+    /// The HUD's rule-board button, disabled while the board is locked; wired by the scene builder.
+    engine::Button* rulesButton = nullptr;
     FingerTrail* trail = nullptr;
     /// The "YES!"/"NO!" label that follows the drag; players expect it while dragging.
     SwipeMask* swipeMask = nullptr;

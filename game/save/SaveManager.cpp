@@ -1,10 +1,11 @@
 #include "game/save/SaveManager.h"
+#include "game/save/SaveKeys.h"
 
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progression/JobOffers.h"
 #include "game/services/Analytics.h"
-#include "game/shift/Level.h"
+#include "game/save/LevelRecord.h"
 
 #include <limits>
 
@@ -18,7 +19,7 @@ bool IsOne(const std::string& key) {
 
 void SaveManager::SaveKey(const std::string& key, int value) {
     PlayerPrefs::SetInt(key, value);
-    if (key == "StarCount") StarChanged.Invoke(value);
+    if (key == SaveKeys::starCount) StarChanged.Invoke(value);
 }
 
 void SaveManager::SaveKey(const std::string& key, bool value) {
@@ -46,94 +47,101 @@ void SaveManager::ClearAllCache() {
     engine::Log::Info("Cleared cache");
 }
 
+SaveManager::Gender SaveManager::LoadGender() {
+    return LoadKey(SaveKeys::gender) == 1 ? Gender::Female : Gender::Male;
+}
+
+bool SaveManager::MayLogAnalytics() {
+    return LoadKey(SaveKeys::analytics) == 0;
+}
+
 void SaveManager::SaveHighestLevelPlayed(int lastPlayed) {
-    SaveKey("LastLevelPlayed", lastPlayed);
+    SaveKey(SaveKeys::lastLevelPlayed, lastPlayed);
 }
 
 int SaveManager::LoadHighestLevelPlayed() {
-    return LoadKey("LastLevelPlayed");
+    return LoadKey(SaveKeys::lastLevelPlayed);
 }
 
-void SaveManager::SaveLevel(const Level& l) {
-    if (LoadKey("Analytics") == 0)
-        Analytics::LogEvent("Level", {{"Level", l.levelNo}, {"Score", l.bestScore}});
+void SaveManager::SaveLevel(const LevelRecord& l) {
+    if (MayLogAnalytics()) Analytics::LogEvent("Level", {{"Level", l.levelNo}, {"Score", l.bestScore}});
     engine::Log::Info("LEVEL NUMBER: " + std::to_string(l.levelNo));
-    SaveKey(l.GetSaveKey() + "bestscore", l.bestScore);
+    SaveKey(l.GetSaveKey() + SaveKeys::bestScoreSuffix, l.bestScore);
     // A level once saved as unlocked is never saved as locked again, whatever its in-memory flag says.
-    const std::string lockKey = l.GetSaveKey() + "locked";
+    const std::string lockKey = l.GetSaveKey() + SaveKeys::lockedSuffix;
     PlayerPrefs::SetInt(lockKey, !l.isLocked || PlayerPrefs::GetInt(lockKey) == 1 ? 1 : 2);
 }
 
-int SaveManager::LoadLevelBestScore(const Level& l) {
-    return LoadKey(l.GetSaveKey() + "bestscore");
+int SaveManager::LoadLevelBestScore(const LevelRecord& l) {
+    return LoadKey(l.GetSaveKey() + SaveKeys::bestScoreSuffix);
 }
 
-int SaveManager::LoadLevelLocked(const Level& l) {
-    return LoadKey(l.GetSaveKey() + "locked");
+int SaveManager::LoadLevelLocked(const LevelRecord& l) {
+    return LoadKey(l.GetSaveKey() + SaveKeys::lockedSuffix);
 }
 
 int SaveManager::LoadIndexBestScore(int l) {
-    return LoadKey("Level" + std::to_string(l + 1) + "bestscore");
+    return LoadKey(SaveKeys::LevelBestScore(l + 1));
 }
 
 int SaveManager::LoadIndexLocked(int l) {
-    return LoadKey("Level" + std::to_string(l + 1) + "locked");
+    return LoadKey(SaveKeys::LevelLocked(l + 1));
 }
 
 void SaveManager::SaveTutorial(bool wasTutorialPlayed) {
-    SaveKey("Tutorial", wasTutorialPlayed ? 1 : 0);
+    SaveKey(SaveKeys::tutorial, wasTutorialPlayed ? 1 : 0);
 }
 
 void SaveManager::SaveTutorialFakeID(bool wasTutorialPlayed) {
-    SaveKey("TutorialFakeID", wasTutorialPlayed ? 1 : 0);
+    SaveKey(SaveKeys::tutorialFakeId, wasTutorialPlayed ? 1 : 0);
 }
 
 void SaveManager::SaveTutorialHome(bool wasTutorialPlayed) {
-    SaveKey("TutorialHome", wasTutorialPlayed ? 1 : 0);
+    SaveKey(SaveKeys::tutorialHome, wasTutorialPlayed ? 1 : 0);
 }
 
 bool SaveManager::WasTutorialPlayed() {
-    return IsOne("Tutorial");
+    return IsOne(SaveKeys::tutorial);
 }
 
 bool SaveManager::WasTutorialFakeIDPlayed() {
-    return IsOne("TutorialFakeID");
+    return IsOne(SaveKeys::tutorialFakeId);
 }
 
 bool SaveManager::WasTutorialHomePlayed() {
-    return IsOne("TutorialHome");
+    return IsOne(SaveKeys::tutorialHome);
 }
 
 void SaveManager::SaveMoney(int money) {
     // Saturate rather than wrap: a huge reward must not turn a fortune into debt.
-    long long sum = static_cast<long long>(money) + LoadKey("Money");
+    long long sum = static_cast<long long>(money) + LoadKey(SaveKeys::money);
     if (sum > std::numeric_limits<int>::max()) sum = std::numeric_limits<int>::max();
     if (sum < std::numeric_limits<int>::min()) sum = std::numeric_limits<int>::min();
     const int total = static_cast<int>(sum);
     // Raised before the write: a handler reading "Money" still sees the old amount.
     if (MoneyChanged.HasSubscribers()) MoneyChanged.Invoke(total);
-    SaveKey("Money", total);
+    SaveKey(SaveKeys::money, total);
 }
 
 void SaveManager::SaveAndChangeMoney(int replaceMoney) {
-    SaveKey("Money", replaceMoney);
+    SaveKey(SaveKeys::money, replaceMoney);
     MoneyChanged.Invoke(replaceMoney);
 }
 
 void SaveManager::SaveRoomDeco(int index) {
-    SaveKey("Room" + std::to_string(index), 1);
+    SaveKey(SaveKeys::Room(index), 1);
 }
 
 void SaveManager::SaveEquippedRoomDeco(int _index, int _value) {
-    SaveKey("EquippedRoom" + std::to_string(_index), _value);
+    SaveKey(SaveKeys::EquippedRoom(_index), _value);
 }
 
 bool SaveManager::LoadRoomDeco(int index) {
-    return LoadKey("Room" + std::to_string(index)) == 1;
+    return LoadKey(SaveKeys::Room(index)) == 1;
 }
 
 bool SaveManager::LoadEquippedRoomDeco(int _index) {
-    return LoadKey("EquippedRoom" + std::to_string(_index)) == 1;
+    return LoadKey(SaveKeys::EquippedRoom(_index)) == 1;
 }
 
 void SaveManager::SaveJobOffer(int day) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "game/save/SaveKeys.h"
 #include "game/util/Event.h"
 
 #include <string>
 
-class Level;
+struct LevelRecord;
 
 /// The one layer through which the game keeps its progress between runs. It sits on the engine's saved
 /// settings and adds the naming of composed keys, the money and star change events the counters listen
@@ -20,9 +21,18 @@ public:
     /// Raised after every write of "StarCount" through `SaveKey`.
     static inline Event<StarChange> StarChanged;
 
-    static inline const std::string joStarValueKey = "JOStarValue";
-    static inline const std::string joMinPaymentKey = "JOminpay";
-    static inline const std::string joMaxPaymentKey = "JOmaxpay";
+    static inline const std::string& joStarValueKey = SaveKeys::jobOfferStarValue;
+    static inline const std::string& joMinPaymentKey = SaveKeys::jobOfferMinPayment;
+    static inline const std::string& joMaxPaymentKey = SaveKeys::jobOfferMaxPayment;
+
+    /// The bouncer the player plays.
+    enum class Gender { Male = 0, Female = 1 };
+    /// Female when the saved "Gender" is 1; any other value (none saved, a stray value) is the male
+    /// bouncer. Every screen asks this one question, so they always agree.
+    static Gender LoadGender();
+    static bool IsFemaleBouncer() { return LoadGender() == Gender::Female; }
+    /// May we send analytics? Only when the saved "Analytics" is 0 (the player has not opted out).
+    static bool MayLogAnalytics();
 
     /// Writes the int; a write of "StarCount" then raises `StarChanged(value)`.
     static void SaveKey(const std::string& key, int value);
@@ -44,9 +54,9 @@ public:
     static int LoadHighestLevelPlayed();
 
     /// Saves the level's best score and lock; a level once saved unlocked stays unlocked.
-    static void SaveLevel(const Level& l);
-    static int LoadLevelBestScore(const Level& l);
-    static int LoadLevelLocked(const Level& l);
+    static void SaveLevel(const LevelRecord& l);
+    static int LoadLevelBestScore(const LevelRecord& l);
+    static int LoadLevelLocked(const LevelRecord& l);
     /// `l` is a 0-based list index: reads "Level" + (l + 1) + "bestscore".
     static int LoadIndexBestScore(int l);
     static int LoadIndexLocked(int l);

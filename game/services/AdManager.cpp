@@ -13,7 +13,7 @@
 #include "game/services/RatingPromptService.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
-#include "game/ui/audio/ClubMusic.h"
+#include "game/audio/ClubMusic.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"

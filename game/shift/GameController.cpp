@@ -1,6 +1,5 @@
 #include "game/shift/GameController.h"
 
-#include "game/clients/ClientPrefab.h"
 #include "game/clients/People.h"
 #include "engine/platform/DataError.h"
 
@@ -112,10 +111,7 @@ void GameController::GrowPool(int count) {
             if (engine::Transform* t = clientPool.front()->transform()->parent()) parent = t->gameObject();
         const std::string name = "Client (" + std::to_string(clientPool.size()) + ")";
         People* p = nullptr;
-        if (clientPrefab)
-            p = clientPrefab(parent, name);
-        else if (engine::Scene* s = scene())
-            if (engine::GameObject* o = BuildClient(*s, parent, name)) p = o->GetComponent<People>();
+        if (clientPrefab) p = clientPrefab(parent, name);
         if (!p) {
             engine::Log::Error("client pool: could not add " + name);
             return;
@@ -130,7 +126,7 @@ std::vector<People*> GameController::GetLevelClient(int number) {
     for (size_t i = 0; i < clientPool.size(); ++i) {
         bool inShift = static_cast<int>(i) < number;
         clientPool[i]->gameObject()->SetActive(inShift);
-        if (inShift) out.push_back(clientPool[i]);
+        if (inShift) out.push_back(Hire(clientPool[i]));
     }
     return out;
 }
@@ -138,15 +134,22 @@ std::vector<People*> GameController::GetLevelClient(int number) {
 People* GameController::GetLastInLevel(int clientsLevel) {
     if (clientsLevel < 0) return nullptr;
     GrowPool(clientsLevel + 1);
-    return clientsLevel < static_cast<int>(clientPool.size()) ? clientPool[static_cast<size_t>(clientsLevel)]
-                                                              : nullptr;
+    return clientsLevel < static_cast<int>(clientPool.size())
+               ? Hire(clientPool[static_cast<size_t>(clientsLevel)])
+               : nullptr;
 }
 
 People* GameController::GetNextFromLastInLevel(int clientsLevel) {
     if (clientsLevel < 0) return nullptr;
     GrowPool(clientsLevel + 2);
     size_t i = static_cast<size_t>(clientsLevel) + 1;
-    return i < clientPool.size() ? clientPool[i] : nullptr;
+    return i < clientPool.size() ? Hire(clientPool[i]) : nullptr;
+}
+
+People* GameController::Hire(People* p) const {
+    p->names = this;
+    p->rejectedGoal = rejectedGoal;
+    return p;
 }
 
 void GameController::TurnOffAllClients() {

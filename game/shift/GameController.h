@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/shift/Level.h"
+#include "game/clients/ClientNames.h"
 #include "game/util/SingleInstance.h"
 
 #include <array>
@@ -23,7 +24,7 @@ class People;
 
 /// The door's scene-wide pieces that every shift shares: the pool of client objects, the names clients
 /// are given, where refused clients walk to, and the backdrop for the time of night.
-class GameController : public SingleInstance<GameController> {
+class GameController : public SingleInstance<GameController>, public ClientNames {
 public:
     /// The names file: one object whose "partner" holds a list (or object) of entries, each with the
     /// string arrays "maleNames" and "femaleNames". Male names serve as last names too.
@@ -51,9 +52,9 @@ public:
     /// The pool client after that one (the bribing client).
     People* GetNextFromLastInLevel(int clientsLevel);
     void TurnOffAllClients();
-    std::string GetRandomMale() const;
-    std::string GetRandomFemale() const;
-    std::string GetRandomLast() const;
+    std::string GetRandomMale() const override;
+    std::string GetRandomFemale() const override;
+    std::string GetRandomLast() const override;
     /// Reads the names file into the three lists; a file that cannot be read leaves them empty (and logs).
     void ReadNames();
     /// The backdrop sprite, material and animation of a time of night.
@@ -68,4 +69,6 @@ protected:
 private:
     /// Grows the pool to at least `count` clients.
     void GrowPool(int count);
+    /// Gives a client of the shift its names and its way off.
+    People* Hire(People* p) const;
 };

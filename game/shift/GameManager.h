@@ -1,10 +1,13 @@
 #pragma once
 
+#include "game/shift/ClientDecision.h"
 #include "game/shift/Level.h"
-#include "game/shift/Rule.h"
+#include "game/clients/Rule.h"
+#include "game/shift/ShiftResult.h"
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/signal/Signal.h"
 
 #include <deque>
 #include <map>
@@ -28,9 +31,13 @@ class People;
 /// ends the shift once every client has been attended.
 ///
 /// Every level object carries its own `GameManager` with that level's configuration; the enabled one is
-/// `instance`. Most of the shift state is static so that clients, input, the camera, the stars and the ad
-/// layer read it without a reference. The door tutorials derive from this class and override its virtual
-/// operations, so the queue's ready callback is always bound to the virtual `Ready`.
+/// `instance`. Most of the shift state is static so that clients, input and the camera read it without a
+/// reference. The door tutorials derive from this class and override its virtual operations, so the
+/// queue's ready callback is always bound to the virtual `Ready`.
+///
+/// The shift knows nothing of the screens, the door's hands, progression or the services: it publishes
+/// what happens on the signals below, and the scene builder connects the subscribers in the order they
+/// must act in (see scenes/ShiftSubscribers.cpp).
 class GameManager : public engine::Component {
 public:
     GameManager();
@@ -77,8 +84,8 @@ public:
     std::vector<Rule> rules{Rule(Rule::RuleType::age, Rule::ClotheType::any, 0, {Rule::Colors::white}, {})};
 
     // Run-time state of this shift.
-    Level* level = nullptr; ///< the `Level` on the same object
-    CameraController* camController = nullptr;
+    Level* level = nullptr;                    ///< the `Level` on the same object
+    CameraController* camController = nullptr; ///< wired by the door's builder
     std::vector<People*> people; ///< the shift's clients in queue order; 0 is the first at the door
     bool isGameOver = false;
     std::deque<bool> correctOrder; ///< one entry per admission: whether the client was correct
@@ -112,6 +119,37 @@ public:
     static inline int rv_hint = 1;
     static inline int hint = 0;
 
+    // What the shift publishes. Raised by whichever level's shift is playing.
+    /// A shift starts, before anything of it is set up.
+    static inline engine::Signal<> onShiftStarting;
+    /// The new score, raised before it is stored.
+    static inline engine::Signal<int> onScoreChanged;
+    /// The shift's rules are known (the boards, the rule strip and the rules window show them); raised
+    /// before the lineup is drawn.
+    static inline engine::Signal<GameManager&> onRulesSet;
+    /// The lineup is about to be drawn.
+    static inline engine::Signal<> onLineupStarting;
+    /// The lineup is drawn; the most points the shift can earn.
+    static inline engine::Signal<int> onLineupReady;
+    /// The player decided for the door client; raised before the client reacts.
+    static inline engine::Signal<const ClientDecision&> onClientDecided;
+    /// The queue moves up after a decision.
+    static inline engine::Signal<> onQueueMoving;
+    /// A client reached the door and may be judged.
+    static inline engine::Signal<const People&> onDoorClientReady;
+    /// The rule board locks (true: the door client's fake ID must be seen on the card) or unlocks.
+    static inline engine::Signal<bool> onRequirementsLock;
+    /// The swipe hint for the door client: true to the right, false to the left.
+    static inline engine::Signal<bool> onHint;
+    /// A scan found a weapon.
+    static inline engine::Signal<> onWeaponFound;
+    /// The fighter has come close to the door.
+    static inline engine::Signal<> onFighterClose;
+    /// Every client has been attended; raised once per shift.
+    static inline engine::Signal<const ShiftResult&> onShiftEnded;
+    /// The playing level's object was switched off.
+    static inline engine::Signal<> onShiftStopped;
+
     static constexpr int fightAmount = 200;
     static constexpr int fightFail = -100;
     static constexpr int bribeAmount = 500;
@@ -121,6 +159,11 @@ public:
     static int Score() { return _score; }
     /// Shows the new value on the progress bar, then stores it.
     static void SetScore(int value);
+
+    /// The rating of the shift as it stands.
+    static int CurrentStars();
+    /// The client at the door, or null when the door index is outside the queue.
+    static People* DoorClient();
 
     /// The time of night of the current shift's level (`_01_9pm` when there is no shift).
     static Level::LEVELTIME getInstanceLevel();
@@ -173,5 +216,7 @@ protected:
 
 private:
     void DressWrongOutfits();
+    ShiftResult Result() const;
+    engine::Subscription fighterArrived_;
     static inline int _score = 0;
 };

@@ -6,7 +6,6 @@
 #include "game/clients/People.h"
 #include "game/shift/GameController.h"
 #include "game/shift/XRayBonusLevel.h"
-#include "game/ui/UIManager.h"
 
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
@@ -119,9 +118,8 @@ void GameManager::CalculateWrongOnes() {
 }
 
 void GameManager::AssignClients() {
-    UIManager* ui = UIManager::Instance();
     GameController* gc = GameController::Instance();
-    if (ui) ui->ResetFooter();
+    onLineupStarting.Invoke();
     peopleAttended = 0;
     SetScore(0);
     CalculateWrongOnes();

@@ -1,16 +1,15 @@
 #include "game/shift/Level.h"
+#include "game/save/SaveKeys.h"
 
 #include "game/shift/GameManager.h"
-#include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/math/Color.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 
 void Level::LoadKeys(const std::string& prefix) {
-    SetBestScore(engine::PlayerPrefs::GetInt(prefix + "bestscore"));
-    const int locked = engine::PlayerPrefs::GetInt(prefix + "locked");
+    SetBestScore(engine::PlayerPrefs::GetInt(prefix + SaveKeys::bestScoreSuffix));
+    const int locked = engine::PlayerPrefs::GetInt(prefix + SaveKeys::lockedSuffix);
     if (locked == 1)
         isLocked = false;
     else if (locked == 2)
@@ -26,9 +25,8 @@ void Level::LoadByIndex(int index) {
 }
 
 engine::Routine Level::SetGame(engine::GameObject* level) {
-    UIManager* ui = UIManager::Instance();
-    engine::Animator* fade = ui ? ui->fade : nullptr;
-    if (ui) ui->ChangeFadeColor(engine::Color::black());
+    engine::Animator* fade = this->fade;
+    onFadeStarting.Invoke();
     co_await engine::EndOfFrame();
     if (fade) {
         fade->gameObject()->SetActive(true);
@@ -39,7 +37,7 @@ engine::Routine Level::SetGame(engine::GameObject* level) {
         });
     }
     if (level) level->SetActive(true);
-    if (ui) ui->ShowGameplay();
+    onLevelShown.Invoke();
     if (gameManager) gameManager->Restart();
     if (fade) fade->SetBool("Fade", false);
 }

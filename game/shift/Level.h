@@ -1,35 +1,43 @@
 #pragma once
 
+#include "game/save/LevelRecord.h"
+#include "game/save/SaveKeys.h"
+
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/signal/Signal.h"
 
 #include <string>
 
 namespace engine {
+class Animator;
 class GameObject;
-}
+} // namespace engine
 
 class GameManager;
 
 /// One part of one night at the club: which level it is, its night and time of night, its best result
-/// and lock state. The same object carries the level's shift controller, and `SetGame` starts its shift.
-class Level : public engine::Component {
+/// and lock state (its `LevelRecord`, what the save store keeps). The same object carries the level's shift
+/// controller, and `SetGame` starts its shift.
+class Level : public engine::Component, public LevelRecord {
 public:
     /// The parts of a night, and the x-ray night played inside the club.
     enum class LEVELTIME { _01_9pm = 1, _02_12am = 2, _03_3am = 3, _INSIDE = 4 };
 
     /// The prefix of every saved key of a level.
-    static inline const std::string key = "Level";
+    static inline const std::string& key = SaveKeys::level;
 
-    int levelNo = 0; ///< from 1; names the level's saved keys
     LEVELTIME levelTime = LEVELTIME::_01_9pm;
-    int levelDay = 1;  ///< the night the level belongs to, from 1
-    int bestScore = 0; ///< the most stars (1 to 3) earned on the level; only grows
-    bool isLocked = true;
+    int levelDay = 1;                   ///< the night the level belongs to, from 1
     GameManager* gameManager = nullptr; ///< the shift controller on the same object
+    /// The screen fade `SetGame` runs (bool "Fade", state "Fade"); wired by the scene builder.
+    engine::Animator* fade = nullptr;
 
-    /// "Level" followed by `levelNo` in decimal.
-    std::string GetSaveKey() const { return key + std::to_string(levelNo); }
+    /// `SetGame` begins: the fade turns black.
+    static inline engine::Signal<> onFadeStarting;
+    /// `SetGame` has shown the level object: the gameplay screen comes up, before the shift restarts.
+    static inline engine::Signal<> onLevelShown;
+
     int GetBestScore() const { return bestScore; }
     /// Raises `bestScore` to `score` when that is greater.
     void SetBestScore(int score) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shift/Level.h"
-#include "game/shift/Rule.h"
+#include "game/clients/Rule.h"
 
 #include <filesystem>
 #include <string>

@@ -1,13 +1,14 @@
 #include "game/ui/UIManager.h"
+#include "game/save/SaveManager.h"
 
 #include "game/clients/Id.h"
 #include "game/door/InputManager.h"
 #include "game/progression/DailyQuest.h"
 #include "game/progression/ScoreWindow.h"
-#include "game/shift/Requirements.h"
-#include "game/shift/RulesWindow.h"
+#include "game/ui/Requirements.h"
+#include "game/ui/RulesWindow.h"
 
-#include "game/shift/StarPreview.h"
+#include "game/ui/StarPreview.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/locale/Localization.h"
@@ -49,7 +50,7 @@ namespace {
 engine::Animator* CurrentArms() {
     InputManager* input = InputManager::instance;
     if (!input) return nullptr;
-    return engine::PlayerPrefs::GetInt("Gender") != 0 ? input->bouncerArmsFemale : input->bouncerArms;
+    return SaveManager::IsFemaleBouncer() ? input->bouncerArmsFemale : input->bouncerArms;
 }
 } // namespace
 

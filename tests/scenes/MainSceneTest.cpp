@@ -3,7 +3,7 @@
 #include "game/clients/Id.h"
 #include "game/door/InputManager.h"
 #include "game/shift/GameController.h"
-#include "game/shift/Requirements.h"
+#include "game/ui/Requirements.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"

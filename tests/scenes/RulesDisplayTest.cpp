@@ -2,9 +2,9 @@
 #include "tests/scenes/SceneFixture.h"
 
 #include "game/clients/Character_Settings.h"
-#include "game/shift/GameplayVisualAid.h"
-#include "game/shift/Requirements.h"
-#include "game/shift/VisualAidItem.h"
+#include "game/ui/GameplayVisualAid.h"
+#include "game/ui/Requirements.h"
+#include "game/ui/VisualAidItem.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/render/Camera.h"

@@ -5,7 +5,7 @@
 #include "game/services/RatingPrompt.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
-#include "game/shift/RulesWindow.h"
+#include "game/ui/RulesWindow.h"
 #include "scenes/MainSceneBuilder.h"
 
 #include "engine/locale/Localization.h"
@@ -98,12 +98,7 @@ protected:
         CloseRules();
         return gm;
     }
-    People* DoorClient() const {
-        int i = GameManager::peopleAttended;
-        return i >= 0 && i < static_cast<int>(GameManager::peopleCopy.size())
-                   ? GameManager::peopleCopy[size_t(i)]
-                   : nullptr;
-    }
+    People* DoorClient() const { return GameManager::DoorClient(); }
     /// Waits for the next client to be ready at the door (or for the end of the shift).
     bool WaitForDoor(int maxFrames = 600) {
         return StepUntil(maxFrames, [] {

@@ -8,7 +8,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/Attribution.h"
-#include "game/shift/StarSystem.h"
+#include "game/ui/StarSystem.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"
@@ -54,7 +54,7 @@ TEST_F(TenClientShift, LettingInTheRightOnesAndTurningAwayTheRestReachesTheProgr
     EXPECT_EQ(gm->correctOrder.size(), 7u);
     EXPECT_TRUE(std::all_of(gm->correctOrder.begin(), gm->correctOrder.end(), [](bool b) { return b; }));
     EXPECT_FLOAT_EQ(refs().ui->progressBar->value(), 14.f);
-    EXPECT_EQ(StarSystem::GetStars(), 3);
+    EXPECT_EQ(GameManager::CurrentStars(), 3);
 }
 
 TEST_F(TenClientShift, AWrongAdmissionCostsTwoAndSaysSoInPink) {
@@ -306,7 +306,7 @@ TEST_F(GameLevels, TheFirstThreeNightsPlayedWithoutAMistakeEarnThreeStarsEach) {
         const int limit =
             (GameManager::peopleNumber - static_cast<int>(GameManager::incorrectIndexes.size())) * 2;
         EXPECT_EQ(GameManager::Score(), limit) << "level " << n;
-        EXPECT_EQ(StarSystem::GetStars(), 3) << "level " << n;
+        EXPECT_EQ(GameManager::CurrentStars(), 3) << "level " << n;
         StepSeconds(4.5f);
     }
     EXPECT_EQ(engine::PlayerPrefs::GetInt("StarCount"), 27);
@@ -322,7 +322,7 @@ TEST_F(GameLevels, FightsRejectBoardsAndLongQueuesPlayToTheirEnd) {
             EXPECT_TRUE(gm->people[size_t(GameManager::fightIndex)]->isFighter);
         }
         PlayShiftPerfectly();
-        EXPECT_EQ(StarSystem::GetStars(), 3) << "level " << n;
+        EXPECT_EQ(GameManager::CurrentStars(), 3) << "level " << n;
     }
 }
 
@@ -331,7 +331,7 @@ TEST_F(GameLevels, LettingEveryoneInCostsAStarAndTheBonus) {
     PlayShift([](People*) { return true; });
     // Six right ones and two wrong ones on a night of eight: (6 - 2) x 2 = 8 of 12.
     EXPECT_EQ(GameManager::Score(), 8);
-    EXPECT_EQ(StarSystem::GetStars(), 2);
+    EXPECT_EQ(GameManager::CurrentStars(), 2);
     EXPECT_EQ(refs().ui->scoreWindow->resultsWindow->last.bonusStars, 0);
 }
 

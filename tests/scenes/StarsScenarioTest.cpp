@@ -1,11 +1,12 @@
 // Star ratings on the real scene: the live preview, the results stars and the saved star total.
 #include "tests/scenes/SceneFixture.h"
+#include "game/shift/StarRating.h"
 
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/ScoreResultsWindow.h"
 #include "game/progression/ScoreWindow.h"
-#include "game/shift/ParticleBurst.h"
-#include "game/shift/StarPreview.h"
+#include "game/ui/ParticleBurst.h"
+#include "game/ui/StarPreview.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"
@@ -86,7 +87,8 @@ TEST_F(Stars, ThePreviewLightsAStarWithASparkleAndFadesOneOutWhenTheRatingDrops)
             gm->SwipeRight();
         else
             gm->SwipeLeft();
-        for (int s = 0; s < 3; ++s) EXPECT_EQ(active(size_t(s)), s < StarSystem::GetStars()) << "star " << s;
+        for (int s = 0; s < 3; ++s)
+            EXPECT_EQ(active(size_t(s)), s < GameManager::CurrentStars()) << "star " << s;
     }
 
     preview->SetStars(3);
@@ -110,7 +112,7 @@ TEST_F(Stars, AnInsideNightRatesByAThirdOfItsQueueAndCountsItsStarsAtOnce) {
     OpenLevel(3);
     int let = 0;
     PlayShift([&](People* p) { return p->correct && let++ < 2; }); // 4 points of a = 6 / 3 = 2: three stars
-    EXPECT_EQ(StarSystem::GetXRayStars(), 3);
+    EXPECT_EQ(StarRating::GetXRayStars(GameManager::peopleNumber, GameManager::Score()), 3);
     EXPECT_TRUE(refs().ui->scoreWindow->resultsWindow->last.xray);
     EXPECT_TRUE(refs().ui->scoreWindow->earningsWindow->last.xray);
     EXPECT_EQ(StarCount(), 3) << "no results animation needed";

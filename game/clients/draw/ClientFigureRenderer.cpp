@@ -9,7 +9,7 @@
 #include "game/clients/draw/detail/HomelessArt.h"
 #include "game/clients/draw/detail/Pen.h"
 #include "game/clients/draw/detail/Skeleton.h"
-#include "game/door/BlobShadowFollower.h"
+#include "game/clients/BlobShadowFollower.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"

@@ -1,8 +1,8 @@
 #include "game/clients/Character_PropertyBlock.h"
-#include "game/clients/ClientPrefab.h"
+#include "scenes/ClientPrefab.h"
 #include "game/clients/Clothes_PropertyBlock.h"
 #include "game/clients/People.h"
-#include "game/door/BlobShadowFollower.h"
+#include "game/clients/BlobShadowFollower.h"
 #include "game/shift/GameController.h"
 #include "game/shift/GameManager.h"
 
@@ -30,7 +30,7 @@ float Yaw(const Transform* t) {
     return y > 180.f ? y - 360.f : (y < -180.f ? y + 360.f : y);
 }
 
-// A scene with the names, the rejection goal and two clients built from the template.
+// A scene with the names and two clients built from the template, given the names and the rejection goal.
 struct Client : ::testing::Test {
     Scene scene;
     GameController* gc = nullptr;
@@ -49,10 +49,13 @@ struct Client : ::testing::Test {
             gc->txtJson = R"({"partner":[{"maleNames":["Otto","Kofi"],"femaleNames":["Mei","Ines"]}]})";
             goal = scene.CreateObject("RejectedGoal")->transform();
             goal->SetPosition({3, 0, 2});
-            gc->rejectedGoal = goal;
         }
         p = BuildClient(scene, nullptr, "Client (0)")->GetComponent<People>();
         other = BuildClient(scene, nullptr, "Client (1)")->GetComponent<People>();
+        for (People* c : {p, other}) {
+            c->names = gc;
+            c->rejectedGoal = goal;
+        }
     }
     void TearDown() override { Scene::SetActive(nullptr); }
 

@@ -1,6 +1,6 @@
 #include "tests/game/door/DoorFixture.h"
 
-#include "game/door/BlobShadowFollower.h"
+#include "game/clients/BlobShadowFollower.h"
 #include "game/door/CameraController.h"
 #include "game/door/CameraVibration.h"
 #include "game/door/LookAtCam.h"

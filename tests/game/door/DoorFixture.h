@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/clients/ClientPrefab.h"
+#include "scenes/ClientPrefab.h"
 #include "game/clients/Id.h"
 #include "game/clients/People.h"
-#include "game/door/DoorRig.h"
+#include "scenes/DoorRig.h"
 #include "game/door/InputManager.h"
 #include "game/door/detail/DoorStandIns.h"
 #include "game/shift/GameManager.h"

@@ -262,4 +262,36 @@ TEST_F(SaveManagerTest, ClearAllCacheEmptiesTheStoreAndSaysSo) {
     EXPECT_EQ(log.texts(), std::vector<std::string>{"Cleared cache"});
 }
 
+TEST_F(SaveManagerTest, TheBouncerIsFemaleOnlyWhenTheSavedGenderIsOneAndAnalyticsOnlyWhenZero) {
+    struct Case {
+        std::optional<int> saved;
+        bool female, analytics;
+    };
+    // A stray value is neither a woman nor a consent: the first play's defaults hold.
+    const Case cases[] = {{std::nullopt, false, true},
+                          {0, false, true},
+                          {1, true, false},
+                          {2, false, false},
+                          {-1, false, false}};
+    for (const Case& c : cases) {
+        PlayerPrefs::DeleteAll();
+        if (c.saved) {
+            PlayerPrefs::SetInt(SaveKeys::gender, *c.saved);
+            PlayerPrefs::SetInt(SaveKeys::analytics, *c.saved);
+        }
+        const std::string what = c.saved ? std::to_string(*c.saved) : "nothing";
+        EXPECT_EQ(SaveManager::IsFemaleBouncer(), c.female) << what;
+        EXPECT_EQ(SaveManager::LoadGender() == SaveManager::Gender::Female, c.female) << what;
+        EXPECT_EQ(SaveManager::MayLogAnalytics(), c.analytics) << what;
+    }
+}
+
+TEST(SaveKeysTest, ComposedKeysKeepTheNamesOldSavesUse) {
+    EXPECT_EQ(SaveKeys::LevelStars(12), "Level12Stars");
+    EXPECT_EQ(SaveKeys::LevelBestScore(3), "Level3bestscore");
+    EXPECT_EQ(SaveKeys::LevelLocked(60), "Level60locked");
+    EXPECT_EQ(SaveKeys::Room(2), "Room2");
+    EXPECT_EQ(SaveKeys::EquippedRoom(0), "EquippedRoom0");
+}
+
 } // namespace

@@ -1,22 +1,10 @@
-#include "game/shift/GameManager.h"
-#include "game/shift/StarSystem.h"
+#include "game/shift/StarRating.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class StarRating : public ::testing::Test {
-protected:
-    void TearDown() override { GameManager::ResetStatics(); }
-    /// A shift of `clients` with `wrong` of them wrong, at `score`.
-    static void Shift(int clients, int wrong, int score) {
-        GameManager::peopleNumber = clients;
-        GameManager::incorrectIndexes.assign(static_cast<size_t>(wrong), 0);
-        GameManager::SetScore(score);
-    }
-};
-
-TEST_F(StarRating, RegularShiftsNeedHalfTheBestScoreForTwoStarsAndThreeQuartersForThree) {
+TEST(StarRatingOf, RegularShiftsNeedHalfTheBestScoreForTwoStarsAndThreeQuartersForThree) {
     struct Case {
         int clients, wrong, score, stars;
     };
@@ -38,13 +26,12 @@ TEST_F(StarRating, RegularShiftsNeedHalfTheBestScoreForTwoStarsAndThreeQuartersF
         {0, 0, 0, 3},
     };
     for (const Case& c : cases) {
-        Shift(c.clients, c.wrong, c.score);
-        EXPECT_EQ(StarSystem::GetStars(), c.stars)
+        EXPECT_EQ(StarRating::GetStars(c.clients, c.wrong, c.score), c.stars)
             << c.clients << " clients, " << c.wrong << " wrong, score " << c.score;
     }
 }
 
-TEST_F(StarRating, XRayShiftsRateByThirdsOfTheQueue) {
+TEST(StarRatingOf, XRayShiftsRateByThirdsOfTheQueue) {
     struct Case {
         int clients, score, stars;
     };
@@ -52,17 +39,9 @@ TEST_F(StarRating, XRayShiftsRateByThirdsOfTheQueue) {
     const Case cases[] = {{12, 0, 1},  {12, 4, 1}, {12, 6, 2}, {12, 7, 2}, {12, 8, 3},
                           {12, 12, 3}, {10, 4, 2}, {10, 6, 2}, {10, 7, 3}};
     for (const Case& c : cases) {
-        Shift(c.clients, 0, c.score);
-        EXPECT_EQ(StarSystem::GetXRayStars(), c.stars) << c.clients << " clients, score " << c.score;
+        EXPECT_EQ(StarRating::GetXRayStars(c.clients, c.score), c.stars)
+            << c.clients << " clients, score " << c.score;
     }
-}
-
-TEST_F(StarRating, AStarCountIsKeptWithinTheStarsShown) {
-    StarSystem display;
-    display.stars.resize(3);
-    EXPECT_EQ(display.GetStars(5), 3);
-    EXPECT_EQ(display.GetStars(-1), 0);
-    EXPECT_EQ(display.GetStars(2), 2);
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 #include "game/clients/Character_PropertyBlock.h"
 #include "game/clients/Character_Settings.h"
 #include "game/clients/ClientPartRenderer.h"
-#include "game/clients/ClientPrefab.h"
+#include "scenes/ClientPrefab.h"
 #include "game/clients/Clothes_PropertyBlock.h"
 #include "game/clients/People.h"
-#include "game/clients/draw/ClientArt.h"
+#include "scenes/ClientArt.h"
 #include "game/shift/GameController.h"
 #include "game/shift/GameManager.h"
 

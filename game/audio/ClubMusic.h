@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/audio/ClubMusicComposer.h"
+
+#include "engine/scene/Component.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+} // namespace engine
+
+/// The club's music on the main camera: the loop for the current shift's time of night, or the home loop
+/// when no shift is on, played through the camera's music source and so through the low-pass filter that
+/// the door input sweeps (muffled outside, open while a client goes in).
+///
+/// The saved "Music" switch (0 on, 1 off) rules: while it is off the music group of the mixer is silent
+/// and no loop is started; once it is on again, a loop that was never started starts.
+///
+/// Loops are composed the first time they are needed, a few milliseconds of each frame, while the loop
+/// before keeps playing; a composed loop is kept for the rest of the run. Without a sound device nothing
+/// can be heard, so nothing is composed (headless runs stay fast) unless `composeWithoutDevice` is set.
+class ClubMusic : public engine::Component {
+public:
+    /// Clip numbers as the screen flow numbers its music: 0 home, then a level's `levelTime` (1 to 4).
+    static constexpr int kHomeClip = 0;
+    static constexpr int kClips = ClubMusicComposer::kMoods;
+
+    engine::AudioSource* source = nullptr; ///< the music source; the one on this object when not set
+    /// Follows the current shift's time of night by itself. `Play` hands the choice to the caller.
+    bool followShift = true;
+    /// The time of night (a `Level::LEVELTIME` value) of the shift being played, 0 when none; wired by
+    /// the scene builder. Without it the home clip plays.
+    std::function<int()> shiftTimeOfNight;
+    bool composeWithoutDevice = false;
+    int bars = ClubMusicComposer::kBars; ///< length of each loop
+    float composeMillisecondsPerFrame = 4;
+
+    /// Plays clip `index` from now on (composing it first when needed) and stops following the shift.
+    void Play(int index);
+    /// The clip asked for, and the one on the source (-1 before the first is ready).
+    int wantedClip() const { return wanted_; }
+    int playingClip() const { return playing_; }
+
+    /// The clip of a time of night (a `Level::LEVELTIME` value).
+    static int ClipFor(int levelTime);
+    /// The saved "Music" switch is on.
+    static bool MusicOn();
+    /// Clip `index`'s loop of `barCount` bars, composed at once if it is not yet (tools and tests).
+    static std::shared_ptr<engine::AudioClip> ComposeNow(int index, int barCount = ClubMusicComposer::kBars);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    /// The clip the current shift asks for.
+    int ShiftClip() const;
+    static std::shared_ptr<engine::AudioClip>& Composed(int index, int barCount);
+    /// Composes for at most this frame's budget; the finished loop, or null.
+    std::shared_ptr<engine::AudioClip> ComposeSome(int index);
+
+    int wanted_ = kHomeClip;
+    int playing_ = -1;
+    std::unique_ptr<ClubMusicComposer> composer_;
+    int composing_ = -1;
+};

@@ -1,0 +1,533 @@
+#include "game/audio/ClubMusicComposer.h"
+
+#include "game/audio/detail/Dsp.h"
+#include "game/audio/detail/Instruments.h"
+#include "game/audio/detail/MusicStyle.h"
+
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using audio_detail::ChordVoice;
+using audio_detail::MusicStyle;
+using audio_detail::Rng;
+
+namespace {
+
+constexpr int kSteps = 16;          ///< sixteenths in a bar
+constexpr float kTailSeconds = 4.f; ///< what rings past the loop's end, folded back onto its start
+constexpr size_t kMixBlock = 8192;  ///< samples mixed per step
+constexpr size_t kScanBlock = 65536;
+constexpr float kHarmonyLift = 1.5f, kLeadLift = 1.4f;
+
+/// The loop's form for 24 bars; other lengths are stretched onto it.
+enum class Section { Intro, ThemeA, Break, ThemeB };
+
+Section SectionOf(int bar, int bars) {
+    const int u = bar * 24 / std::max(bars, 1);
+    if (u < 4) return Section::Intro;
+    if (u < 12) return Section::ThemeA;
+    if (u < 16) return Section::Break;
+    return Section::ThemeB;
+}
+
+bool Hit(const char* pattern, int step) {
+    return pattern[step] == 'x' || pattern[step] == 'X';
+}
+
+/// Steps held after `step` by '-' in a pattern, plus the step itself.
+int HeldSteps(const char* pattern, int step) {
+    int n = 1;
+    while (step + n < kSteps && pattern[step + n] == '-') ++n;
+    return n;
+}
+
+/// One note of a two-bar lead phrase: a scale degree above the bar's chord root.
+struct PhraseNote {
+    int step; ///< 0 to 31
+    int degree;
+    int length; ///< in sixteenths
+};
+using Phrase = std::vector<PhraseNote>;
+
+/// Makes up the lead from `from` onwards: chord tones on the strong beats, small steps between, busier
+/// with `density`.
+void Improvise(Phrase& phrase, Rng& rng, float density, int from) {
+    static constexpr std::array<int, 4> kStrong{0, 2, 4, 7};
+    static constexpr std::array<int, 4> kMoves{-2, -1, 1, 2};
+    int degree = phrase.empty() ? kStrong[static_cast<size_t>(rng.Int(0, 2))] : phrase.back().degree;
+    for (int s = from; s < 2 * kSteps; ++s) {
+        float p = density * (s % 4 == 0 ? 1.3f : s % 2 == 0 ? 0.8f : 0.35f);
+        if (s == 0) p = 1;
+        if (!rng.Chance(p)) continue;
+        if (s % 8 == 0)
+            degree = kStrong[static_cast<size_t>(rng.Int(0, 3))];
+        else
+            degree = std::clamp(degree + kMoves[static_cast<size_t>(rng.Int(0, 3))], -2, 9);
+        phrase.push_back({s, degree, 1});
+    }
+    for (size_t i = 0; i < phrase.size(); ++i) {
+        const int next = i + 1 < phrase.size() ? phrase[i + 1].step : 2 * kSteps;
+        phrase[i].length = std::clamp(next - phrase[i].step, 1, density > 0.5f ? 2 : 4);
+    }
+}
+
+Phrase MakePhrase(uint32_t seed, float density) {
+    Rng rng(seed);
+    Phrase p;
+    Improvise(p, rng, density, 0);
+    return p;
+}
+
+/// The same question, another answer: the first bar kept, the second made up again.
+Phrase Answer(const Phrase& phrase, uint32_t seed, float density) {
+    Rng rng(seed);
+    Phrase p;
+    for (const PhraseNote& n : phrase)
+        if (n.step < kSteps) p.push_back(n);
+    Improvise(p, rng, density, kSteps);
+    return p;
+}
+
+/// Only the notes on the beat, held longer: the theme remembered in the break.
+Phrase Sparse(const Phrase& phrase) {
+    Phrase p;
+    for (const PhraseNote& n : phrase)
+        if (n.step % 4 == 0) p.push_back({n.step, n.degree, 4});
+    return p;
+}
+
+/// A feedback echo with a darkening repeat.
+class Echo {
+public:
+    Echo(size_t frames, float feedback) : line_(std::max<size_t>(frames, 1), 0.f), feedback_(feedback) {}
+    float Process(float x) {
+        const float y = line_[pos_];
+        damp_ += (y - damp_) * 0.35f;
+        line_[pos_] = x + damp_ * feedback_;
+        if (++pos_ == line_.size()) pos_ = 0;
+        return y;
+    }
+
+private:
+    std::vector<float> line_;
+    float feedback_;
+    float damp_ = 0;
+    size_t pos_ = 0;
+};
+
+/// A small room: four damped combs into two all-passes.
+class Room {
+public:
+    explicit Room(int rate) {
+        const float scale = static_cast<float>(rate) / 44100.f;
+        for (size_t i = 0; i < combs_.size(); ++i)
+            combs_[i].buffer.assign(static_cast<size_t>(kComb[i] * scale), 0.f);
+        for (size_t i = 0; i < passes_.size(); ++i)
+            passes_[i].buffer.assign(static_cast<size_t>(kPass[i] * scale), 0.f);
+    }
+    float Process(float x) {
+        float out = 0;
+        for (Line& c : combs_) {
+            const float y = c.buffer[c.pos];
+            c.store = y * 0.8f + c.store * 0.2f;
+            c.buffer[c.pos] = x + c.store * 0.84f;
+            if (++c.pos == c.buffer.size()) c.pos = 0;
+            out += y;
+        }
+        out *= 0.25f;
+        for (Line& a : passes_) {
+            const float b = a.buffer[a.pos];
+            a.buffer[a.pos] = out + b * 0.5f;
+            if (++a.pos == a.buffer.size()) a.pos = 0;
+            out = b - out;
+        }
+        return out;
+    }
+
+private:
+    static constexpr std::array<float, 4> kComb{1116, 1188, 1277, 1356};
+    static constexpr std::array<float, 2> kPass{556, 441};
+    struct Line {
+        std::vector<float> buffer;
+        size_t pos = 0;
+        float store = 0;
+    };
+    std::array<Line, 4> combs_;
+    std::array<Line, 2> passes_;
+};
+
+} // namespace
+
+struct ClubMusicComposer::Work {
+    enum class Stage { Kit, Write, Mix, Fold, Peak, Shape, Done };
+
+    Work(Mood m, int barCount, int sampleRate)
+        : mood(m), style(MusicStyle::For(m)), bars(std::max(barCount, 1)), rate(std::max(sampleRate, 8000)),
+          sixteenth(60.0 / style.bpm / 4.0), loopFrames(Frame(bars * kSteps * sixteenth)),
+          echo(Frame(sixteenth * 3), style.delayFeedback), room(rate) {
+        const size_t total = loopFrames + static_cast<size_t>(kTailSeconds * static_cast<float>(rate));
+        for (auto* bus : {&drums, &bass, &chords, &lead}) bus->assign(total, 0.f);
+        const uint32_t seed = style.seed;
+        themeA = MakePhrase(seed + 100, style.leadDensity);
+        answerA = Answer(themeA, seed + 101, style.leadDensity);
+        themeB = MakePhrase(seed + 200, std::min(style.leadDensity * 1.2f, 0.9f));
+        answerB = Answer(themeB, seed + 201, std::min(style.leadDensity * 1.2f, 0.9f));
+        sparseA = Sparse(themeA);
+        for (int s = 0; s < kSteps; ++s) hasClaps = hasClaps || (Hit(style.clap, s) && style.clapLevel > 0);
+        int tonic = style.root;
+        while (tonic < style.leadLow) tonic += 12;
+        leadTonic = tonic;
+    }
+
+    /// Renders drum `piece` of the kit (one per step, so the first frames stay short); false past the last.
+    bool RenderKit(int piece) {
+        const uint32_t seed = style.seed;
+        switch (piece) {
+        case 0:
+            kick = audio_detail::Kick(rate, style.kickPunch, style.kickDecay, 0.5f);
+            return true;
+        case 1:
+            clap = audio_detail::Clap(rate, seed + 1);
+            rim = audio_detail::Rim(rate, seed + 30);
+            return true;
+        case 2:
+            for (size_t i = 0; i < hats.size(); ++i)
+                hats[i] =
+                    audio_detail::Hat(rate, false, style.hatBrightness, seed + 10 + static_cast<uint32_t>(i));
+            return true;
+        case 3:
+            openHat = audio_detail::Hat(rate, true, style.hatBrightness, seed + 20);
+            return true;
+        case 4:
+            crash = audio_detail::Crash(rate, seed + 40);
+            riser = audio_detail::Riser(rate, static_cast<float>(kSteps * sixteenth), seed + 50);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    size_t Frame(double seconds) const { return static_cast<size_t>(seconds * rate + 0.5); }
+    double StepTime(int bar, int step) const {
+        double t = (bar * kSteps + step) * sixteenth;
+        if (step % 2 == 1) t += (style.swing - 0.5) * 2.0 * sixteenth;
+        return t;
+    }
+    int ChordDegree(int bar) const {
+        return style.progression[static_cast<size_t>(bar / style.barsPerChord) % style.progression.size()];
+    }
+    /// A scale degree (any integer) as semitones above the tonic.
+    int Semitones(int degree) const {
+        const int octave = degree >= 0 ? degree / 7 : -((-degree + 6) / 7);
+        return style.scale[static_cast<size_t>(degree - octave * 7)] + 12 * octave;
+    }
+    std::vector<int> Voicing(int degree) const {
+        std::vector<int> notes;
+        for (int k = 0; k < style.chordNotes; ++k) {
+            int midi = style.root + Semitones(degree + 2 * k);
+            while (midi < style.chordLow) midi += 12;
+            while (midi >= style.chordLow + 12) midi -= 12;
+            notes.push_back(midi);
+        }
+        std::sort(notes.begin(), notes.end());
+        return notes;
+    }
+    int SectionStart(int bar) const {
+        const Section s = SectionOf(bar, bars);
+        while (bar > 0 && SectionOf(bar - 1, bars) == s) --bar;
+        return bar;
+    }
+    /// The last bar of a theme rolls into what follows.
+    bool IsFill(int bar) const {
+        const Section s = SectionOf(bar, bars);
+        const Section next = SectionOf((bar + 1) % bars, bars);
+        return (s == Section::ThemeA || s == Section::ThemeB) && (next != s || bar + 1 == bars);
+    }
+
+    const std::vector<float>& BassNote(int midi, int steps) {
+        auto& v = bassNotes[{midi, steps}];
+        if (v.empty())
+            v = audio_detail::Bass(rate, static_cast<float>(midi),
+                                   static_cast<float>(steps * sixteenth * 0.92), style.bassGrit,
+                                   style.bassCutoff);
+        return v;
+    }
+    const std::vector<float>& ChordHit(int degree, int steps, ChordVoice voice) {
+        auto& v = chordHits[{degree, steps, static_cast<int>(voice)}];
+        if (v.empty())
+            v = audio_detail::Chord(rate, Voicing(degree), static_cast<float>(steps * sixteenth * 0.9), voice,
+                                    style.chordCutoff);
+        return v;
+    }
+    const std::vector<float>& LeadNote(int midi, int steps) {
+        auto& v = leadNotes[{midi, steps}];
+        if (v.empty())
+            v = audio_detail::Lead(rate, static_cast<float>(midi),
+                                   static_cast<float>(steps * sixteenth * 0.85), style.leadVoice,
+                                   style.leadCutoff);
+        return v;
+    }
+
+    /// Writes what starts on one sixteenth of the loop; one new sound at most is rendered per kind, so a
+    /// step stays short.
+    void WriteStep(int bar, int s) {
+        const Section section = SectionOf(bar, bars);
+        const bool themed = section == Section::ThemeA || section == Section::ThemeB;
+        const int degree = ChordDegree(bar);
+        const size_t at = Frame(StepTime(bar, s));
+        Rng feel(style.seed * 31u + static_cast<uint32_t>(bar * kSteps + s));
+        const float human = 0.85f + 0.15f * feel.Uniform();
+
+        if (s == 0) {
+            if (bar == SectionStart(bar) && themed) audio_detail::MixInto(drums, crash, at, 0.5f);
+            if (section == Section::Break && (bar + 1 == bars || SectionOf(bar + 1, bars) != Section::Break))
+                audio_detail::MixInto(drums, riser, at, 0.6f);
+            // The break holds each chord for the whole bar, so the room and the echo have space to bloom.
+            if (section == Section::Break) {
+                const ChordVoice held =
+                    style.chordVoice == ChordVoice::EPiano ? ChordVoice::EPiano : ChordVoice::Pad;
+                audio_detail::MixInto(chords, ChordHit(degree, kSteps, held), at, style.chordLevel * 0.8f);
+            }
+        }
+
+        const bool rolling = IsFill(bar) && s >= 12;
+        if (section != Section::Break && Hit(style.kick, s) && !rolling) {
+            audio_detail::MixInto(drums, kick, at, style.kickLevel);
+            kicks.push_back(at);
+        }
+        if (themed && Hit(style.clap, s)) audio_detail::MixInto(drums, clap, at, style.clapLevel * human);
+        if (rolling) {
+            // The roll into the next section: every sixteenth, getting louder.
+            const float rise = 0.35f + 0.15f * static_cast<float>(s - 12);
+            audio_detail::MixInto(drums, hasClaps ? clap : rim, at,
+                                  (hasClaps ? style.clapLevel : style.percLevel) * rise);
+        }
+        if (Hit(style.hat, s) && (section != Section::Break || s % 4 == 2)) {
+            const float accent = style.hat[s] == 'X' ? 1.35f : 1.f;
+            const float breakGain = section == Section::Break ? 0.6f : 1.f;
+            audio_detail::MixInto(drums, hats[static_cast<size_t>(bar * kSteps + s) % hats.size()], at,
+                                  style.hatLevel * accent * human * breakGain);
+        }
+        if (themed && Hit(style.openHat, s))
+            audio_detail::MixInto(drums, openHat, at, style.openHatLevel * human);
+        if (section != Section::Break && Hit(style.perc, s))
+            audio_detail::MixInto(drums, rim, at, style.percLevel * human);
+
+        if (section != Section::Break &&
+            std::string_view("rof").find(style.bass[s]) != std::string_view::npos) {
+            int midi = style.root + Semitones(degree);
+            if (midi > style.root + 7) midi -= 12;
+            if (style.bass[s] == 'o') midi += 12;
+            if (style.bass[s] == 'f') midi += 7;
+            audio_detail::MixInto(bass, BassNote(midi, HeldSteps(style.bass, s)), at,
+                                  style.bassLevel * human);
+        }
+        if (section != Section::Break && Hit(style.chords, s))
+            audio_detail::MixInto(chords, ChordHit(degree, HeldSteps(style.chords, s), style.chordVoice), at,
+                                  style.chordLevel * human);
+
+        if (section == Section::Intro) return;
+        const int phraseBar = (bar - SectionStart(bar)) % 2;
+        const int phraseIndex = (bar - SectionStart(bar)) / 2;
+        const Phrase& phrase = section == Section::ThemeA  ? (phraseIndex % 4 == 3 ? answerA : themeA)
+                               : section == Section::Break ? sparseA
+                                                           : (phraseIndex % 2 == 1 ? answerB : themeB);
+        const float level = style.leadLevel * (section == Section::Break ? 0.7f : 1.f);
+        for (const PhraseNote& n : phrase) {
+            if (n.step != phraseBar * kSteps + s) continue;
+            const int midi = leadTonic + Semitones(degree + n.degree);
+            audio_detail::MixInto(lead, LeadNote(midi, n.length), at,
+                                  level * (0.85f + 0.15f * feel.Uniform()));
+        }
+    }
+
+    /// How open the chord bus is at `frame`: the intro and the break open up towards the theme.
+    float ChordOpening(size_t frame) const {
+        const double barFrames = static_cast<double>(loopFrames) / bars;
+        const double position = static_cast<double>(frame) / barFrames;
+        const int bar = static_cast<int>(position);
+        if (bar >= bars) return 1.f;
+        const Section s = SectionOf(bar, bars);
+        if (s != Section::Intro && s != Section::Break) return 1.f;
+        int end = bar;
+        while (end + 1 < bars && SectionOf(end + 1, bars) == s) ++end;
+        const int start = SectionStart(bar);
+        const float u = static_cast<float>((position - start) / (end + 1 - start));
+        return s == Section::Intro ? 0.35f + 0.65f * u : 0.5f + 0.5f * u;
+    }
+
+    void MixBlock() {
+        const size_t end = std::min(drums.size(), cursor + kMixBlock);
+        const float pumpDecay = std::exp(-1.f / (0.11f * static_cast<float>(rate)));
+        for (size_t i = cursor; i < end; ++i) {
+            if (i % 64 == 0) chordFilter.Set(250.f * std::pow(60.f, ChordOpening(i)), 0.8f, rate);
+            // The harmony is written quieter than the drums; the mix lifts it to sit just under the kick.
+            const float c = chordFilter.Process(chords[i]).low * kHarmonyLift;
+            while (nextKick < kicks.size() && kicks[nextKick] <= i) {
+                pump = 1;
+                ++nextKick;
+            }
+            const float target = 1.f - style.sidechain * pump;
+            pump *= pumpDecay;
+            duck += (target - duck) * 0.02f;
+            const float l = lead[i] * kLeadLift;
+            const float e = echo.Process(l * style.delayMix + c * style.chordDelay);
+            const float r = room.Process((c + l + e) * style.reverbMix);
+            // The drum bus becomes the mix, so the loop needs no fifth buffer.
+            drums[i] = drums[i] + duck * (bass[i] + c + l + e) + r * (0.6f + 0.4f * duck);
+        }
+        cursor = end;
+    }
+
+    bool Step() {
+        switch (stage) {
+        case Stage::Kit:
+            if (!RenderKit(kitPiece++)) stage = Stage::Write;
+            return false;
+        case Stage::Write:
+            WriteStep(bar, step);
+            if (++step == kSteps) {
+                step = 0;
+                ++bar;
+            }
+            if (bar == bars) {
+                // A note that rang past the buffer grew its bus; the mix runs over the longest.
+                size_t longest = 0;
+                for (auto* bus : {&drums, &bass, &chords, &lead}) longest = std::max(longest, bus->size());
+                for (auto* bus : {&drums, &bass, &chords, &lead}) bus->resize(longest, 0.f);
+                stage = Stage::Mix;
+                cursor = 0;
+            }
+            return false;
+        case Stage::Mix:
+            MixBlock();
+            if (cursor == drums.size()) {
+                for (auto* bus : {&bass, &chords, &lead}) std::vector<float>().swap(*bus);
+                stage = Stage::Fold;
+            }
+            return false;
+        case Stage::Fold:
+            // What rings past the end is heard at the start of the next time round.
+            for (size_t i = loopFrames; i < drums.size(); ++i)
+                drums[(i - loopFrames) % loopFrames] += drums[i];
+            drums.resize(loopFrames);
+            stage = Stage::Peak;
+            cursor = 0;
+            return false;
+        case Stage::Peak: {
+            const size_t end = std::min(drums.size(), cursor + kScanBlock);
+            for (size_t i = cursor; i < end; ++i) peak = std::max(peak, std::fabs(drums[i]));
+            cursor = end;
+            if (cursor == drums.size()) {
+                stage = Stage::Shape;
+                cursor = 0;
+            }
+            return false;
+        }
+        case Stage::Shape: {
+            // A soft limiter: the kicks' peaks round off, the loop reaches the mood's loudness exactly.
+            const float drive = 1.f + style.loudness;
+            const float gain = peak > 0 ? drive / peak : 0.f;
+            const float outGain = style.loudness / std::tanh(drive);
+            const size_t end = std::min(drums.size(), cursor + kScanBlock / 2);
+            for (size_t i = cursor; i < end; ++i) drums[i] = std::tanh(drums[i] * gain) * outGain;
+            cursor = end;
+            if (cursor == drums.size()) {
+                result = engine::AudioClip::FromSamples("music_" + std::string(Name(mood)), std::move(drums),
+                                                        1, rate);
+                drums.clear();
+                stage = Stage::Done;
+            }
+            return stage == Stage::Done;
+        }
+        case Stage::Done:
+            return true;
+        }
+        return true;
+    }
+
+    Mood mood;
+    const MusicStyle& style;
+    int bars;
+    int rate;
+    double sixteenth;
+    size_t loopFrames;
+    int leadTonic = 0;
+    bool hasClaps = false;
+
+    std::vector<float> drums, bass, chords, lead;
+    std::vector<size_t> kicks;
+    std::vector<float> kick, clap, openHat, rim, crash, riser;
+    std::array<std::vector<float>, 3> hats;
+    std::map<std::pair<int, int>, std::vector<float>> bassNotes, leadNotes;
+    std::map<std::tuple<int, int, int>, std::vector<float>> chordHits;
+    Phrase themeA, answerA, themeB, answerB, sparseA;
+
+    Stage stage = Stage::Kit;
+    int kitPiece = 0, bar = 0, step = 0;
+    size_t cursor = 0;
+    audio_detail::Svf chordFilter;
+    Echo echo;
+    Room room;
+    float pump = 0, duck = 1, peak = 0;
+    size_t nextKick = 0;
+    std::shared_ptr<engine::AudioClip> result;
+};
+
+ClubMusicComposer::ClubMusicComposer(Mood mood, int bars, int rate)
+    : work_(std::make_unique<Work>(mood, bars, rate)) {}
+
+ClubMusicComposer::~ClubMusicComposer() = default;
+
+bool ClubMusicComposer::Step() {
+    return work_->Step();
+}
+
+bool ClubMusicComposer::done() const {
+    return work_->stage == Work::Stage::Done;
+}
+
+std::shared_ptr<engine::AudioClip> ClubMusicComposer::clip() const {
+    return work_->result;
+}
+
+ClubMusicComposer::Mood ClubMusicComposer::mood() const {
+    return work_->mood;
+}
+
+float ClubMusicComposer::bpm() const {
+    return work_->style.bpm;
+}
+
+float ClubMusicComposer::loopSeconds() const {
+    return static_cast<float>(work_->loopFrames) / static_cast<float>(work_->rate);
+}
+
+std::shared_ptr<engine::AudioClip> ClubMusicComposer::Compose(Mood mood, int bars, int rate) {
+    ClubMusicComposer composer(mood, bars, rate);
+    while (!composer.Step()) {}
+    return composer.clip();
+}
+
+std::string_view ClubMusicComposer::Name(Mood mood) {
+    switch (mood) {
+    case Mood::Home:
+        return "home";
+    case Mood::WarmUp:
+        return "9pm";
+    case Mood::Peak:
+        return "midnight";
+    case Mood::Late:
+        return "3am";
+    case Mood::Inside:
+        return "inside";
+    }
+    return "home";
+}

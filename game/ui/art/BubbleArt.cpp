@@ -1,8 +1,0 @@
-#include "game/ui/art/BubbleArt.h"
-
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-
-void BubbleArt::Refresh() {
-    if (image && text) image->SetEnabled(!text->text.empty());
-}

@@ -1,0 +1,278 @@
+#include "scenes/ShiftSubscribers.h"
+
+#include "game/audio/GameSounds.h"
+#include "game/clients/People.h"
+#include "game/door/CameraController.h"
+#include "game/door/CameraVibration.h"
+#include "game/door/InputManager.h"
+#include "game/progression/DailyQuest.h"
+#include "game/progression/EarningsWindow.h"
+#include "game/progression/JobOffers.h"
+#include "game/progression/LevelSelection.h"
+#include "game/progression/MoneyCounter.h"
+#include "game/progression/ScoreResultsWindow.h"
+#include "game/progression/ScoreWindow.h"
+#include "game/save/SaveKeys.h"
+#include "game/save/SaveManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/Analytics.h"
+#include "game/services/Attribution.h"
+#include "game/services/RatingPrompt.h"
+#include "game/shift/GameManager.h"
+#include "game/shift/Level.h"
+#include "game/ui/GameplayVisualAid.h"
+#include "game/ui/Requirements.h"
+#include "game/ui/RulesWindow.h"
+#include "game/ui/StarPreview.h"
+#include "game/ui/StarSystem.h"
+#include "game/ui/UIManager.h"
+#include "scenes/detail/SubscriptionHolder.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/math/Color.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace {
+
+void SetHintBool(const char* name, bool value) {
+    if (AdManager* ads = AdManager::Instance(); ads && ads->hintSystem) ads->hintSystem->SetBool(name, value);
+}
+
+/// The saved star total grows by what `stars` adds over the stars already counted for the level being
+/// played (the list's current level, else the shift's own).
+void CountLevelStars(int stars, int shiftLevelNo, bool shiftHasLevel) {
+    const LevelSelection* selection = LevelSelection::Instance();
+    const Level* current = selection ? selection->GetCurrentLevel() : nullptr;
+    if (!current && !shiftHasLevel) return;
+    const std::string key = SaveKeys::LevelStars(current ? current->levelNo : shiftLevelNo);
+    const int counted = SaveManager::LoadKey(key);
+    if (stars >= counted) {
+        SaveManager::SaveKey(SaveKeys::starCount,
+                             SaveManager::LoadKey(SaveKeys::starCount) + (stars - counted));
+        SaveManager::SaveKey(key, stars);
+    }
+}
+
+// The shift's start and its screens.
+
+void OnShiftStarting() {
+    if (AdManager* ads = AdManager::Instance(); ads && ads->gameplayFooter)
+        ads->gameplayFooter->SetActive(true);
+    CameraController::currentPosIndex = 0;
+    if (InputManager* input = InputManager::instance) {
+        const bool female = SaveManager::IsFemaleBouncer();
+        if (input->clipboardFemale) input->clipboardFemale->SetActive(female);
+        if (input->clipboardMale) input->clipboardMale->SetActive(!female);
+    }
+}
+
+void OnRulesSet(GameManager& shift) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    if (ui->req) ui->req->Set(shift.accept, shift.rules);
+    if (ui->reqFemale) ui->reqFemale->Set(shift.accept, shift.rules);
+    ui->HideIDReq();
+    if (ui->visualAid) ui->visualAid->SetFromRules(shift.accept, &shift);
+    if (ui->rulesWindow) ui->rulesWindow->Open();
+}
+
+void OnLineupReady(int limit) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    ui->InitProgress(limit);
+    if (ui->scoreWindow) ui->scoreWindow->Hide();
+    if (ui->rulesWindow) ui->rulesWindow->Open();
+}
+
+// The door.
+
+void OnClientDecided(const ClientDecision& decision) {
+    if (!decision.admitted) {
+        GameSounds::Play(GameSounds::Effect::Refuse);
+        if (DailyQuest::instance && decision.client && !decision.client->correctPhotoID)
+            DailyQuest::instance->ProgressChallenge(DailyChallenges::RejectFakeId);
+        return;
+    }
+    if (decision.correct) {
+        GameSounds::Play(GameSounds::Effect::Admit);
+        return;
+    }
+    GameSounds::Play(GameSounds::Effect::WrongAdmission);
+    if (CameraVibration* shake = CameraVibration::instance; shake && shake->isActiveAndEnabled()) {
+        shake->camStartPosition = shake->transform()->localPosition();
+        if (shake->vibrationCamera.IsRunning()) shake->StopRoutine(shake->vibrationCamera);
+        engine::Transform* aid = decision.client ? decision.client->visualAid : nullptr;
+        shake->vibrationCamera = shake->StartRoutine(shake->VibrationCamera(aid), "VibrationCamera");
+    }
+}
+
+void OnQueueMoving() {
+    SetHintBool("SwipeRight", false);
+    SetHintBool("SwipeLeft", false);
+    if (UIManager* ui = UIManager::Instance(); ui && ui->starPreview)
+        ui->starPreview->SetStars(GameManager::CurrentStars());
+}
+
+void OnDoorClientReady(const People& door) {
+    UIManager* ui = UIManager::Instance();
+    if (door.correctPhotoID) {
+        if (ui) ui->UnlockRequirements();
+        return;
+    }
+    engine::Animator* arms = InputManager::instance ? InputManager::instance->bouncerArms : nullptr;
+    if (arms && arms->GetBool("Clipboard")) arms->SetBool("Clipboard", false);
+    if (ui) ui->LockRequirements();
+}
+
+void OnRequirementsLock(bool locked) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    if (locked)
+        ui->LockRequirements();
+    else
+        ui->UnlockRequirements();
+}
+
+void OnShiftStopped() {
+    if (UIManager* ui = UIManager::Instance(); ui && ui->hideFightCanvas.IsRunning())
+        ui->StopRoutine(ui->hideFightCanvas);
+}
+
+// The end of a shift, in the order the player and the save see it.
+
+void HideHint(const ShiftResult&) {
+    SetHintBool("Hide", true);
+}
+
+void UseUpJobOffer(const ShiftResult& r) {
+    if (!r.hasLevel || r.levelTime != Level::LEVELTIME::_03_3am) return;
+    // The day is over: its job offer is used up.
+    const std::string day = std::to_string(r.levelDay - 1);
+    engine::PlayerPrefs::DeleteKey(SaveKeys::jobOfferStarValue + day);
+    engine::PlayerPrefs::DeleteKey(SaveKeys::jobOfferMinPayment + day);
+    engine::PlayerPrefs::DeleteKey(SaveKeys::jobOfferMaxPayment + day);
+}
+
+void CountForRatingPrompt(const ShiftResult&) {
+    if (!RatingPrompt::HasRatedAnyVersion()) RatingPrompt::LogSignificantEvent();
+}
+
+void CountForBonus(const ShiftResult&) {
+    LevelSelection::levelsForBonus += 1;
+}
+
+void LogMilestone(const ShiftResult& r) {
+    if (!r.hasLevel) return;
+    static constexpr int kMilestones[] = {1, 5, 10, 15, 20, 25, 30, 50, 60};
+    const bool milestone =
+        std::find(std::begin(kMilestones), std::end(kMilestones), r.levelNo) != std::end(kMilestones);
+    // Only the first completion counts: the level's stars are saved right after this.
+    if (milestone && !SaveManager::HasKey(SaveKeys::LevelStars(r.levelNo)) &&
+        SaveManager::MayLogAnalytics()) {
+        Attribution::TrackEvent(Attribution::levelCompleteToken,
+                                {{"LevelNumber", std::to_string(r.levelNo)}});
+        Analytics::LogEvent("Level Complete", {{"Level", r.levelNo}, {"Score", r.bestScore}});
+    }
+}
+
+void RecordLevel(const ShiftResult& r) {
+    LevelSelection* selection = LevelSelection::Instance();
+    if (!selection) return;
+    if (r.hasLevel) selection->SetLastLevelPlayed(r.levelNo);
+    selection->SaveCurrentLevel(r.stars);
+}
+
+void ShowResults(const ShiftResult& r) {
+    UIManager* ui = UIManager::Instance();
+    if (ui) ui->ShowGameOver();
+    ScoreWindow* window = ui ? ui->scoreWindow : nullptr;
+
+    if (window && window->earningsWindow) {
+        if (r.inside)
+            window->earningsWindow->SetXRay();
+        else
+            window->earningsWindow->SetAll(r.stars * JobOffers::starValue, r.bribeAccepted, r.didBribeHappen,
+                                           GameManager::bribeAmount, r.didFightHappen,
+                                           r.fightSuccess ? GameManager::fightAmount : GameManager::fightFail,
+                                           r.drunksOnLevel, r.drunksEntered > 0, GameManager::drunksAmount);
+    }
+
+    if (r.inside) {
+        if (window && window->resultsWindow) window->resultsWindow->SetXRay();
+        CountLevelStars(r.stars, r.levelNo, true);
+    } else if (window && window->resultsWindow) {
+        const bool unlockedBeard =
+            SaveManager::LoadKey(SaveKeys::beard) != 0 || SaveManager::LoadKey(SaveKeys::hairStyleFem) != 0;
+        const bool unlockedGlasses =
+            SaveManager::LoadKey(SaveKeys::glasses) != 0 || SaveManager::LoadKey(SaveKeys::glassesFem) != 0;
+        window->resultsWindow->SetAll(r.stars, r.perfect ? 1 : 0, unlockedBeard, unlockedGlasses);
+    }
+
+    if (window && window->gameOverStar) window->gameOverStar->SetStars(r.stars);
+}
+
+void ShowMoney(const ShiftResult&) {
+    MoneyCounter* money = MoneyCounter::instance;
+    if (!money) return;
+    if (money->gameplayAnimator) {
+        if (auto* rect = money->gameplayAnimator->gameObject()->GetComponent<engine::RectTransform>())
+            rect->anchoredPosition.y = -140.3f;
+        money->gameplayAnimator->SetBool("Enter", true);
+    }
+    if (money->gameplayStarAnimator) money->gameplayStarAnimator->SetBool("Enter", true);
+}
+
+} // namespace
+
+void ConnectShiftSubscribers(engine::Scene& scene) {
+    engine::GameObject* holderObject = scene.Find("GameController");
+    if (!holderObject) holderObject = scene.CreateObject("ShiftSubscribers");
+    auto* holder = holderObject->AddComponent<SubscriptionHolder>();
+    auto& subs = holder->subscriptions;
+
+    subs.push_back(Level::onFadeStarting.Connect([] {
+        if (UIManager* ui = UIManager::Instance()) ui->ChangeFadeColor(engine::Color::black());
+    }));
+    subs.push_back(Level::onLevelShown.Connect([] {
+        if (UIManager* ui = UIManager::Instance()) ui->ShowGameplay();
+    }));
+
+    subs.push_back(GameManager::onShiftStarting.Connect(OnShiftStarting));
+    subs.push_back(GameManager::onScoreChanged.Connect([](int value) {
+        if (UIManager* ui = UIManager::Instance()) ui->SetProgress(value);
+    }));
+    subs.push_back(GameManager::onRulesSet.Connect(OnRulesSet));
+    subs.push_back(GameManager::onLineupStarting.Connect([] {
+        if (UIManager* ui = UIManager::Instance()) ui->ResetFooter();
+    }));
+    subs.push_back(GameManager::onLineupReady.Connect(OnLineupReady));
+    subs.push_back(GameManager::onClientDecided.Connect(OnClientDecided));
+    subs.push_back(GameManager::onQueueMoving.Connect(OnQueueMoving));
+    subs.push_back(GameManager::onDoorClientReady.Connect(OnDoorClientReady));
+    subs.push_back(GameManager::onRequirementsLock.Connect(OnRequirementsLock));
+    subs.push_back(GameManager::onHint.Connect(
+        [](bool swipeRight) { SetHintBool(swipeRight ? "SwipeRight" : "SwipeLeft", true); }));
+    subs.push_back(GameManager::onWeaponFound.Connect([] {
+        if (DailyQuest::instance) DailyQuest::instance->ProgressChallenge(DailyChallenges::FindWeapons);
+    }));
+    subs.push_back(GameManager::onShiftStopped.Connect(OnShiftStopped));
+
+    for (auto end : {HideHint, UseUpJobOffer, CountForRatingPrompt, CountForBonus, LogMilestone, RecordLevel,
+                     ShowResults, ShowMoney})
+        subs.push_back(GameManager::onShiftEnded.Connect(end));
+
+    for (StarSystem* stars : scene.FindObjectsOfType<StarSystem>(true))
+        stars->onStarLit.AddListener([](int count) {
+            const GameManager* shift = GameManager::instance;
+            const bool hasLevel = shift && shift->level;
+            CountLevelStars(count, hasLevel ? shift->level->levelNo : 0, hasLevel);
+        });
+}
