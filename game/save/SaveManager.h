@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/util/Event.h"
+#include "engine/signal/Signal.h"
 
 #include <string>
 
@@ -11,14 +11,11 @@ class Level;
 /// to, and a few compound saves. Every value lives in the store; this class keeps none.
 class SaveManager {
 public:
-    /// `quantity` is always the new total, never a difference.
-    using MoneyChange = void(int quantity);
-    using StarChange = void(int quantity);
-
-    /// Raised when "Money" changes through `SaveMoney` or `SaveAndChangeMoney`.
-    static inline Event<MoneyChange> MoneyChanged;
-    /// Raised after every write of "StarCount" through `SaveKey`.
-    static inline Event<StarChange> StarChanged;
+    /// Raised with the new total (never a difference) when "Money" changes through `SaveMoney` or
+    /// `SaveAndChangeMoney`.
+    static inline engine::Signal<int> MoneyChanged;
+    /// Raised with the new total after every write of "StarCount" through `SaveKey`.
+    static inline engine::Signal<int> StarChanged;
 
     static inline const std::string joStarValueKey = "JOStarValue";
     static inline const std::string joMinPaymentKey = "JOminpay";

@@ -43,20 +43,20 @@ protected:
         JobOffers::maxPayment = 0;
     }
     void TearDown() override {
-        for (auto token : moneyTokens) SaveManager::MoneyChanged.Remove(token);
-        for (auto token : starTokens) SaveManager::StarChanged.Remove(token);
+        subscriptions.clear();
         Analytics::SetSink(nullptr);
         PlayerPrefs::SetBackend(nullptr);
     }
 
     /// Every money event, with the "Money" a handler read while it ran.
     void WatchMoney() {
-        moneyTokens.push_back(SaveManager::MoneyChanged.Add([this](int total) {
+        subscriptions.push_back(SaveManager::MoneyChanged.Connect([this](int total) {
             moneySeen.push_back({total, SaveManager::LoadKey("Money")});
         }));
     }
     void WatchStars() {
-        starTokens.push_back(SaveManager::StarChanged.Add([this](int total) { starsSeen.push_back(total); }));
+        subscriptions.push_back(
+            SaveManager::StarChanged.Connect([this](int total) { starsSeen.push_back(total); }));
     }
 
     static std::unique_ptr<Level> MakeLevel(int levelNo, int bestScore, bool isLocked) {
@@ -70,8 +70,7 @@ protected:
     std::vector<RecordedEvent> events;
     std::vector<std::pair<int, int>> moneySeen; ///< (event total, stored "Money" at that moment)
     std::vector<int> starsSeen;
-    std::vector<Event<SaveManager::MoneyChange>::Token> moneyTokens;
-    std::vector<Event<SaveManager::StarChange>::Token> starTokens;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(SaveManagerTest, AFreshInstallReadsAsNothingYet) {
