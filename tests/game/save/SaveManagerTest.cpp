@@ -6,6 +6,7 @@
 #include "game/services/Analytics.h"
 #include "game/shift/Level.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
+#include "tests/support/GameGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +37,13 @@ private:
 class SaveManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlayerPrefs::SetBackend(std::make_unique<engine::MemoryPrefsBackend>());
+        testsupport::ResetGameGlobals();
         Analytics::SetSink(std::make_unique<RecordingSink>(&events));
-        JobOffers::starValue = 100;
-        JobOffers::minPayment = 0;
-        JobOffers::maxPayment = 0;
     }
     void TearDown() override {
         subscriptions.clear();
         Analytics::SetSink(nullptr);
-        PlayerPrefs::SetBackend(nullptr);
+        testsupport::ReleaseGameGlobals();
     }
 
     /// Every money event, with the "Money" a handler read while it ran.

@@ -1,5 +1,6 @@
 #include "game/shift/GameManager.h"
 #include "game/shift/StarSystem.h"
+#include "tests/support/GameGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,8 @@ namespace {
 
 class StarRating : public ::testing::Test {
 protected:
-    void TearDown() override { GameManager::ResetStatics(); }
+    void SetUp() override { testsupport::ResetGameGlobals(); }
+    void TearDown() override { testsupport::ReleaseGameGlobals(); }
     /// A shift of `clients` with `wrong` of them wrong, at `score`.
     static void Shift(int clients, int wrong, int score) {
         GameManager::peopleNumber = clients;
