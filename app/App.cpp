@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppServices.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "engine/audio/AudioMixer.h"
@@ -10,10 +11,8 @@
 #include "engine/input/TouchInput.h"
 #include "engine/locale/Localization.h"
 #include "engine/net/WebClient.h"
-#include "engine/net/backend/CurlWebClient.h"
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DataError.h"
-#include "engine/platform/LocationService.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UserDataFolder.h"
 #include "engine/platform/UserDataFolderError.h"
@@ -26,8 +25,8 @@
 #include "engine/ui/Button.h"
 #include "game/door/DoorSwipeDriver.h"
 #include "game/save/SaveManager.h"
-#include "game/services/Analytics.h"
-#include "game/services/JsonLinesEventLog.h"
+#include "game/services/DeviceLocation.h"
+#include "game/services/Services.h"
 #include "scenes/MainSceneBuilder.h"
 
 #include <atomic>
@@ -98,9 +97,6 @@ int App::Start() {
         std::cerr << "velvet-rope: " << e.what() << std::endl;
         return 2;
     }
-    Analytics::SetSink(std::make_unique<JsonLinesEventLog>(saveDir_ / "events.jsonl"));
-    engine::LocationService::Device().Configure(cl_.location);
-
     scene_ = std::make_unique<engine::Scene>();
     engine::Scene::SetActive(scene_.get());
     try {
@@ -122,11 +118,10 @@ int App::Start() {
         engine::PlayerPrefs::SetBackend(nullptr);
         return 2;
     }
-    // Only a player's game talks to the network; headless runs stay repeatable and offline.
-    if (!presentation_->headless()) {
-        engine::WebClient::SetCurrent(std::make_shared<engine::CurlWebClient>());
-        audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
-    }
+    // Only a player's game talks to the network or opens a browser; headless runs stay repeatable and
+    // offline.
+    Services::Install(MakeAppServices(saveDir_, cl_.location, presentation_->headless()));
+    if (!presentation_->headless()) audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
     // Until the home screen and the level list exist, a player's run opens the door on the next level
     // to play, so that starting the game always starts a shift.
     if (!cl_.level && !presentation_->headless()) {
@@ -137,6 +132,7 @@ int App::Start() {
         std::cerr << "velvet-rope: there is no level " << *cl_.level << std::endl;
         scene_.reset();
         engine::PlayerPrefs::SetBackend(nullptr);
+        Services::Install(Services::Null());
         return 2;
     }
     started_ = true;
@@ -152,9 +148,8 @@ void App::Stop() {
     engine::PlayerPrefs::SetBackend(nullptr);
     audio_.reset();
     presentation_.reset();
-    Analytics::SetSink(nullptr);
-    // The network worker is joined here, before static objects go.
-    engine::WebClient::SetCurrent(nullptr);
+    // The event logs are closed and the network worker is joined here, before static objects go.
+    Services::Install(Services::Null());
 }
 
 bool App::LimitReached() const {
@@ -206,7 +201,7 @@ void App::StepFrame() {
     scene_->EndFrame();
     engine::PlayerPrefs::EndFrame();
     engine::WebClient::Current().Poll();
-    engine::LocationService::Device().Update();
+    Services::Current().location->Update();
     engine::AudioMixer::Default().Update(dt);
     ++framesRun_;
 }

@@ -15,6 +15,7 @@
 #include "game/progression/JobOffers.h"
 #include "game/progression/LevelSelection.h"
 #include "game/services/RatingPrompt.h"
+#include "game/services/Services.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/StarSystem.h"
 
@@ -43,6 +44,7 @@ void ResetStatics(std::uint64_t seed) {
     LevelSelection::levelsForBonus = 0;
     RatingPrompt::hasRated = false;
     RatingPrompt::significantEvents = 0;
+    Services::Install(Services::Null());
 }
 
 } // namespace

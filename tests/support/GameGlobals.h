@@ -10,6 +10,7 @@
 namespace testsupport {
 
 /// Everything as a fresh run has it, on an empty in-memory save store, the null services and `seed`.
+/// A test that wants to see events installs its own services after this.
 void ResetGameGlobals(std::uint64_t seed = 1);
 
 /// Resets again and drops the test's save store (for a fresh empty one), so nothing a test wrote

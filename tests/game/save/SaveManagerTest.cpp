@@ -3,10 +3,11 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progression/JobOffers.h"
-#include "game/services/Analytics.h"
+#include "game/services/Services.h"
 #include "game/shift/Level.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/support/GameGlobals.h"
+#include "tests/support/RecordingServices.h"
 
 #include <gtest/gtest.h>
 
@@ -18,31 +19,16 @@ using prefs_test::LogCapture;
 
 namespace {
 
-struct RecordedEvent {
-    std::string name;
-    AnalyticsParams params;
-};
-
-class RecordingSink : public AnalyticsSink {
-public:
-    explicit RecordingSink(std::vector<RecordedEvent>* out) : out_(out) {}
-    void LogEvent(const std::string& name, const AnalyticsParams& params) override {
-        out_->push_back({name, params});
-    }
-
-private:
-    std::vector<RecordedEvent>* out_;
-};
-
 class SaveManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::ResetGameGlobals();
-        Analytics::SetSink(std::make_unique<RecordingSink>(&events));
+        Services services;
+        services.analytics = analytics;
+        Services::Install(std::move(services));
     }
     void TearDown() override {
         subscriptions.clear();
-        Analytics::SetSink(nullptr);
         testsupport::ReleaseGameGlobals();
     }
 
@@ -65,7 +51,9 @@ protected:
         return level;
     }
 
-    std::vector<RecordedEvent> events;
+    std::shared_ptr<testsupport::RecordingAnalytics> analytics =
+        std::make_shared<testsupport::RecordingAnalytics>();
+    std::vector<testsupport::SentEvent>& events = analytics->events;
     std::vector<std::pair<int, int>> moneySeen; ///< (event total, stored "Money" at that moment)
     std::vector<int> starsSeen;
     std::vector<engine::Subscription> subscriptions;
