@@ -24,10 +24,6 @@ void InstallAdServices(const std::filesystem::path& dataDir, const std::filesyst
     AdMediation::Current().Initialize(build.accountKey);
 }
 
-void RemoveAdServices() {
-    AdMediation::Install(nullptr);
-    RatingPromptService::Install(nullptr);
-}
 
 std::string AnswerRewardedVideo(const std::string& result) {
     auto outcome = LocalAdMediation::ParseOutcome(result);

@@ -10,7 +10,5 @@
 /// attribution tokens in force and starts the ad service. Nothing of the build configuration is logged.
 void InstallAdServices(const std::filesystem::path& dataDir, const std::filesystem::path& saveDir,
                        std::uint64_t seed);
-/// Puts the null services back (at the end of a run).
-void RemoveAdServices();
 /// The automation command "ad": decides the video on screen or the next one. Empty when done, else why not.
 std::string AnswerRewardedVideo(const std::string& result);

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AdServicesSetup.h"
+#include "app/AppServices.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "engine/audio/AudioMixer.h"
@@ -14,7 +15,6 @@
 #include "engine/net/backend/CurlWebClient.h"
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DataError.h"
-#include "engine/platform/LocationService.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UserDataFolder.h"
 #include "engine/platform/UserDataFolderError.h"
@@ -28,8 +28,8 @@
 #include "game/door/DoorSwipeDriver.h"
 #include "game/save/SaveManager.h"
 #include "game/services/BuildConfig.h"
-#include "game/services/Analytics.h"
-#include "game/services/JsonLinesEventLog.h"
+#include "game/services/DeviceLocation.h"
+#include "game/services/Services.h"
 #include "scenes/MainSceneBuilder.h"
 
 #include <atomic>
@@ -100,12 +100,8 @@ int App::Start() {
         std::cerr << "velvet-rope: " << e.what() << std::endl;
         return 2;
     }
-    Analytics::SetSink(std::make_unique<JsonLinesEventLog>(saveDir_ / "events.jsonl"));
-    // --- ad layer services (ad mediation, rating prompt): to move into the services struct ---
+    // The ad layer's services go in first: the scene's ad layer listens to them from its creation on.
     InstallAdServices(dataDir_, saveDir_, seed);
-    // --- end of the ad layer services ---
-    engine::LocationService::Device().Configure(cl_.location);
-
     scene_ = std::make_unique<engine::Scene>();
     engine::Scene::SetActive(scene_.get());
     try {
@@ -127,10 +123,15 @@ int App::Start() {
         engine::PlayerPrefs::SetBackend(nullptr);
         return 2;
     }
-    // Only a player's game talks to the network; headless runs stay repeatable and offline, unless the
-    // environment points a web service at a server of its own (tests, QA behind a proxy).
-    if (!presentation_->headless() || BuildConfig::EnvironmentNamesService())
-        engine::WebClient::SetCurrent(std::make_shared<engine::CurlWebClient>());
+    // Only a player's game talks to the network or opens a browser; headless runs stay repeatable and
+    // offline, unless the environment points a web service at a server of its own (tests, QA behind a
+    // proxy). The ad layer's services, installed before the scene, stay.
+    Services services = MakeAppServices(saveDir_, cl_.location, presentation_->headless());
+    if (presentation_->headless() && BuildConfig::EnvironmentNamesService())
+        services.web = std::make_shared<engine::CurlWebClient>();
+    services.ads = Services::Current().ads;
+    services.ratingPrompt = Services::Current().ratingPrompt;
+    Services::Install(std::move(services));
     if (!presentation_->headless()) audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
     // Until the home screen and the level list exist, a player's run opens the door on the next level
     // to play, so that starting the game always starts a shift.
@@ -142,6 +143,7 @@ int App::Start() {
         std::cerr << "velvet-rope: there is no level " << *cl_.level << std::endl;
         scene_.reset();
         engine::PlayerPrefs::SetBackend(nullptr);
+        Services::Install(Services::Null());
         return 2;
     }
     started_ = true;
@@ -157,10 +159,8 @@ void App::Stop() {
     engine::PlayerPrefs::SetBackend(nullptr);
     audio_.reset();
     presentation_.reset();
-    Analytics::SetSink(nullptr);
-    RemoveAdServices();
-    // The network worker is joined here, before static objects go.
-    engine::WebClient::SetCurrent(nullptr);
+    // The event logs are closed and the network worker is joined here, before static objects go.
+    Services::Install(Services::Null());
 }
 
 bool App::LimitReached() const {
@@ -212,7 +212,7 @@ void App::StepFrame() {
     scene_->EndFrame();
     engine::PlayerPrefs::EndFrame();
     engine::WebClient::Current().Poll();
-    engine::LocationService::Device().Update();
+    Services::Current().location->Update();
     engine::AudioMixer::Default().Update(dt);
     ++framesRun_;
 }

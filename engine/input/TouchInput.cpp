@@ -11,24 +11,17 @@
 
 namespace engine {
 
-namespace {
-uint64_t gNextToken = 1;
-} // namespace
-
 TouchInput& TouchInput::main() {
     static TouchInput instance;
     return instance;
 }
 
-TouchInput::Token TouchInput::Add(Kind kind, Handler h) {
-    Token t{gNextToken++};
-    handlers_.push_back({t.id, kind, std::make_shared<Handler>(std::move(h))});
-    return t;
-}
-
-void TouchInput::Unsubscribe(Token& token) {
-    std::erase_if(handlers_, [&](const Entry& e) { return e.id == token.id; });
-    token = {};
+Subscription TouchInput::Add(TouchSignal& signal, Handler h) {
+    if (!h) return {};
+    // A handler that switches the library off silences the rest of the event: no later handler sees it.
+    return signal.Connect([this, h = std::move(h)](const Gesture& g) {
+        if (enabled_) h(g);
+    });
 }
 
 void TouchInput::SetEnabled(bool on) {
@@ -42,22 +35,12 @@ void TouchInput::SetEnabled(bool on) {
 void TouchInput::Reset() {
     queue_.clear();
     fingers_.clear();
-    handlers_.clear();
+    touchStart_.RemoveAllListeners();
+    touchHeld_.RemoveAllListeners();
+    touchEnd_.RemoveAllListeners();
     eventSystem_.Reset();
     enabled_ = true;
     pickLayerMask = ~0;
-}
-
-void TouchInput::Raise(Kind kind, const Gesture& g) {
-    std::vector<Entry> snapshot;
-    for (const Entry& e : handlers_)
-        if (e.kind == kind) snapshot.push_back(e);
-    for (const Entry& e : snapshot) {
-        if (!enabled_) return; // a handler switched the library off
-        bool still =
-            std::any_of(handlers_.begin(), handlers_.end(), [&](const Entry& x) { return x.id == e.id; });
-        if (still && *e.handler) (*e.handler)(g);
-    }
 }
 
 TouchInput::Hit TouchInput::HitTest(Vector2 p, const Scene* scene) const {
@@ -114,7 +97,7 @@ void TouchInput::HandleEvent(const PointerEvent& e, Scene* scene) {
         f.startCollider = hit.collider;
         fingers_[e.fingerId] = f;
         eventSystem_.Process(e, scene);
-        if (f.delivered) Raise(Kind::Start, MakeGesture(e.fingerId, f, hit));
+        if (f.delivered) touchStart_.Invoke(MakeGesture(e.fingerId, f, hit));
         return;
     }
     case PointerEvent::Phase::Move:
@@ -129,7 +112,7 @@ void TouchInput::HandleEvent(const PointerEvent& e, Scene* scene) {
         fingers_.erase(it);
         Hit hit = HitTest(e.position, scene);
         eventSystem_.Process(e, scene);
-        if (f.delivered && enabled_) Raise(Kind::End, MakeGesture(e.fingerId, f, hit));
+        if (f.delivered && enabled_) touchEnd_.Invoke(MakeGesture(e.fingerId, f, hit));
         return;
     }
     case PointerEvent::Phase::Cancel:
@@ -154,7 +137,7 @@ void TouchInput::Update(Scene* scene) {
         Hit hit = HitTest(it->second.position, scene);
         Gesture g = MakeGesture(id, it->second, hit);
         it->second.lastReported = it->second.position;
-        Raise(Kind::Held, g);
+        touchHeld_.Invoke(g);
     }
     for (auto& [id, f] : fingers_) f.startedThisFrame = false;
 }

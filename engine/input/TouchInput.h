@@ -2,6 +2,8 @@
 
 #include "engine/input/Gesture.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/signal/Signal.h"
+#include "engine/signal/Subscription.h"
 #include "engine/ui/EventSystem.h"
 
 #include <cstdint>
@@ -24,26 +26,19 @@ class Scene;
 /// gesture event goes out with `isOverGui` and `pickedObject` taken from what was under the finger before
 /// the UI reacted. UI routing goes on while the library is disabled; gesture events do not. A finger whose
 /// start was not raised (it went down while disabled, or the library was disabled while it was down)
-/// raises nothing more, so no handler ever sees an end without its start. Handlers subscribe with a
-/// token and may subscribe or unsubscribe during an event (changes count from the next handler call).
+/// raises nothing more, so no handler ever sees an end without its start. Subscribing gives a
+/// `Subscription` that takes the handler off when it goes; handlers may subscribe or unsubscribe during
+/// an event (one removed is not called again; one added first runs on the next event).
 class TouchInput {
 public:
     using Handler = std::function<void(const Gesture&)>;
 
-    /// A subscription; empty when default-made or after `Unsubscribe`.
-    struct Token {
-        uint64_t id = 0;
-        explicit operator bool() const { return id != 0; }
-    };
-
     /// The process-wide hub the game and the app's backends use.
     static TouchInput& main();
 
-    Token OnTouchStart(Handler h) { return Add(Kind::Start, std::move(h)); }
-    Token OnTouchHeld(Handler h) { return Add(Kind::Held, std::move(h)); }
-    Token OnTouchEnd(Handler h) { return Add(Kind::End, std::move(h)); }
-    /// Removes the handler and empties the token; an empty or unknown token is ignored.
-    void Unsubscribe(Token& token);
+    [[nodiscard]] Subscription OnTouchStart(Handler h) { return Add(touchStart_, std::move(h)); }
+    [[nodiscard]] Subscription OnTouchHeld(Handler h) { return Add(touchHeld_, std::move(h)); }
+    [[nodiscard]] Subscription OnTouchEnd(Handler h) { return Add(touchEnd_, std::move(h)); }
 
     /// The global switch: when off, no gesture events are raised (UI routing continues).
     bool enabled() const { return enabled_; }
@@ -60,18 +55,15 @@ public:
     bool IsFingerDown(int fingerId) const { return fingers_.count(fingerId) != 0; }
     int touchCount() const { return static_cast<int>(fingers_.size()); }
     EventSystem& eventSystem() { return eventSystem_; }
-    size_t handlerCount() const { return handlers_.size(); }
+    size_t handlerCount() const {
+        return touchStart_.listenerCount() + touchHeld_.listenerCount() + touchEnd_.listenerCount();
+    }
 
     /// Drops queued events, fingers and handlers, and switches the library on (tests).
     void Reset();
 
 private:
-    enum class Kind { Start, Held, End };
-    struct Entry {
-        uint64_t id;
-        Kind kind;
-        std::shared_ptr<Handler> handler;
-    };
+    using TouchSignal = Signal<const Gesture&>;
     struct Finger {
         Vector2 start{}, position{}, lastReported{};
         double downTime = 0;
@@ -86,8 +78,7 @@ private:
         uint64_t collider = 0;
     };
 
-    Token Add(Kind kind, Handler h);
-    void Raise(Kind kind, const Gesture& g);
+    Subscription Add(TouchSignal& signal, Handler h);
     Hit HitTest(Vector2 p, const Scene* scene) const;
     Gesture MakeGesture(int id, const Finger& f, const Hit& hit) const;
     void HandleEvent(const PointerEvent& e, Scene* scene);
@@ -95,7 +86,7 @@ private:
     bool enabled_ = true;
     std::vector<PointerEvent> queue_;
     std::map<int, Finger> fingers_;
-    std::vector<Entry> handlers_;
+    TouchSignal touchStart_, touchHeld_, touchEnd_;
     EventSystem eventSystem_;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/signal/Signal.h"
+#include "engine/signal/Subscription.h"
+
 #include <functional>
 
 namespace engine {
@@ -15,26 +17,6 @@ namespace engine {
 class AppEvents {
 public:
     using Listener = std::function<void(bool)>;
-
-    /// A listener's place in a list; unsubscribes when destroyed or reset. Move-only.
-    class Subscription {
-    public:
-        Subscription() = default;
-        Subscription(Subscription&& other) noexcept : id_(other.id_) { other.id_ = 0; }
-        Subscription& operator=(Subscription&& other) noexcept;
-        Subscription(const Subscription&) = delete;
-        Subscription& operator=(const Subscription&) = delete;
-        ~Subscription() { Reset(); }
-
-        /// Removes the listener now.
-        void Reset();
-        bool active() const { return id_ != 0; }
-
-    private:
-        friend class AppEvents;
-        explicit Subscription(std::uint64_t id) : id_(id) {}
-        std::uint64_t id_ = 0;
-    };
 
     /// Called with true when the app goes to the background, false when it comes back.
     [[nodiscard]] static Subscription OnApplicationPause(Listener listener);

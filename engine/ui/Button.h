@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/signal/Signal.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ namespace engine {
 /// same object or a child, or fingers have nothing to hit.
 class Button : public Selectable {
 public:
-    UIEvent<> onClick;
+    Signal<> onClick;
 
     /// Clicks it as a finger would: runs `onClick` when the button is interactable. Returns whether it did.
     bool Click();

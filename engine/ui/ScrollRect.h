@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/ui/UIBehaviour.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/signal/Signal.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ public:
     RectTransform* viewport = nullptr;
     bool horizontal = true;
     bool vertical = true;
-    UIEvent<Vector2> onValueChanged;
+    Signal<Vector2> onValueChanged;
 
     Vector2 normalizedPosition() const {
         return {horizontalNormalizedPosition(), verticalNormalizedPosition()};

@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/signal/Signal.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ public:
     RectTransform* fillRect = nullptr;
     /// The handle's box: anchored at the value.
     RectTransform* handleRect = nullptr;
-    UIEvent<float> onValueChanged;
+    Signal<float> onValueChanged;
 
     float minValue() const { return min_; }
     float maxValue() const { return max_; }

@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/ui/UIBehaviour.h"
-#include "engine/ui/UIEvent.h"
+#include "engine/signal/Signal.h"
 
 namespace engine {
 
@@ -40,8 +40,8 @@ public:
     Slide slideFrom = Slide::None;
     float slideDistance = 0; ///< pixels travelled by a slide; 0 uses the view's own width or height
 
-    UIEvent<> onShow;
-    UIEvent<> onHide;
+    Signal<> onShow;
+    Signal<> onHide;
 
     void Show() { Show(false); }
     void Show(bool instant);

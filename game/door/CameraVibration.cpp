@@ -53,9 +53,10 @@ engine::Routine CameraVibration::VibrationCamera(engine::Transform* visualAid) {
             float dy = engine::Random::Float(-kIconJitter, kIconJitter);
             iconRect->anchoredPosition = home + engine::Vector2(dx, dy);
         }
+        const float shakeX = engine::Random::Float(-vibrationSize, vibrationSize);
+        const float shakeY = engine::Random::Float(-vibrationSize, vibrationSize);
         transform()->SetLocalPosition(
-            {camStartPosition.x + engine::Random::Float(-vibrationSize, vibrationSize),
-             camStartPosition.y + engine::Random::Float(-vibrationSize, vibrationSize), camStartPosition.z});
+            {camStartPosition.x + shakeX, camStartPosition.y + shakeY, camStartPosition.z});
         co_await engine::WaitSeconds(vibrationFrequency);
         if (iconAlive()) iconRect->anchoredPosition = home;
         transform()->SetLocalPosition(camStartPosition);

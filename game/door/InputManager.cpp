@@ -61,10 +61,9 @@ void InputManager::OnEnable() {
 }
 
 void InputManager::OnDisable() {
-    engine::TouchInput& touch = engine::TouchInput::main();
-    touch.Unsubscribe(startToken_);
-    touch.Unsubscribe(heldToken_);
-    touch.Unsubscribe(endToken_);
+    startToken_.Reset();
+    heldToken_.Reset();
+    endToken_.Reset();
 }
 
 void InputManager::OnDestroy() {

@@ -166,7 +166,7 @@ private:
     static People* DoorClient();
     static void ChangeDoorClientExpression(int mouth, int eyebrows, bool evenIfHomeless);
 
-    engine::TouchInput::Token startToken_, heldToken_, endToken_;
+    engine::Subscription startToken_, heldToken_, endToken_;
     engine::RoutineHandle waitForBalloon_;
     bool dragBegun_ = false; ///< the finger's drag has a start of its own (`startTouch`)
     long releasesHandled_ = 0;

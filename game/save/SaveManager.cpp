@@ -119,7 +119,7 @@ void SaveManager::SaveMoney(int money) {
     if (sum < std::numeric_limits<int>::min()) sum = std::numeric_limits<int>::min();
     const int total = static_cast<int>(sum);
     // Raised before the write: a handler reading "Money" still sees the old amount.
-    if (MoneyChanged.HasSubscribers()) MoneyChanged.Invoke(total);
+    MoneyChanged.Invoke(total);
     SaveKey(SaveKeys::money, total);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/save/SaveKeys.h"
-#include "game/util/Event.h"
+
+#include "engine/signal/Signal.h"
 
 #include <string>
 
@@ -12,14 +13,11 @@ struct LevelRecord;
 /// to, and a few compound saves. Every value lives in the store; this class keeps none.
 class SaveManager {
 public:
-    /// `quantity` is always the new total, never a difference.
-    using MoneyChange = void(int quantity);
-    using StarChange = void(int quantity);
-
-    /// Raised when "Money" changes through `SaveMoney` or `SaveAndChangeMoney`.
-    static inline Event<MoneyChange> MoneyChanged;
-    /// Raised after every write of "StarCount" through `SaveKey`.
-    static inline Event<StarChange> StarChanged;
+    /// Raised with the new total (never a difference) when "Money" changes through `SaveMoney` or
+    /// `SaveAndChangeMoney`.
+    static inline engine::Signal<int> MoneyChanged;
+    /// Raised with the new total after every write of "StarCount" through `SaveKey`.
+    static inline engine::Signal<int> StarChanged;
 
     static inline const std::string& joStarValueKey = SaveKeys::jobOfferStarValue;
     static inline const std::string& joMinPaymentKey = SaveKeys::jobOfferMinPayment;

@@ -1,6 +1,7 @@
 #include "game/services/AdBuildConfig.h"
 
 #include "game/services/AdManager.h"
+#include "game/services/Attribution.h"
 
 #include "engine/platform/Log.h"
 
@@ -127,4 +128,11 @@ void AdBuildConfig::Apply() const {
     AdManager::rewardedRequestToken = rewardedRequestToken;
     AdManager::rewardedRewardToken = rewardedRewardToken;
     AdManager::retentionTokens = retentionTokens;
+    // The local attribution log keeps event names, never the tokens of the build.
+    Attribution::NameToken(rewardedRequestToken, "Rewarded Request");
+    Attribution::NameToken(rewardedRewardToken, "Rewarded Reward");
+    static constexpr const char* kRetention[] = {"Retained Day 0", "Retained Day 1", "Retained Day 3",
+                                                 "Retained Day 7", "Retained Day 14"};
+    for (size_t i = 0; i < retentionTokens.size() && i < std::size(kRetention); ++i)
+        Attribution::NameToken(retentionTokens[i], kRetention[i]);
 }

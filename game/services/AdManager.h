@@ -148,7 +148,7 @@ private:
 
     engine::Subscription started_;
     std::vector<engine::Subscription> callbacks_;
-    engine::AppEvents::Subscription pause_;
+    engine::Subscription pause_;
     engine::Subscription advertisingConsent_;
     engine::RoutineHandle retry_;
 };

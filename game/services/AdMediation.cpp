@@ -1,18 +1,19 @@
 #include "game/services/AdMediation.h"
 
-namespace {
-std::unique_ptr<AdMediation>& installed() {
-    static std::unique_ptr<AdMediation> service = std::make_unique<NullAdMediation>();
-    return service;
-}
-} // namespace
+#include "game/services/Services.h"
+
+#include <utility>
 
 AdMediation& AdMediation::Current() {
-    return *installed();
+    if (const auto& ads = Services::Current().ads) return *ads;
+    // Never destroyed: the ad layer may still ask from a static object's destructor.
+    static NullAdMediation* none = new NullAdMediation();
+    return *none;
 }
 
-std::unique_ptr<AdMediation> AdMediation::Install(std::unique_ptr<AdMediation> service) {
-    if (!service) service = std::make_unique<NullAdMediation>();
-    std::swap(service, installed());
+std::shared_ptr<AdMediation> AdMediation::Install(std::shared_ptr<AdMediation> service) {
+    Services set = Services::Current();
+    std::swap(set.ads, service);
+    Services::Install(std::move(set));
     return service;
 }

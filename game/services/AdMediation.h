@@ -58,10 +58,11 @@ public:
     /// The reward's label and amount (the game pays by placement and ignores both).
     engine::Signal<const std::string&, const std::string&, int> onRewardReceived;
 
-    /// The installed service; a null service (never starts, never fills) until one is installed.
+    /// The `ads` slot of the installed `Services`; a null service (never starts, never fills) while the
+    /// slot is empty.
     static AdMediation& Current();
-    /// Installs `service` (null puts the null service back) and returns the previous one.
-    static std::unique_ptr<AdMediation> Install(std::unique_ptr<AdMediation> service);
+    /// Puts `service` into the installed set's `ads` slot (null empties it) and returns the previous one.
+    static std::shared_ptr<AdMediation> Install(std::shared_ptr<AdMediation> service);
 };
 
 /// The service of a build without ads: it never starts, has no video and no variable.

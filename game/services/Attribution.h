@@ -1,28 +1,22 @@
 #pragma once
 
-#include "game/services/Analytics.h"
+#include "game/services/AnalyticsService.h"
 
-#include <functional>
 #include <string>
 
-/// The attribution service: events identified by a token issued by the service, with named callback
-/// parameters. Its local log comes with the ad placements; until then events go to the installed sink.
+/// The game's attribution events, over the installed `Services::attribution`. A site sends an event by
+/// its token; the service also gets the event's name, which is what a local log may keep.
 class Attribution {
 public:
-    using Sink = std::function<void(const std::string& token, const AnalyticsParams& callbackParams)>;
-
     /// The token of the level-complete milestone event (a build configuration value).
     static inline std::string levelCompleteToken = "lvl0cm";
+    /// The name of that event.
+    static constexpr const char* kLevelCompleteName = "Level Complete";
 
-    static void TrackEvent(const std::string& token, const AnalyticsParams& callbackParams) {
-        if (sink_) sink_(token, callbackParams);
-    }
-    /// Installs where events go (empty drops them); returns the previous sink.
-    static Sink SetSink(Sink sink) {
-        std::swap(sink, sink_);
-        return sink;
-    }
+    static void TrackEvent(const std::string& token, const AnalyticsParams& callbackParams);
 
-private:
-    static inline Sink sink_;
+    /// Gives the event a token stands for its name, which is what local logs keep instead of the token.
+    static void NameToken(const std::string& token, const std::string& name);
+    /// The name of the event a token stands for; "Unknown" for a token nobody named.
+    static std::string EventName(const std::string& token);
 };

@@ -1,12 +1,14 @@
 #include "game/services/CountryDetection.h"
 
+#include "game/services/DeviceLocation.h"
+#include "game/services/Services.h"
+
 #include "game/services/BuildConfig.h"
 #include "game/services/IpLocationAnswer.h"
 #include "game/services/WebLookup.h"
 
 #include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
-#include "engine/platform/LocationService.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
@@ -132,21 +134,23 @@ std::string CountryDetection::ReverseGeocodingUrl(float latitude, float longitud
 }
 
 engine::Routine CountryDetection::GetCountryCodeViaGPS() {
-    engine::LocationService& location = engine::LocationService::Device();
+    // Held for the whole routine: the app may install another set of services while it waits.
+    const std::shared_ptr<DeviceLocation> device = Services::Current().location;
+    DeviceLocation& location = *device;
     if (!location.isEnabledByUser()) co_return;
     location.Start();
     for (int waits = kLocationWaits;
-         location.status() == engine::LocationService::Status::Initializing && waits > 0; --waits)
+         location.status() == DeviceLocation::Status::Initializing && waits > 0; --waits)
         co_await engine::WaitSecondsRealtime(1.0);
-    if (location.status() == engine::LocationService::Status::Initializing) {
+    if (location.status() == DeviceLocation::Status::Initializing) {
         engine::Log::Warning("LocationService timed out");
         co_return;
     }
-    if (location.status() == engine::LocationService::Status::Failed) {
+    if (location.status() == DeviceLocation::Status::Failed) {
         engine::Log::Warning("Unable to determine device location");
         co_return;
     }
-    const engine::LocationService::LocationInfo& found = location.lastData();
+    const DeviceLocation::LocationInfo& found = location.lastData();
     engine::Log::Info("Location found: " + NumberText(found.latitude) + " " + NumberText(found.longitude) +
                       " " + NumberText(found.altitude) + " " + NumberText(found.horizontalAccuracy) + " " +
                       NumberText(found.timestamp));

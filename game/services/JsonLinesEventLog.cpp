@@ -30,34 +30,67 @@ std::string IsoUtc(std::chrono::system_clock::time_point time) {
 
 } // namespace
 
-JsonLinesEventLog::JsonLinesEventLog(std::filesystem::path path, Clock clock)
+JsonLinesEventLog::JsonLinesEventLog(std::filesystem::path path, Clock clock, std::uintmax_t maxBytes)
     : path_(std::move(path)),
-      clock_(clock ? std::move(clock) : Clock([] { return std::chrono::system_clock::now(); })) {}
+      clock_(clock ? std::move(clock) : Clock([] { return std::chrono::system_clock::now(); })),
+      maxBytes_(maxBytes) {}
 
 JsonLinesEventLog::~JsonLinesEventLog() {
     if (file_) std::fclose(file_);
 }
 
+std::filesystem::path JsonLinesEventLog::rotatedPath() const {
+    std::filesystem::path rotated = path_;
+    rotated += ".1";
+    return rotated;
+}
+
 std::string JsonLinesEventLog::FormatLine(const std::string& name, const AnalyticsParams& params,
                                           std::chrono::system_clock::time_point time) {
     nlohmann::ordered_json line;
-    line["event"] = name;
+    line["time"] = IsoUtc(time);
+    line["name"] = name;
     line["params"] = nlohmann::ordered_json::object();
     for (const auto& [key, value] : params)
         std::visit([&](const auto& v) { line["params"][key] = v; }, value);
-    line["time"] = IsoUtc(time);
     // Text from elsewhere (names, remote values) may not be valid UTF-8; it is replaced, not thrown on.
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void JsonLinesEventLog::LogEvent(const std::string& name, const AnalyticsParams& params) {
+bool JsonLinesEventLog::Open() {
+    file_ = std::fopen(path_.c_str(), "ae");
     if (!file_) {
-        file_ = std::fopen(path_.c_str(), "ae");
-        if (!file_) return Fail("open", errno);
+        Fail("open", errno);
+        return false;
     }
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path_, ec);
+    size_ = ec ? 0 : size;
+    return true;
+}
+
+void JsonLinesEventLog::RotateIfFull(std::uintmax_t nextLineBytes) {
+    if (size_ == 0 || size_ + nextLineBytes <= maxBytes_) return;
+    std::fclose(file_);
+    file_ = nullptr;
+    std::error_code ec;
+    std::filesystem::rename(path_, rotatedPath(), ec);
+    // A log that cannot be moved aside keeps growing rather than losing its events.
+    if (ec && !rotateReported_) {
+        rotateReported_ = true;
+        engine::Log::Warning("Event log: cannot move " + path_.string() + " aside: " + ec.message() +
+                             "; it goes on growing");
+    }
+    Open();
+}
+
+void JsonLinesEventLog::Append(const std::string& name, const AnalyticsParams& params) {
+    if (!file_ && !Open()) return;
     std::string line = FormatLine(name, params, clock_()) + "\n";
+    RotateIfFull(line.size() + (brokenLine_ ? 1 : 0));
+    if (!file_) return;
     // A write that failed half-way left a broken line; the next event starts on a line of its own.
-    if (brokenLine_) line.insert(line.begin(), '\n');
+    if (brokenLine_ && size_ > 0) line.insert(line.begin(), '\n');
     // Flushed per event so that a crash keeps what was sent before it.
     if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0) {
         int error = errno;
@@ -66,6 +99,7 @@ void JsonLinesEventLog::LogEvent(const std::string& name, const AnalyticsParams&
         brokenLine_ = true;
         return Fail("write", error);
     }
+    size_ += line.size();
     reported_ = false;
     brokenLine_ = false;
 }
@@ -73,6 +107,6 @@ void JsonLinesEventLog::LogEvent(const std::string& name, const AnalyticsParams&
 void JsonLinesEventLog::Fail(const char* what, int error) {
     if (reported_) return;
     reported_ = true;
-    engine::Log::Warning(std::string("Analytics log: cannot ") + what + " " + path_.string() + ": " +
+    engine::Log::Warning(std::string("Event log: cannot ") + what + " " + path_.string() + ": " +
                          std::strerror(error) + "; events are dropped until it works again");
 }

@@ -1,23 +1,19 @@
 #include "game/services/RatingPromptService.h"
 
 #include "game/services/LocalRatingPrompt.h"
+#include "game/services/Services.h"
 
 #include <utility>
 
-namespace {
-std::unique_ptr<RatingPromptService>& installed() {
-    static std::unique_ptr<RatingPromptService> service = std::make_unique<LocalRatingPrompt>();
-    return service;
-}
-} // namespace
-
 RatingPromptService& RatingPromptService::Current() {
-    return *installed();
+    if (!Services::Current().ratingPrompt) Install(nullptr);
+    return *Services::Current().ratingPrompt;
 }
 
-std::unique_ptr<RatingPromptService>
-RatingPromptService::Install(std::unique_ptr<RatingPromptService> service) {
-    if (!service) service = std::make_unique<LocalRatingPrompt>();
-    std::swap(service, installed());
+std::shared_ptr<RatingPromptService> RatingPromptService::Install(std::shared_ptr<RatingPromptService> service) {
+    if (!service) service = std::make_shared<LocalRatingPrompt>();
+    Services set = Services::Current();
+    std::swap(set.ratingPrompt, service);
+    Services::Install(std::move(set));
     return service;
 }

@@ -37,7 +37,10 @@ public:
     /// Raised when a dialog opens or closes, so the view follows within the same frame.
     engine::Signal<> dialogChanged;
 
+    /// The `ratingPrompt` slot of the installed `Services`; a fresh local prompt that keeps nothing on
+    /// disk while the slot is empty.
     static RatingPromptService& Current();
-    /// Installs `service` (null puts a fresh local one back) and returns the previous one.
-    static std::unique_ptr<RatingPromptService> Install(std::unique_ptr<RatingPromptService> service);
+    /// Puts `service` into the installed set's `ratingPrompt` slot (null puts a fresh local one there)
+    /// and returns the previous one.
+    static std::shared_ptr<RatingPromptService> Install(std::shared_ptr<RatingPromptService> service);
 };

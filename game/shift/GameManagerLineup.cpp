@@ -139,8 +139,11 @@ void GameManager::AssignClients() {
         People* p = people[static_cast<size_t>(i)];
         p->gameObject()->SetActive(true);
         p->visualAid = nullptr;
-        p->Init(engine::Random::Int(0, 1) == 0 ? People::Gender::male : People::Gender::female,
-                engine::Random::Int(18, 39), false);
+        // Age before gender: the order in which every seed's queue has been drawn so far.
+        const int age = engine::Random::Int(18, 39);
+        const People::Gender gender =
+            engine::Random::Int(0, 1) == 0 ? People::Gender::male : People::Gender::female;
+        p->Init(gender, age, false);
 
         if (bag.empty()) bag = xPositionRandom;
         size_t pick = static_cast<size_t>(engine::Random::Int(0, static_cast<int>(bag.size()) - 1));

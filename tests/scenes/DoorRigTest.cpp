@@ -18,21 +18,12 @@ namespace {
 class DoorScene : public SceneFixture {
 protected:
     void SetUp() override {
-        engine::TouchInput::main().Reset();
-        engine::Keyboard::main().Reset();
-        InputManager::ResetStatics();
-        DoorStandIns::Reset();
         SceneFixture::SetUp();
         DoorRig::Options o;
         o.dataDir = VR_DATA_DIR;
         o.camera = refs().camera->gameObject();
         rig = DoorRig::Build(scene(), o);
         rig.WireScene(scene());
-    }
-    void TearDown() override {
-        SceneFixture::TearDown();
-        InputManager::ResetStatics();
-        engine::TouchInput::main().Reset();
     }
 
     void Frame() {

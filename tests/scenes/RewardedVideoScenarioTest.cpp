@@ -5,6 +5,9 @@
 #include "game/progression/DailyQuest.h"
 #include "game/save/SaveManager.h"
 #include "game/services/AdManager.h"
+#include "game/services/AnalyticsService.h"
+#include "game/services/AttributionService.h"
+#include "game/services/Services.h"
 #include "game/services/AdMediation.h"
 #include "game/services/Analytics.h"
 #include "game/services/Attribution.h"
@@ -33,7 +36,7 @@ namespace {
 const std::string kUnit = "0123456789abcdef";
 
 /// Analytics events as "name" or "name:param=value,...".
-class EventLog : public AnalyticsSink {
+class EventLog final : public AnalyticsService {
 public:
     explicit EventLog(std::vector<std::string>& out) : out_(out) {}
     void LogEvent(const std::string& name, const AnalyticsParams& params) override {
@@ -56,6 +59,20 @@ private:
     std::vector<std::string>& out_;
 };
 
+/// Attribution events as "token:param=value:...".
+class AttributionLog final : public AttributionService {
+public:
+    explicit AttributionLog(std::vector<std::string>& out) : out_(out) {}
+    void TrackEvent(const std::string&, const std::string& token, const AnalyticsParams& params) override {
+        std::string line = token;
+        for (const auto& [name, value] : params) line += ":" + name + "=" + std::get<std::string>(value);
+        out_.push_back(line);
+    }
+
+private:
+    std::vector<std::string>& out_;
+};
+
 using Lines = std::vector<std::string>;
 using engine::GameObject;
 
@@ -64,12 +81,6 @@ using engine::GameObject;
 class RewardedVideos : public SceneFixture {
 protected:
     void SetUp() override {
-        RemoteConfig config;
-        config.simulation = {0.f, 1.f, 0.5f, 2.f};
-        config.variables = remoteVariables();
-        auto local = std::make_unique<LocalAdMediation>(std::move(config), 7);
-        local_ = local.get();
-        AdMediation::Install(std::move(local));
         AdManager::ResetStatics();
         Custom_Ads_AB_Test::ResetStatics();
         DailyQuest::rv_dailyquest = 1;
@@ -80,24 +91,27 @@ protected:
         AdManager::rewardedRewardToken = "rvrwd1";
         AdManager::retentionTokens = {"ret0d0", "ret0d1", "ret0d3", "ret0d7", "ret14d"};
         engine::DateTime::SetNowOverride(engine::DateTime{2026, 3, 1, 20, 0, 0});
-        previousSink_ = Analytics::SetSink(std::make_unique<EventLog>(events_));
-        Attribution::SetSink([this](const std::string& token, const AnalyticsParams& params) {
-            std::string line = token;
-            for (const auto& [name, value] : params) line += ":" + name + "=" + std::get<std::string>(value);
-            attributed_.push_back(line);
-        });
         SceneFixture::SetUp();
         local_->Initialize("key");
         Step(40); // the first video loads
         ASSERT_TRUE(local_->IsRewardedAdReady(kUnit));
     }
 
+    void InstallServices() override {
+        RemoteConfig config;
+        config.simulation = {0.f, 1.f, 0.5f, 2.f};
+        config.variables = remoteVariables();
+        auto local = std::make_shared<LocalAdMediation>(std::move(config), 7);
+        local_ = local.get();
+        Services services;
+        services.ads = std::move(local);
+        services.analytics = std::make_shared<EventLog>(events_);
+        services.attribution = std::make_shared<AttributionLog>(attributed_);
+        Services::Install(std::move(services));
+    }
+
     void TearDown() override {
         SceneFixture::TearDown();
-        AdMediation::Install(nullptr);
-        RatingPromptService::Install(nullptr);
-        Analytics::SetSink(std::move(previousSink_));
-        Attribution::SetSink({});
         engine::DateTime::SetNowOverride(std::nullopt);
         AdManager::ResetStatics();
         AdManager::hooks.playNext.RemoveAllListeners();
@@ -132,7 +146,6 @@ protected:
     LocalAdMediation* local_ = nullptr;
     Lines events_;
     Lines attributed_;
-    std::unique_ptr<AnalyticsSink> previousSink_;
 };
 
 TEST_F(RewardedVideos, EveryTypePaysItsRewardOnceWhenWatchedAndNothingWhenClosedOrFailed) {

@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "tests/support/GameGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -34,28 +35,24 @@ protected:
     static constexpr uint64_t kSeed = 20261222;
 
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Random::InitState(seed());
-        engine::PlayerPrefs::SetBackend(std::make_unique<engine::MemoryPrefsBackend>());
-        // Texts read as their keys, whatever tables another test installed, unless the test brings its own;
-        // as in the game, the tables are in place before the scene is built.
-        engine::Localization::SetTables("en", {}, {});
+        // Texts read as their keys unless the test brings its own; as in the game, the tables are in
+        // place before the scene is built.
+        testsupport::ResetGameGlobals(seed());
         InstallTexts();
-        RatingPromptService::Install(nullptr);
-        LevelSelection::levelsForBonus = 0;
+        InstallServices();
         scene_ = std::make_unique<engine::Scene>();
         refs_ = BuildMainScene(*scene_, Options());
     }
 
     void TearDown() override {
         scene_.reset();
-        GameManager::ResetStatics();
-        engine::Scene::SetActive(nullptr);
-        engine::PlayerPrefs::SetBackend(nullptr);
+        testsupport::ReleaseGameGlobals();
     }
 
     /// Installs the text tables the scene is built with; none by default.
     virtual void InstallTexts() {}
+    /// Installs the services the scene is built with, after the globals' reset put the null ones in.
+    virtual void InstallServices() {}
     /// The seed of the run; a test may override it to see another lineup.
     virtual uint64_t seed() const { return kSeed; }
     /// The data folder of the game, unless a test builds from its own levels.

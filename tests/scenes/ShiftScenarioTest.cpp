@@ -6,7 +6,8 @@
 #include "game/progression/ScoreResultsWindow.h"
 #include "game/progression/ScoreWindow.h"
 #include "game/services/AdManager.h"
-#include "game/services/Analytics.h"
+#include "game/services/Services.h"
+#include "tests/support/RecordingServices.h"
 #include "game/services/Attribution.h"
 #include "game/ui/StarSystem.h"
 #include "game/ui/UIManager.h"
@@ -23,15 +24,6 @@
 namespace {
 
 /// Captures analytics events by name.
-class EventLog : public AnalyticsSink {
-public:
-    explicit EventLog(std::vector<std::string>& names) : names_(names) {}
-    void LogEvent(const std::string& name, const AnalyticsParams&) override { names_.push_back(name); }
-
-private:
-    std::vector<std::string>& names_;
-};
-
 std::string BubbleText(engine::Scene& scene) {
     auto* t = scene.Find("MainCanvas/Gameplay/MessageBubble/Text")->GetComponent<engine::Text>();
     return t->text;
@@ -246,22 +238,32 @@ TEST_F(FourthNight, TheLastShiftOfANightUsesUpItsJobOffer) {
 }
 
 TEST_F(FourthNight, OnlyTheFirstCompletionOfAMilestoneLevelIsReported) {
-    std::vector<std::string> events;
-    auto previous = Analytics::SetSink(std::make_unique<EventLog>(events));
-    std::vector<std::string> attributed;
-    Attribution::SetSink([&](const std::string& token, const AnalyticsParams& params) {
-        if (token != Attribution::levelCompleteToken) return; // the ad layer's retention events
-        ASSERT_EQ(params.size(), 1u);
-        attributed.push_back(token + ":" + std::get<std::string>(params[0].second));
-    });
+    auto analytics = std::make_shared<testsupport::RecordingAnalytics>();
+    auto attribution = std::make_shared<testsupport::RecordingAttribution>();
+    Services services;
+    services.analytics = analytics;
+    services.attribution = attribution;
+    Services::Install(std::move(services));
     auto completions = [&] {
-        return std::count(events.begin(), events.end(), std::string("Level Complete"));
+        return std::count_if(analytics->events.begin(), analytics->events.end(),
+                             [](const auto& e) { return e.name == "Level Complete"; });
+    };
+    auto attributed = [&] {
+        std::vector<std::string> seen;
+        for (const auto& e : attribution->events) {
+            if (e.token != Attribution::levelCompleteToken) continue; // the ad layer's retention events
+            EXPECT_EQ(e.params.size(), 1u);
+            if (e.params.empty()) continue;
+            seen.push_back(e.name + "/" + e.token + ":" + std::get<std::string>(e.params[0].second));
+        }
+        return seen;
     };
 
     OpenLevel(5);
     PlayShiftPerfectly();
     EXPECT_EQ(completions(), 1);
-    EXPECT_EQ(attributed, std::vector<std::string>{Attribution::levelCompleteToken + ":5"});
+    EXPECT_EQ(attributed(),
+              std::vector<std::string>{"Level Complete/" + Attribution::levelCompleteToken + ":5"});
     StepSeconds(5.f); // the results count the level's stars
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("Level5Stars"));
 
@@ -270,15 +272,13 @@ TEST_F(FourthNight, OnlyTheFirstCompletionOfAMilestoneLevelIsReported) {
     OpenLevel(6);
     PlayShiftPerfectly();
     EXPECT_EQ(completions(), 1);
-    EXPECT_EQ(attributed.size(), 1u);
+    EXPECT_EQ(attributed().size(), 1u);
 
     // A player who declined analytics is never reported.
     engine::PlayerPrefs::SetInt("Analytics", 1);
     OpenLevel(10);
     PlayShiftPerfectly();
     EXPECT_EQ(completions(), 1);
-    Analytics::SetSink(std::move(previous));
-    Attribution::SetSink({});
 }
 
 TEST_F(FourthNight, TheEndOfAShiftRecordsTheLevelAndItsEarnings) {

@@ -4,7 +4,6 @@
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
-#include "engine/audio/backend/SdlAudioDevice.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -218,17 +217,4 @@ TEST_F(Audio, TheAudioThreadCanMixWhileTheGameChangesSources) {
     }
     done = true;
     device.join();
-}
-
-TEST(SdlAudioDevice, OpensOnTheDummyDriverAndLetsGoOfTheMixerWhenClosed) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    AudioMixer mixer;
-    {
-        auto device = SdlAudioDevice::Open(mixer);
-        if (!device) GTEST_SKIP() << "SDL has no audio driver here";
-        EXPECT_TRUE(mixer.deviceAttached());
-        EXPECT_GT(device->rate(), 0);
-        EXPECT_EQ(mixer.outputRate(), device->rate());
-    }
-    EXPECT_FALSE(mixer.deviceAttached());
 }

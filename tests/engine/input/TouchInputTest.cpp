@@ -46,10 +46,11 @@ struct Touches : uitest::UiTest {
                 gestures.push_back(g);
             };
         };
-        input.OnTouchStart(record("start"));
-        input.OnTouchHeld(record("held"));
-        input.OnTouchEnd(record("end"));
+        subscriptions.push_back(input.OnTouchStart(record("start")));
+        subscriptions.push_back(input.OnTouchHeld(record("held")));
+        subscriptions.push_back(input.OnTouchEnd(record("end")));
     }
+    std::vector<engine::Subscription> subscriptions;
     void Frame() {
         input.Update(&scene);
         scene.Step(0.1f);
@@ -176,11 +177,11 @@ TEST_F(Touches, DisabledLibraryRaisesNothingButButtonsStillWork) {
 }
 
 TEST_F(Touches, HandlersMayUnsubscribeWhileAnEventIsRaised) {
-    TouchInput::Token second;
+    engine::Subscription second;
     int firstCalls = 0, secondCalls = 0;
-    TouchInput::Token first = input.OnTouchStart([&](const Gesture&) {
+    engine::Subscription first = input.OnTouchStart([&](const Gesture&) {
         ++firstCalls;
-        input.Unsubscribe(second); // removed before its turn in this very event
+        second.Reset(); // removed before its turn in this very event
     });
     second = input.OnTouchStart([&](const Gesture&) { ++secondCalls; });
     finger.Down({900, 300});
@@ -188,9 +189,14 @@ TEST_F(Touches, HandlersMayUnsubscribeWhileAnEventIsRaised) {
     EXPECT_EQ(firstCalls, 1);
     EXPECT_EQ(secondCalls, 0);
     EXPECT_FALSE(second);
-    input.Unsubscribe(first);
-    input.Unsubscribe(first); // twice is harmless
+    first.Reset();
+    first.Reset(); // twice is harmless
     EXPECT_EQ(input.handlerCount(), 3u);
+    {
+        engine::Subscription scoped = input.OnTouchEnd([](const Gesture&) {});
+        EXPECT_EQ(input.handlerCount(), 4u);
+    }
+    EXPECT_EQ(input.handlerCount(), 3u) << "a subscription that goes takes its handler with it";
 }
 
 TEST_F(Touches, ProjectsTheTouchInFrontOfTheMainCamera) {

@@ -23,7 +23,7 @@ TEST(AppEvents, CallsListenersInOrderUntilTheirSubscriptionGoes) {
     EXPECT_FALSE(AppEvents::isPaused());
     AppEvents::RaiseFocus(false);
     EXPECT_FALSE(AppEvents::hasFocus());
-    AppEvents::Subscription moved = std::move(focus);
+    engine::Subscription moved = std::move(focus);
     EXPECT_FALSE(focus.active());
     AppEvents::RaiseFocus(true);
     moved.Reset();
@@ -34,7 +34,7 @@ TEST(AppEvents, CallsListenersInOrderUntilTheirSubscriptionGoes) {
 
 TEST(AppEvents, ListenersMayChangeTheListsWhileBeingCalled) {
     std::vector<std::string> calls;
-    AppEvents::Subscription second, third, late;
+    engine::Subscription second, third, late;
     auto first = AppEvents::OnApplicationPause([&](bool) {
         calls.push_back("first");
         third.Reset(); // removed during the raise: not called

@@ -24,8 +24,10 @@ TEST(Random, IntegerRangesIncludeBothEnds) {
 TEST(Random, OneSeedRepeatsTheWholeSequence) {
     auto draw = [] {
         std::vector<float> v;
-        for (int i = 0; i < 50; ++i)
-            v.push_back(Random::Float(-1, 1) + static_cast<float>(Random::Int(0, 1000)));
+        for (int i = 0; i < 50; ++i) {
+            const float fraction = Random::Float(-1, 1);
+            v.push_back(fraction + static_cast<float>(Random::Int(0, 1000)));
+        }
         return v;
     };
     Random::InitState(42);

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/GameGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,12 @@ double Crossings(const engine::AudioClip& clip) {
 class GameSoundsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::SetBackend(std::make_unique<engine::MemoryPrefsBackend>());
+        testsupport::ResetGameGlobals();
         GameSounds::SetMixer(&mixer_);
     }
     void TearDown() override {
         GameSounds::SetMixer(nullptr);
-        engine::PlayerPrefs::SetBackend(nullptr);
+        testsupport::ReleaseGameGlobals();
     }
 
     /// Loudest sample and RMS of the next `seconds` of the mixer, left channel.

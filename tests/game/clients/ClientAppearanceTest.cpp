@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "tests/support/GameGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,7 @@ struct Look : ::testing::Test {
     }
 
     void SetUp() override {
-        Time::Reset();
-        Random::InitState(7);
+        testsupport::ResetGameGlobals(7);
         auto build = scene.Build();
         model = scene.CreateObject("Model");
         look = scene.CreateObject("Look", model);

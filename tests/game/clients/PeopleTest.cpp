@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "tests/support/GameGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +40,7 @@ struct Client : ::testing::Test {
     People* other = nullptr;
 
     void SetUp() override {
-        Time::Reset();
-        Random::InitState(11);
-        GameManager::ResetStatics();
+        testsupport::ResetGameGlobals(11);
         Scene::SetActive(&scene);
         {
             auto build = scene.Build();
@@ -57,7 +56,7 @@ struct Client : ::testing::Test {
             c->rejectedGoal = goal;
         }
     }
-    void TearDown() override { Scene::SetActive(nullptr); }
+    void TearDown() override { testsupport::ReleaseGameGlobals(); }
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) scene.Step(kDt);

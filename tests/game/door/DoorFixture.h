@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "tests/support/GameGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -60,14 +61,7 @@ protected:
     static constexpr float kDt = 1.f / 60.f;
 
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Random::InitState(1234);
-        engine::PlayerPrefs::SetBackend(std::make_unique<engine::MemoryPrefsBackend>());
-        GameManager::ResetStatics();
-        InputManager::ResetStatics();
-        DoorStandIns::Reset();
-        engine::TouchInput::main().Reset();
-        engine::Keyboard::main().Reset();
+        testsupport::ResetGameGlobals(1234);
         scene_ = std::make_unique<engine::Scene>();
         engine::Scene::SetActive(scene_.get());
         {
@@ -110,13 +104,7 @@ protected:
 
     void TearDown() override {
         scene_.reset();
-        GameManager::ResetStatics();
-        InputManager::ResetStatics();
-        DoorStandIns::Reset();
-        engine::TouchInput::main().Reset();
-        engine::Keyboard::main().Reset();
-        engine::Scene::SetActive(nullptr);
-        engine::PlayerPrefs::SetBackend(nullptr);
+        testsupport::ReleaseGameGlobals();
     }
 
     /// One frame as the app runs it.

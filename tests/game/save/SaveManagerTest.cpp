@@ -3,9 +3,11 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progression/JobOffers.h"
-#include "game/services/Analytics.h"
+#include "game/services/Services.h"
 #include "game/shift/Level.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
+#include "tests/support/GameGlobals.h"
+#include "tests/support/RecordingServices.h"
 
 #include <gtest/gtest.h>
 
@@ -17,46 +19,28 @@ using prefs_test::LogCapture;
 
 namespace {
 
-struct RecordedEvent {
-    std::string name;
-    AnalyticsParams params;
-};
-
-class RecordingSink : public AnalyticsSink {
-public:
-    explicit RecordingSink(std::vector<RecordedEvent>* out) : out_(out) {}
-    void LogEvent(const std::string& name, const AnalyticsParams& params) override {
-        out_->push_back({name, params});
-    }
-
-private:
-    std::vector<RecordedEvent>* out_;
-};
-
 class SaveManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlayerPrefs::SetBackend(std::make_unique<engine::MemoryPrefsBackend>());
-        Analytics::SetSink(std::make_unique<RecordingSink>(&events));
-        JobOffers::starValue = 100;
-        JobOffers::minPayment = 0;
-        JobOffers::maxPayment = 0;
+        testsupport::ResetGameGlobals();
+        Services services;
+        services.analytics = analytics;
+        Services::Install(std::move(services));
     }
     void TearDown() override {
-        for (auto token : moneyTokens) SaveManager::MoneyChanged.Remove(token);
-        for (auto token : starTokens) SaveManager::StarChanged.Remove(token);
-        Analytics::SetSink(nullptr);
-        PlayerPrefs::SetBackend(nullptr);
+        subscriptions.clear();
+        testsupport::ReleaseGameGlobals();
     }
 
     /// Every money event, with the "Money" a handler read while it ran.
     void WatchMoney() {
-        moneyTokens.push_back(SaveManager::MoneyChanged.Add([this](int total) {
+        subscriptions.push_back(SaveManager::MoneyChanged.Connect([this](int total) {
             moneySeen.push_back({total, SaveManager::LoadKey("Money")});
         }));
     }
     void WatchStars() {
-        starTokens.push_back(SaveManager::StarChanged.Add([this](int total) { starsSeen.push_back(total); }));
+        subscriptions.push_back(
+            SaveManager::StarChanged.Connect([this](int total) { starsSeen.push_back(total); }));
     }
 
     static std::unique_ptr<Level> MakeLevel(int levelNo, int bestScore, bool isLocked) {
@@ -67,11 +51,12 @@ protected:
         return level;
     }
 
-    std::vector<RecordedEvent> events;
+    std::shared_ptr<testsupport::RecordingAnalytics> analytics =
+        std::make_shared<testsupport::RecordingAnalytics>();
+    std::vector<testsupport::SentEvent>& events = analytics->events;
     std::vector<std::pair<int, int>> moneySeen; ///< (event total, stored "Money" at that moment)
     std::vector<int> starsSeen;
-    std::vector<Event<SaveManager::MoneyChange>::Token> moneyTokens;
-    std::vector<Event<SaveManager::StarChange>::Token> starTokens;
+    std::vector<engine::Subscription> subscriptions;
 };
 
 TEST_F(SaveManagerTest, AFreshInstallReadsAsNothingYet) {

@@ -2,6 +2,9 @@
 
 #include "game/services/CountryData.h"
 #include "game/services/CountryDetection.h"
+#include "game/services/LocalLocation.h"
+#include "game/services/Services.h"
+#include "tests/support/GameGlobals.h"
 
 #include "engine/net/WebClient.h"
 #include "engine/platform/LocationService.h"
@@ -16,6 +19,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -24,9 +29,8 @@
 class CountryDetectionFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::PlayerPrefs::SetBackend(std::make_unique<engine::MemoryPrefsBackend>());
-        engine::LocationService::Device().Configure(std::nullopt);
+        testsupport::ResetGameGlobals();
+        UseLocation(std::nullopt);
         engine::LocationService::Device().SetInitFrames(1);
         previousSink_ = engine::Log::SetSink(
             [this](engine::Log::Level, std::string_view line) { logLines.emplace_back(line); });
@@ -38,10 +42,21 @@ protected:
         scene_.reset();
         engine::Scene::SetActive(nullptr);
         engine::WebClient::SetCurrent(nullptr);
-        engine::LocationService::Device().Configure(std::nullopt);
+        UseLocation(std::nullopt);
         engine::LocationService::Device().SetInitFrames(1);
         engine::Log::SetSink(previousSink_);
-        engine::PlayerPrefs::SetBackend(nullptr);
+        testsupport::ReleaseGameGlobals();
+    }
+
+    /// The desktop's device location, as `--location` gives it (or off).
+    static void UseLocation(std::optional<std::pair<double, double>> latitudeLongitude) {
+        Services services = Services::Current();
+        services.location = std::make_shared<LocalLocation>(latitudeLongitude);
+        // The web client a test installed stays: installing a set makes its client the engine's.
+        std::shared_ptr<engine::WebClient> web = engine::WebClient::SetCurrent(nullptr);
+        engine::WebClient::SetCurrent(web);
+        services.web = std::move(web);
+        Services::Install(std::move(services));
     }
 
     /// A detection object as the main scene has it; it starts on the first step when `autoStart`.

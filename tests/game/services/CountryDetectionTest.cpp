@@ -115,7 +115,7 @@ TEST_F(CountryDetectionTest, AServiceThatNeverAnswersIsGivenUpAfterEightSeconds)
 }
 
 TEST_F(CountryDetectionTest, TheDevicesLocationIsSentToReverseGeocodingWhenTheIpLookupFails) {
-    engine::LocationService::Device().Configure(std::pair{48.2, 16.37});
+    UseLocation(std::pair{48.2, 16.37});
     struct Case {
         const char* username;
         const char* request;
@@ -147,7 +147,7 @@ TEST_F(CountryDetectionTest, TheDevicesLocationIsSentToReverseGeocodingWhenTheIp
 }
 
 TEST_F(CountryDetectionTest, AnHtmlPageFromReverseGeocodingIsLoggedAndGivesUnknown) {
-    engine::LocationService::Device().Configure(std::pair{52.52, 13.405});
+    UseLocation(std::pair{52.52, 13.405});
     web->Answer("https://geo.test/countryCode*", 200, "<!DOCTYPE html><html>\x01 rate limit</html>");
     CountryDetection* d = Detect();
     EXPECT_TRUE(d->done);
@@ -159,7 +159,7 @@ TEST_F(CountryDetectionTest, AnHtmlPageFromReverseGeocodingIsLoggedAndGivesUnkno
 }
 
 TEST_F(CountryDetectionTest, ReverseGeocodingAnswersThatAreNoCodeEndInXX) {
-    engine::LocationService::Device().Configure(std::pair{52.52, 13.405});
+    UseLocation(std::pair{52.52, 13.405});
     for (std::string body : {std::string("D"), std::string("\xff\xfe garbage"), std::string("\0\0", 2)}) {
         web = std::make_shared<engine::FakeWebClient>();
         engine::WebClient::SetCurrent(web);
@@ -172,7 +172,7 @@ TEST_F(CountryDetectionTest, ReverseGeocodingAnswersThatAreNoCodeEndInXX) {
 }
 
 TEST_F(CountryDetectionTest, ALocationServiceThatNeverStartsIsGivenUpAfterTwentySeconds) {
-    engine::LocationService::Device().Configure(std::pair{52.52, 13.405});
+    UseLocation(std::pair{52.52, 13.405});
     engine::LocationService::Device().SetInitFrames(1000000);
     CountryDetection* d = AddDetection(kIp, kGeo);
     const double took = StepUntil([d] { return d->done; }, 60);
@@ -184,7 +184,7 @@ TEST_F(CountryDetectionTest, ALocationServiceThatNeverStartsIsGivenUpAfterTwenty
 }
 
 TEST_F(CountryDetectionTest, ALocationOfExactlyZeroZeroAsksNoService) {
-    engine::LocationService::Device().Configure(std::pair{0.0, 0.0});
+    UseLocation(std::pair{0.0, 0.0});
     CountryDetection* d = Detect();
     ExpectFailed(*d);
     EXPECT_EQ(web->requested(), std::vector<std::string>{kIpRequest});

@@ -4,6 +4,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/GameGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,11 @@ namespace {
 class LevelRecord : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::SetBackend(std::make_unique<engine::MemoryPrefsBackend>());
+        testsupport::ResetGameGlobals();
         level = scene.CreateObject("Level 12")->AddComponent<Level>();
         level->levelNo = 12;
     }
-    void TearDown() override { engine::PlayerPrefs::SetBackend(nullptr); }
+    void TearDown() override { testsupport::ReleaseGameGlobals(); }
 
     engine::Scene scene;
     Level* level = nullptr;

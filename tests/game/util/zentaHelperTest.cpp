@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "tests/support/GameGlobals.h"
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ struct ZentaHelperRoutines : ::testing::Test {
     Host* host = nullptr;
     Transform* mover = nullptr;
     void SetUp() override {
-        Time::Reset();
+        testsupport::ResetGameGlobals();
         host = scene.CreateObject("Host")->AddComponent<Host>();
         mover = scene.CreateObject("Mover")->transform();
     }

@@ -16,6 +16,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "tests/support/GameGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,7 @@ struct FigureQueue : ::testing::Test {
     std::vector<People*> clients;
 
     void SetUp() override {
-        Time::Reset();
-        Random::InitState(7);
-        GameManager::ResetStatics();
+        testsupport::ResetGameGlobals(7);
         Scene::SetActive(&scene);
         {
             auto build = scene.Build();
@@ -60,10 +59,7 @@ struct FigureQueue : ::testing::Test {
         }
         AttachClientArt(scene);
     }
-    void TearDown() override {
-        Scene::SetActive(nullptr);
-        GameManager::ResetStatics();
-    }
+    void TearDown() override { testsupport::ReleaseGameGlobals(); }
 
     /// One frame of the door camera; the calls stay until the next draw.
     const RecordingPainter& Draw() {

@@ -18,11 +18,12 @@ struct SdlInput : ::testing::Test {
     Keyboard keys;
     SdlInputBackend backend{[](Vector2 w) { return w * 2.f; }, touch, keys};
     std::vector<std::pair<char, Gesture>> seen;
+    engine::Subscription started, ended;
 
     void SetUp() override {
         backend.SetWindowSize(540, 960);
-        touch.OnTouchStart([this](const Gesture& g) { seen.push_back({'s', g}); });
-        touch.OnTouchEnd([this](const Gesture& g) { seen.push_back({'e', g}); });
+        started = touch.OnTouchStart([this](const Gesture& g) { seen.push_back({'s', g}); });
+        ended = touch.OnTouchEnd([this](const Gesture& g) { seen.push_back({'e', g}); });
     }
     static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
         SDL_Event e{};
