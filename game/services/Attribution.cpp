@@ -20,6 +20,10 @@ void Attribution::NameToken(const std::string& token, const std::string& name) {
     Names()[token] = name;
 }
 
+void Attribution::SetEnabled(bool on) {
+    Services::Current().attribution->SetEnabled(on);
+}
+
 std::string Attribution::EventName(const std::string& token) {
     if (token == levelCompleteToken) return kLevelCompleteName;
     if (auto it = Names().find(token); it != Names().end()) return it->second;

@@ -14,6 +14,8 @@ public:
     static constexpr const char* kLevelCompleteName = "Level Complete";
 
     static void TrackEvent(const std::string& token, const AnalyticsParams& callbackParams);
+    /// Switches the installed service on or off (the consent window's analytics answer).
+    static void SetEnabled(bool on);
 
     /// Gives the event a token stands for its name, which is what local logs keep instead of the token.
     static void NameToken(const std::string& token, const std::string& name);

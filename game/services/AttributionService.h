@@ -12,4 +12,10 @@ public:
     virtual ~AttributionService() = default;
     virtual void TrackEvent(const std::string& name, const std::string& token,
                             const AnalyticsParams& callbackParams) = 0;
+    /// Switches the service on or off; while off it sends nothing (the player declined analytics).
+    virtual void SetEnabled(bool on) { enabled_ = on; }
+    bool enabled() const { return enabled_; }
+
+private:
+    bool enabled_ = true;
 };

@@ -1,5 +1,8 @@
 #include "game/services/Custom_Ads_AB_Test.h"
 
+#include "game/services/Attribution.h"
+#include "game/services/ConsentSwitches.h"
+
 #include "game/progression/DailyQuest.h"
 #include "game/progression/LevelSelection.h"
 #include "game/save/SaveManager.h"
@@ -42,6 +45,8 @@ void Custom_Ads_AB_Test::Awake() {
     // The attribution service is started where the app installs it (app token, `environment`, verbose
     // log, sending in the background); the desktop build's local log needs no start of its own here.
     started_ = AdMediation::Current().WhenStarted([this] { ApplyValues(); });
+    analyticsConsent_ =
+        ConsentSwitches::analytics.Connect([](bool allowed) { Attribution::SetEnabled(allowed); });
 }
 
 void Custom_Ads_AB_Test::OnDestroy() {

@@ -55,4 +55,5 @@ private:
 
     static inline bool gottenValues = false;
     engine::Subscription started_;
+    engine::Subscription analyticsConsent_;
 };

@@ -7,5 +7,6 @@ LocalAttribution::LocalAttribution(const std::filesystem::path& saveDir, JsonLin
 
 void LocalAttribution::TrackEvent(const std::string& name, const std::string&,
                                   const AnalyticsParams& callbackParams) {
+    if (!enabled()) return;
     log_.Append(name, callbackParams);
 }

@@ -4,7 +4,9 @@
 #include "game/services/AdManager.h"
 #include "game/services/ConsentQuestion.h"
 #include "game/services/ConsentSwitches.h"
+#include "game/services/AttributionService.h"
 #include "game/services/GDPRWindow.h"
+#include "game/services/Services.h"
 #include "game/ui/ToggleControl.h"
 
 #include "engine/platform/Log.h"
@@ -94,6 +96,7 @@ TEST_F(ConsentScenario, AFirstRunInAConsentCountryIsHeldUntilTheQuestionIsAnswer
     EXPECT_FALSE(Shown("LimitData"));
     Click("Privacy/Analytics/Toggle");
     EXPECT_EQ(analytics, std::vector<bool>{false});
+    EXPECT_FALSE(Services::Current().attribution->enabled()) << "the attribution service is switched off";
     EXPECT_TRUE(Shown("LimitData"));
     Click("Privacy/BtnConfirm");
     EXPECT_EQ(Page(), "");
