@@ -26,6 +26,7 @@
 #include "game/shift/StarSystem.h"
 #include "game/shift/VisualAidItem.h"
 #include "game/ui/UIManager.h"
+#include "scenes/LevelListBuilder.h"
 #include "scenes/detail/UiControllers.h"
 
 #include "engine/anim/Animator.h"
@@ -375,25 +376,10 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     uim->fade = fade->AddComponent<engine::Animator>(scenes_detail::FadeController());
 
     // One level object per level record, every one switched off until it is played.
-    GameObject* levelsRoot = scene.CreateObject("Levels");
-    refs.root = levelsRoot;
-    engine::Image* bubbleImage =
-        gameplay->transform()->Find("MessageBubble")->gameObject()->GetComponent<engine::Image>();
-    for (const LevelCatalog::Entry& entry : catalog->levels) {
-        GameObject* levelObject = scene.CreateObject("Level " + std::to_string(entry.levelNo), levelsRoot);
-        levelObject->SetActive(false);
-        auto* level = levelObject->AddComponent<Level>();
-        auto* manager = levelObject->AddComponent<GameManager>();
-        LevelCatalog::Apply(entry, *level, *manager);
-        level->gameManager = manager;
-        manager->charSettings = settings;
-        manager->image = bubbleImage;
-        manager->particlesFight = fightParticles;
-        level->Load();
-        refs.levels.push_back(level);
-    }
-    refs.levelSelection->levelChunkA = refs.levels;
-    refs.levelSelection->levelChunkB = refs.levels;
+    LevelListParts levelParts{
+        settings, gameplay->transform()->Find("MessageBubble")->gameObject()->GetComponent<engine::Image>(),
+        fightParticles};
+    refs.levels = BuildLevelList(scene, *catalog, *refs.levelSelection, levelParts, refs.root);
 
     // The bouncer's hands with the cards and the clipboards, the door input and the camera's moves; the
     // rule boards go on the clipboards.
@@ -425,11 +411,8 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
 }
 
 std::vector<Level*> FindLevels(engine::Scene& scene) {
-    std::vector<Level*> out;
-    if (GameObject* root = scene.Find("Levels"))
-        for (engine::Transform* t : root->transform()->children())
-            if (auto* l = t->gameObject()->GetComponent<Level>()) out.push_back(l);
-    return out;
+    if (auto* selection = scene.FindObjectOfType<LevelSelection>(true)) return selection->levelChunkB;
+    return {};
 }
 
 bool StartLevelShift(engine::Scene& scene, int levelNo) {
@@ -437,7 +420,10 @@ bool StartLevelShift(engine::Scene& scene, int levelNo) {
     if (levelNo < 1 || levelNo > static_cast<int>(levels.size())) return false;
     Level* level = levels[static_cast<size_t>(levelNo - 1)];
     if (!level->gameManager) return false;
-    if (LevelSelection* selection = LevelSelection::Instance()) selection->currentLevelIndex = levelNo - 1;
+    if (LevelSelection* selection = LevelSelection::Instance()) {
+        selection->currentLevelIndex = levelNo - 1;
+        selection->NumberSlot(levelNo - 1);
+    }
     for (Level* other : levels)
         if (other != level) other->gameObject()->SetActive(false);
     level->gameObject()->SetActive(true);
