@@ -27,6 +27,7 @@
 #include "game/shift/VisualAidItem.h"
 #include "game/ui/UIManager.h"
 #include "scenes/LevelListBuilder.h"
+#include "scenes/ScoreWindowBuilder.h"
 #include "scenes/detail/UiControllers.h"
 
 #include "engine/anim/Animator.h"
@@ -354,20 +355,8 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     }
     uim->rulesWindow = rules;
 
-    // The results window.
-    GameObject* scoreObject = ui.Stretch("ScoreWindow", canvasObject, false);
-    {
-        auto* window = scoreObject->AddComponent<ScoreWindow>();
-        ui.Image(ui.Stretch("Panel", scoreObject), "", {0.05f, 0.03f, 0.08f, 0.9f});
-        window->earningsWindow = ui.Stretch("Earnings", scoreObject)->AddComponent<EarningsWindow>();
-        window->resultsWindow = ui.Stretch("Results", scoreObject)->AddComponent<ScoreResultsWindow>();
-        GameObject* starsObject = ui.Box("Stars", scoreObject, {0.5f, 0.f}, {600.f, 200.f}, {0.f, 500.f});
-        auto* stars = starsObject->AddComponent<StarSystem>();
-        stars->isAnimated = true;
-        stars->stars = ui.Stars(starsObject, 170.f, 30.f);
-        window->gameOverStar = stars;
-        uim->scoreWindow = window;
-    }
+    // The results window and the money and star counters.
+    uim->scoreWindow = BuildScoreWindow(scene, canvasObject, refs.levelSelection).window;
 
     // The fade over everything.
     GameObject* fade = ui.Stretch("Fade", canvasObject, false);
