@@ -294,6 +294,8 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
         GameObject* goalLabel = ui.Box("Goal", labels, {0.5f, 0.f}, {560.f, 40.f}, {100.f, 24.f});
         ui.Text(ui.Stretch("Normal", goalLabel), "", 30);
         ui.Text(ui.Stretch("XRay", goalLabel, false), "", 30);
+        uim->levelNumber = ui.Text(ui.Box("LevelNumber", labels, {0.f, 0.f}, {300.f, 50.f}, {40.f, 152.f}),
+                                   "", 32, engine::Text::Alignment::MiddleLeft, engine::Color::Hex(0xffc21c));
 
         GameObject* footer = ui.Box("Footer", gameplay, {0.5f, 1.f}, {1080.f, 120.f});
         ui.Image(footer, "footer", engine::Color::Hex(0x141018));

@@ -165,7 +165,7 @@ void BuildResultsPage(engine::Scene& s, GameObject* window, ScoreWindow* score) 
     results->useGlasses =
         ResultRow(s, rows, "UseGlasses", 2, engine::Localization::Get("Use unlocked glasses"));
     results->findAllItems =
-        ResultRow(s, rows, "FindAllItems", 0, engine::Localization::Get("Find all hidden items"));
+        ResultRow(s, rows, "FindAllItems", 0, engine::Localization::Get("Find all items"));
     results->findAllItems->gameObject()->SetActive(false);
 
     GameObject* extra = Box(s, "BtnExtraStar", page, {0.5f, 0.f}, {640, 170}, {-70, 1110});
@@ -193,8 +193,8 @@ void BuildEarningsPage(engine::Scene& s, GameObject* window, ScoreWindow* score,
     score->earningsWindow = earnings;
     Picture(Box(s, "Card", page, {0.5f, 0.f}, {960, 940}, {0, kCardTop}), "results_card");
     GameObject* rows = Stretch(s, "Rows", page);
-    earnings->earningsCustomers = EarningRow(s, rows, "Customers", 0, engine::Localization::Get("Clients"));
-    earnings->earningsXRay = EarningRow(s, rows, "XRay", 0, engine::Localization::Get("Hidden items found"));
+    earnings->earningsCustomers = EarningRow(s, rows, "Customers", 0, engine::Localization::Get("Customers"));
+    earnings->earningsXRay = EarningRow(s, rows, "XRay", 0, engine::Localization::Get("X-Ray night"));
     earnings->earningsBribe = EarningRow(s, rows, "Bribe", 1, engine::Localization::Get("Bribe"));
     earnings->earningsFight = EarningRow(s, rows, "Fight", 2, engine::Localization::Get("Fight"));
     earnings->earningsDrunk = EarningRow(s, rows, "Drunks", 3, engine::Localization::Get("Drunks"));

@@ -35,6 +35,7 @@ public:
     engine::GameObject* footer = nullptr; ///< child 3 of the gameplay canvas
     engine::Text* levelDay = nullptr;     ///< the HUD's night title
     engine::Text* levelTime = nullptr;    ///< the HUD's clock
+    engine::Text* levelNumber = nullptr;  ///< the HUD's "LEVEL" and the current level's number
     ScoreWindow* scoreWindow = nullptr;
     StarPreview* starPreview = nullptr;
     RulesWindow* rulesWindow = nullptr;

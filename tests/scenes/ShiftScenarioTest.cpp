@@ -330,8 +330,8 @@ TEST_F(GameLevels, FightsRejectBoardsAndLongQueuesPlayToTheirEnd) {
 TEST_F(GameLevels, LettingEveryoneInCostsAStarAndTheBonus) {
     OpenLevel(22);
     PlayShift([](People*) { return true; });
-    // Six right ones and two wrong ones on a night of eight: (6 - 2) x 2 = 8 of 12.
-    EXPECT_EQ(GameManager::Score(), 8);
+    // Six right ones and three wrong ones on a night of nine: (6 - 3) x 2 = 6 of 12.
+    EXPECT_EQ(GameManager::Score(), 6);
     EXPECT_EQ(StarSystem::GetStars(), 2);
     EXPECT_EQ(refs().ui->scoreWindow->resultsWindow->bonusStars, 0);
 }
