@@ -27,6 +27,7 @@
 #include "game/shift/VisualAidItem.h"
 #include "game/ui/UIManager.h"
 #include "scenes/LevelListBuilder.h"
+#include "scenes/LevelMenuBuilder.h"
 #include "scenes/ScoreWindowBuilder.h"
 #include "scenes/detail/UiControllers.h"
 
@@ -358,7 +359,8 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     uim->rulesWindow = rules;
 
     // The results window and the money and star counters.
-    uim->scoreWindow = BuildScoreWindow(scene, canvasObject, refs.levelSelection).window;
+    ScoreWindowRefs score = BuildScoreWindow(scene, canvasObject, refs.levelSelection);
+    uim->scoreWindow = score.window;
 
     // The fade over everything.
     GameObject* fade = ui.Stretch("Fade", canvasObject, false);
@@ -371,6 +373,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
         settings, gameplay->transform()->Find("MessageBubble")->gameObject()->GetComponent<engine::Image>(),
         fightParticles};
     refs.levels = BuildLevelList(scene, *catalog, *refs.levelSelection, levelParts, refs.root);
+    BuildLevelMenu(scene, canvasObject, *refs.levelSelection, score.counter);
 
     // The bouncer's hands with the cards and the clipboards, the door input and the camera's moves; the
     // rule boards go on the clipboards.

@@ -156,7 +156,7 @@ void BuildResultsPage(engine::Scene& s, GameObject* window, ScoreWindow* score) 
     GameObject* page = Stretch(s, "Results", window);
     auto* results = page->AddComponent<ScoreResultsWindow>();
     score->resultsWindow = results;
-    Picture(Box(s, "Card", page, {0.5f, 0.f}, {960, 940}, {0, kCardTop}), "results_card");
+    Picture(Box(s, "Card", page, {0.5f, 0.f}, {960, 640}, {0, kCardTop}), "results_card");
     GameObject* rows = Stretch(s, "Rows", page);
     results->noWrongGuests =
         ResultRow(s, rows, "NoWrongGuests", 0, engine::Localization::Get("No wrong guests"));
@@ -180,7 +180,7 @@ void BuildResultsPage(engine::Scene& s, GameObject* window, ScoreWindow* score) 
     score->imgStar = results->imgStar;
     results->btnExtra->onClick.AddListener([score] { score->OnClickExtraStar(); });
 
-    GameObject* next = Box(s, "BtnContinue", page, {0.5f, 0.f}, {520, 130}, {0, 1420}, false);
+    GameObject* next = Box(s, "BtnContinue", page, {0.5f, 0.f}, {520, 130}, {0, 1390}, false);
     engine::Button* cont = Button(next, "button_play");
     score->button = Label(Stretch(s, "Label", next), engine::Localization::Get("NEXT"), 48);
     cont->onClick.AddListener([score] { score->Next(); });
@@ -191,7 +191,9 @@ void BuildEarningsPage(engine::Scene& s, GameObject* window, ScoreWindow* score,
     GameObject* page = Stretch(s, "Earnings", window, false);
     auto* earnings = page->AddComponent<EarningsWindow>();
     score->earningsWindow = earnings;
-    Picture(Box(s, "Card", page, {0.5f, 0.f}, {960, 940}, {0, kCardTop}), "results_card");
+    GameObject* card = Box(s, "Card", page, {0.5f, 0.f}, {960, 640}, {0, kCardTop});
+    Picture(card, "results_card");
+    earnings->rowsCard = card;
     GameObject* rows = Stretch(s, "Rows", page);
     earnings->earningsCustomers = EarningRow(s, rows, "Customers", 0, engine::Localization::Get("Customers"));
     earnings->earningsXRay = EarningRow(s, rows, "XRay", 0, engine::Localization::Get("X-Ray night"));
@@ -207,7 +209,7 @@ void BuildEarningsPage(engine::Scene& s, GameObject* window, ScoreWindow* score,
     earnings->txtTotal = Label(Box(s, "Amount", total, {1.f, 0.5f}, {420, 110}, {-32, 0}), "$0", 64,
                                Align::MiddleRight, kGold);
 
-    GameObject* twice = Box(s, "BtnDoubleMoney", page, {0.5f, 0.f}, {760, 160}, {0, 1360});
+    GameObject* twice = Box(s, "BtnDoubleMoney", page, {0.5f, 0.f}, {760, 160}, {0, 1340});
     earnings->doubleMoney = Button(twice, "button_play");
     Picture(Box(s, "Icon", twice, {0.f, 0.5f}, {96, 96}, {36, -6}), "icon_video");
     Label(Box(s, "Label", twice, {0.f, 0.5f}, {300, 150}, {150, -6}), "", 48, Align::MiddleLeft);
@@ -216,16 +218,16 @@ void BuildEarningsPage(engine::Scene& s, GameObject* window, ScoreWindow* score,
     earnings->doubleMoney->onClick.AddListener([earnings] { earnings->OnClickDoubleMoney(); });
 
     engine::Button* home =
-        RoundButton(s, "BtnHome", page, -330, 1590, "icon_home", engine::Localization::Get("HOME"));
+        RoundButton(s, "BtnHome", page, -330, 1610, "icon_home", engine::Localization::Get("HOME"));
     home->onClick.AddListener([score] { score->homeRequested.Invoke(); });
-    GameObject* nextObject = Box(s, "BtnNext", page, {0.5f, 0.f}, {380, 150}, {0, 1590});
+    GameObject* nextObject = Box(s, "BtnNext", page, {0.5f, 0.f}, {380, 150}, {0, 1610});
     engine::Button* next = Button(nextObject, "button_play");
     Label(Stretch(s, "Label", nextObject), engine::Localization::Get("NEXT"), 52);
     next->onClick.AddListener([levels] {
         if (levels) levels->PlayNext();
     });
     engine::Button* replay =
-        RoundButton(s, "BtnReplay", page, 330, 1590, "icon_replay", engine::Localization::Get("REPLAY"));
+        RoundButton(s, "BtnReplay", page, 330, 1610, "icon_replay", engine::Localization::Get("REPLAY"));
     replay->onClick.AddListener([levels] {
         if (levels) levels->Replay();
     });
@@ -245,9 +247,9 @@ ScoreWindowRefs BuildScoreWindow(engine::Scene& scene, GameObject* canvas, Level
     GameObject* windowObject = Stretch(scene, "ScoreWindow", canvas, false);
     auto* window = windowObject->AddComponent<ScoreWindow>();
     refs.window = window;
-    Picture(Stretch(scene, "Panel", windowObject), "results_veil", {0.05f, 0.03f, 0.08f, 0.9f}, true);
-    window->lanscape = Picture(Box(scene, "Landscape", windowObject, {0.5f, 0.f}, {960, 420}, {0, 150}), "",
-                               {1.f, 1.f, 1.f, 0.45f});
+    // The club's own picture of the night fills the screen behind the veil.
+    window->lanscape = Picture(Stretch(scene, "Landscape", windowObject), "", engine::Color::white(), true);
+    Picture(Stretch(scene, "Panel", windowObject), "results_veil", {0.05f, 0.03f, 0.08f, 1.f}, true);
     Label(Box(scene, "Title", windowObject, {0.5f, 0.f}, {960, 110}, {0, 170}),
           engine::Localization::Get("SHIFT OVER!"), 88);
     GameObject* starsObject = Box(scene, "Stars", windowObject, {0.5f, 0.f}, {600, 200}, {0, 400});

@@ -17,7 +17,7 @@ struct ScoreWindowRefs {
 
 /// Builds "MainCanvas/ScoreWindow" (inactive) under `canvas` with its two pages, and the counters'
 /// component on the scene root object "MoneyCounter". Layout, kept stable for automation:
-///   ScoreWindow       0 Panel, 1 Landscape, 2 Title, 3 Stars, 4 Results, 5 Earnings, 6 Counters, 7 Confetti
+///   ScoreWindow       0 Landscape, 1 Panel, 2 Title, 3 Stars, 4 Results, 5 Earnings, 6 Counters, 7 Confetti
 ///   Results           0 Card, 1 Rows (NoWrongGuests, UseBeard, UseGlasses, FindAllItems),
 ///                     2 BtnExtraStar (0 Icon, 1 Label), 3 Badge (0 Text), 4 BtnContinue (shown after 2 s)
 ///   Earnings          0 Card, 1 Rows (Customers, XRay, Bribe, Fight, Drunks), 2 Total,

@@ -51,6 +51,18 @@ void EarningsWindow::PackRows() {
             rect->anchoredPosition.y = y;
         y += rowPitch;
     }
+    // The total follows the last row shown, and the card ends under it.
+    const float totalY = y + rowPitch * 0.25f;
+    float end = totalY;
+    if (txtTotal)
+        if (engine::GameObject* line = txtTotal->gameObject()->parent())
+            if (auto* rect = line->GetComponent<engine::RectTransform>()) {
+                rect->anchoredPosition.y = totalY;
+                end = totalY + rect->sizeDelta.y;
+            }
+    if (rowsCard)
+        if (auto* rect = rowsCard->GetComponent<engine::RectTransform>())
+            rect->sizeDelta.y = end + rowPitch * 0.5f - rect->anchoredPosition.y;
 }
 
 void EarningsWindow::Pay() {

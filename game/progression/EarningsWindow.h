@@ -35,6 +35,7 @@ public:
     /// Where the rows go: the shown rows are packed one under the other from `firstRowY` (page pixels)
     /// every `rowPitch`; a pitch of 0 leaves them where they are.
     float firstRowY = 0, rowPitch = 0;
+    engine::GameObject* rowsCard = nullptr; ///< the card behind the rows, sized to what they show
 
     /// A regular shift: the clients' pay, the bribe, the fight and the drunks; pays the total.
     void SetAll(int customer, bool bribeAccepted, bool didBribeHappen, int bribeAmount, bool fight,

@@ -73,7 +73,7 @@ void ScoreResultsWindow::Show() {
         // Without a video service the extra stars cannot be collected, so the offer is not made.
         btnExtra->gameObject()->SetActive(static_cast<bool>(RewardedVideoHook::show));
     }
-    if (imgStar) imgStar->gameObject()->SetActive(true);
+    if (imgStar) imgStar->gameObject()->SetActive(static_cast<bool>(RewardedVideoHook::show));
     if (showExtra_.IsRunning()) StopRoutine(showExtra_);
     showExtra_ = StartRoutine(ShowExtraUI(), "ShowExtraUI");
 }
