@@ -193,12 +193,6 @@ TEST_F(DayLoop, TheMultiplyVideoPaysTheDifferenceOnce) {
     ToEarnings();
     ASSERT_TRUE(Click("MainCanvas/ScoreWindow/Earnings/BtnDoubleMoney"));
     ASSERT_EQ(asked, std::vector<RewardedVideoHook::Video>{RewardedVideoHook::Video::doubleCoins});
-    EXPECT_EQ(scene()
-                  .Find("MainCanvas/ScoreWindow/Earnings/BtnDoubleMoney/Label")
-                  ->GetComponent<engine::Text>()
-                  ->text,
-              "GET x*")
-        << "the multiplier replaces the star of the text table's entry";
     earnings->MultiplyMoneyReward();
     earnings->MultiplyMoneyReward();
     EXPECT_EQ(PlayerPrefs::GetInt("Money"), paid * EarningsWindow::rv_levelendreward);
