@@ -76,10 +76,9 @@ LevelButton* BuildLevelButton(engine::Scene& s, GameObject* day, int k) {
     GameObject* stars = Box(s, "Stars", o, {0.5f, 1.f}, {180, 56}, {0, 28});
     auto* system = stars->AddComponent<StarSystem>();
     for (int i = 0; i < 3; ++i)
-        system->stars.push_back(Picture(
-            Box(s, "Star " + std::to_string(i), stars, {0.5f, 0.5f}, {54, 54},
-                {(static_cast<float>(i) - 1.f) * 56.f, i == 1 ? -8.f : 0.f}),
-            "star_off"));
+        system->stars.push_back(Picture(Box(s, "Star " + std::to_string(i), stars, {0.5f, 0.5f}, {54, 54},
+                                            {(static_cast<float>(i) - 1.f) * 56.f, i == 1 ? -8.f : 0.f}),
+                                        "star_off"));
     button->stars = stars;
     button->starSystem = system;
     return button;
@@ -93,7 +92,7 @@ void BuildLevelMenu(engine::Scene& scene, GameObject* canvas, LevelSelection& le
     view->scaleFrom = 0.92f;
     levels.levelMenu = menu;
     levels.levelMenuUIView = view;
-    Picture(Stretch(scene, "Scrim", menu), "screen_scrim", {0.06f, 0.03f, 0.12f, 1.f}, true);
+    Picture(Stretch(scene, "Scrim", menu), "", {0.07f, 0.04f, 0.13f, 1.f}, true);
     levels.txtWeeks = Label(Box(scene, "Title", menu, {0.5f, 0.f}, {700, 120}, {0, 120}), "", 84);
 
     GameObject* pages = Stretch(scene, "Pages", menu);
@@ -101,8 +100,8 @@ void BuildLevelMenu(engine::Scene& scene, GameObject* canvas, LevelSelection& le
     const int weeks = (days + kDaysPerWeek - 1) / kDaysPerWeek;
     std::vector<LevelButton*> all;
     for (int w = 0; w < weeks; ++w) {
-        GameObject* page = Box(scene, "Week " + std::to_string(w + 1), pages, {0.5f, 0.f}, {1080, 1500}, {0, 0},
-                               w == 0);
+        GameObject* page =
+            Box(scene, "Week " + std::to_string(w + 1), pages, {0.5f, 0.f}, {1080, 1500}, {0, 0}, w == 0);
         levels.weeks.push_back(page);
         for (int d = w * kDaysPerWeek; d < std::min(days, (w + 1) * kDaysPerWeek); ++d) {
             GameObject* day = Box(scene, "Day " + std::to_string(d + 1), page, {0.5f, 0.f}, {960, 190},
@@ -111,7 +110,8 @@ void BuildLevelMenu(engine::Scene& scene, GameObject* canvas, LevelSelection& le
             auto* content = day->AddComponent<LevelSelectContent>();
             content->txtDay = Label(Box(scene, "Day", day, {0.f, 0.5f}, {180, 180}, {0, 0}), "", 40);
             content->txtDay->lineSpacing = 0.9f;
-            for (int k = 0; k < kLevelsPerDay && d * kLevelsPerDay + k < static_cast<int>(levels.levelChunkB.size());
+            for (int k = 0;
+                 k < kLevelsPerDay && d * kLevelsPerDay + k < static_cast<int>(levels.levelChunkB.size());
                  ++k) {
                 LevelButton* b = BuildLevelButton(scene, day, k);
                 content->buttons.push_back(b);
@@ -129,8 +129,9 @@ void BuildLevelMenu(engine::Scene& scene, GameObject* canvas, LevelSelection& le
     GameObject* dots = Box(scene, "Dots", menu, {0.5f, 1.f}, {600, 40}, {0, -105});
     for (int w = 0; w < weeks; ++w) {
         const float x = (static_cast<float>(w) - static_cast<float>(weeks - 1) * 0.5f) * 56.f;
-        levels.weekDots.push_back(Picture(Box(scene, "Dot " + std::to_string(w + 1), dots, {0.5f, 0.5f}, {32, 32}, {x, 0}),
-                                          "week_dot", w == 0 ? levels.activeDot : levels.inactiveDot));
+        levels.weekDots.push_back(
+            Picture(Box(scene, "Dot " + std::to_string(w + 1), dots, {0.5f, 0.5f}, {32, 32}, {x, 0}),
+                    "week_dot", w == 0 ? levels.activeDot : levels.inactiveDot));
     }
     GameObject* close = Box(scene, "BtnClose", menu, {1.f, 0.f}, {120, 120}, {-40, 40});
     Button(close, "button_round")->onClick.AddListener([list] { list->CloseUI(); });

@@ -212,9 +212,9 @@ void BuildEarningsPage(engine::Scene& s, GameObject* window, ScoreWindow* score,
     GameObject* twice = Box(s, "BtnDoubleMoney", page, {0.5f, 0.f}, {760, 160}, {0, 1340});
     earnings->doubleMoney = Button(twice, "button_play");
     Picture(Box(s, "Icon", twice, {0.f, 0.5f}, {96, 96}, {36, -6}), "icon_video");
-    Label(Box(s, "Label", twice, {0.f, 0.5f}, {300, 150}, {150, -6}), "", 48, Align::MiddleLeft);
+    Label(Box(s, "Label", twice, {0.f, 0.5f}, {340, 150}, {150, -6}), "", 44, Align::MiddleLeft)->wrap = false;
     earnings->txtAdsDouble =
-        Label(Box(s, "Amount", twice, {1.f, 0.5f}, {300, 150}, {-40, -6}), "$0", 52, Align::MiddleRight);
+        Label(Box(s, "Amount", twice, {1.f, 0.5f}, {260, 150}, {-40, -6}), "$0", 52, Align::MiddleRight);
     earnings->doubleMoney->onClick.AddListener([earnings] { earnings->OnClickDoubleMoney(); });
 
     engine::Button* home =

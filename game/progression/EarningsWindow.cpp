@@ -60,9 +60,14 @@ void EarningsWindow::PackRows() {
                 rect->anchoredPosition.y = totalY;
                 end = totalY + rect->sizeDelta.y;
             }
+    end += rowPitch * 0.5f;
     if (rowsCard)
         if (auto* rect = rowsCard->GetComponent<engine::RectTransform>())
-            rect->sizeDelta.y = end + rowPitch * 0.5f - rect->anchoredPosition.y;
+            rect->sizeDelta.y = end - rect->anchoredPosition.y;
+    // The multiply offer sits just under the card.
+    if (doubleMoney)
+        if (auto* rect = doubleMoney->gameObject()->GetComponent<engine::RectTransform>())
+            rect->anchoredPosition.y = end + rowPitch * 0.6f;
 }
 
 void EarningsWindow::Pay() {

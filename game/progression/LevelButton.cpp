@@ -13,6 +13,8 @@ void LevelButton::ShowLocked() {
     if (txt) txt->text.clear();
     if (stars) stars->SetActive(false);
     if (btn) btn->interactable = false;
+    // A closed level reads as greyed out, not only as a lock on a live button.
+    if (auto* face = gameObject()->GetComponent<engine::Image>()) face->color = {0.5f, 0.45f, 0.6f, 1.f};
     if (imgLock) imgLock->gameObject()->SetActive(true);
 }
 
@@ -21,6 +23,7 @@ void LevelButton::ShowOpen(int number, int best) {
     if (starSystem) starSystem->SetStars(best);
     if (stars) stars->SetActive(true);
     if (btn) btn->interactable = true;
+    if (auto* face = gameObject()->GetComponent<engine::Image>()) face->color = engine::Color::white();
     if (imgLock) imgLock->gameObject()->SetActive(false);
 }
 
