@@ -3,6 +3,7 @@
 #include "game/door/InputManager.h"
 #include "game/progression/LevelButton.h"
 #include "game/progression/LevelSelectContent.h"
+#include "game/progression/ScoreWindow.h"
 #include "game/save/SaveManager.h"
 #include "game/services/Analytics.h"
 #include "game/shift/GameManager.h"
@@ -216,7 +217,10 @@ void LevelSelection::PlayNext() {
 
     UIManager* ui = UIManager::Instance();
     if (d1 != d2 || !At(nextLevelIndex)) {
-        if (ui) ui->HideGameplay();
+        if (ui) {
+            ui->HideGameplay();
+            if (ui->scoreWindow) ui->scoreWindow->Hide();
+        }
         dayEnded.Invoke();
         return;
     }

@@ -377,7 +377,9 @@ void GameManager::OnGameOver() {
     SetHintBool("Hide", true);
 
     const bool inside = level && level->levelTime == Level::LEVELTIME::_INSIDE;
-    if (level && level->levelTime == Level::LEVELTIME::_03_3am) {
+    // The last slot of a day (the 3 am level, or the x-ray night that takes its place) ends the day.
+    if (level &&
+        (level->levelTime == Level::LEVELTIME::_03_3am || level->levelTime == Level::LEVELTIME::_INSIDE)) {
         // The day is over: its job offer is used up.
         const std::string day = std::to_string(level->levelDay - 1);
         engine::PlayerPrefs::DeleteKey(SaveManager::joStarValueKey + day);

@@ -70,6 +70,7 @@ protected:
 TEST_F(DayLoop, AFirstDayPlaysNinePmMidnightAndTheXRayNightThenEndsAtHome) {
     int dayEnds = 0;
     auto sub = list()->dayEnded.Connect([&dayEnds] { ++dayEnds; });
+    PlayerPrefs::SetInt("JOStarValue0", 150); // the job taken for day 1
     list()->SetLastLevelPlayed();
     EXPECT_EQ(list()->NextLevelDay(), 1) << "a fresh install starts on day 1";
     list()->Play();
@@ -94,6 +95,7 @@ TEST_F(DayLoop, AFirstDayPlaysNinePmMidnightAndTheXRayNightThenEndsAtHome) {
         EXPECT_EQ(PlayerPrefs::GetInt("LastLevelPlayed"), s.levelNo);
         EXPECT_EQ(PlayerPrefs::GetInt("Level" + std::to_string(s.levelNo) + "locked"), 1) << "played is open";
         EXPECT_EQ(PlayerPrefs::GetInt("Level" + std::to_string(s.levelNo + 1) + "locked"), 1);
+        EXPECT_EQ(PlayerPrefs::HasKey("JOStarValue0"), s.levelNo < 3) << "the day's last shift uses up its job";
         ToEarnings();
         EXPECT_EQ(PlayerPrefs::GetInt("Money"), money) << "turning the page pays nothing more";
         ASSERT_TRUE(Click("MainCanvas/ScoreWindow/Earnings/BtnNext"));
