@@ -361,6 +361,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     // The results window and the money and star counters.
     ScoreWindowRefs score = BuildScoreWindow(scene, canvasObject, refs.levelSelection);
     uim->scoreWindow = score.window;
+    uim->scoreWindowBonus = score.bonusWindow;
 
     // The fade over everything.
     GameObject* fade = ui.Stretch("Fade", canvasObject, false);

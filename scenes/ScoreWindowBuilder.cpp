@@ -212,7 +212,8 @@ void BuildEarningsPage(engine::Scene& s, GameObject* window, ScoreWindow* score,
     GameObject* twice = Box(s, "BtnDoubleMoney", page, {0.5f, 0.f}, {760, 160}, {0, 1340});
     earnings->doubleMoney = Button(twice, "button_play");
     Picture(Box(s, "Icon", twice, {0.f, 0.5f}, {96, 96}, {36, -6}), "icon_video");
-    Label(Box(s, "Label", twice, {0.f, 0.5f}, {340, 150}, {150, -6}), "", 44, Align::MiddleLeft)->wrap = false;
+    Label(Box(s, "Label", twice, {0.f, 0.5f}, {340, 150}, {150, -6}), "", 44, Align::MiddleLeft)->wrap =
+        false;
     earnings->txtAdsDouble =
         Label(Box(s, "Amount", twice, {1.f, 0.5f}, {260, 150}, {-40, -6}), "$0", 52, Align::MiddleRight);
     earnings->doubleMoney->onClick.AddListener([earnings] { earnings->OnClickDoubleMoney(); });
@@ -237,16 +238,10 @@ void BuildEarningsPage(engine::Scene& s, GameObject* window, ScoreWindow* score,
     }
 }
 
-} // namespace
-
-ScoreWindowRefs BuildScoreWindow(engine::Scene& scene, GameObject* canvas, LevelSelection* levels) {
-    ScoreWindowRefs refs;
-    GameObject* counterObject = scene.CreateObject("MoneyCounter");
-    refs.counter = counterObject->AddComponent<MoneyCounter>();
-
-    GameObject* windowObject = Stretch(scene, "ScoreWindow", canvas, false);
+ScoreWindow* BuildWindow(engine::Scene& scene, GameObject* canvas, const std::string& name,
+                         LevelSelection* levels, MoneyCounter* counter) {
+    GameObject* windowObject = Stretch(scene, name, canvas, false);
     auto* window = windowObject->AddComponent<ScoreWindow>();
-    refs.window = window;
     // The club's own picture of the night fills the screen behind the veil.
     window->lanscape = Picture(Stretch(scene, "Landscape", windowObject), "", engine::Color::white(), true);
     Picture(Stretch(scene, "Panel", windowObject), "results_veil", {0.05f, 0.03f, 0.08f, 1.f}, true);
@@ -260,12 +255,28 @@ ScoreWindowRefs BuildScoreWindow(engine::Scene& scene, GameObject* canvas, Level
 
     BuildResultsPage(scene, windowObject, window);
     BuildEarningsPage(scene, windowObject, window, levels);
-    BuildCounters(scene, windowObject, refs.counter);
+    stars->earnings = window->earningsWindow->gameObject();
+    stars->buttonDouble = window->earningsWindow->doubleMoney->gameObject();
+    if (counter)
+        BuildCounters(scene, windowObject, counter);
+    else
+        Stretch(scene, "Counters", windowObject);
     GameObject* confetti = Stretch(scene, "Confetti", windowObject);
     for (int i = 0; i < 3; ++i)
         Box(scene, "Burst " + std::to_string(i), confetti, {0.5f, 0.f}, {300, 300},
             {(static_cast<float>(i) - 1.f) * 340.f, 360})
             ->AddComponent<ParticleBurst>();
     window->particleConfetti = confetti->transform();
+    return window;
+}
+
+} // namespace
+
+ScoreWindowRefs BuildScoreWindow(engine::Scene& scene, GameObject* canvas, LevelSelection* levels) {
+    ScoreWindowRefs refs;
+    GameObject* counterObject = scene.CreateObject("MoneyCounter");
+    refs.counter = counterObject->AddComponent<MoneyCounter>();
+    refs.window = BuildWindow(scene, canvas, "ScoreWindow", levels, refs.counter);
+    refs.bonusWindow = BuildWindow(scene, canvas, "ScoreWindowBonus", levels, nullptr);
     return refs;
 }

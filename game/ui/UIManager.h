@@ -37,6 +37,7 @@ public:
     engine::Text* levelTime = nullptr;    ///< the HUD's clock
     engine::Text* levelNumber = nullptr;  ///< the HUD's "LEVEL" and the current level's number
     ScoreWindow* scoreWindow = nullptr;
+    ScoreWindow* scoreWindowBonus = nullptr; ///< the bonus level's results, opened on its earnings page
     StarPreview* starPreview = nullptr;
     RulesWindow* rulesWindow = nullptr;
     Id* id = nullptr;                  ///< the male bouncer's ID card

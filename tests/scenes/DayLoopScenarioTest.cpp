@@ -241,6 +241,20 @@ TEST_F(DayLoop, TheEarningsPageAddsUpTheShift) {
     EXPECT_EQ(e->txtAdsDouble->text, "$1,500");
     EXPECT_EQ(EarningsWindow::coinPrize, 1200);
     EXPECT_FALSE(e->earningsCustomers->gameObject()->activeSelf());
+
+    // The bonus level's window opens on its earnings, one amount with no floor for the video.
+    ScoreWindow* bonus = refs().ui->scoreWindowBonus;
+    ASSERT_NE(bonus, nullptr);
+    bonus->Show();
+    bonus->Next();
+    EXPECT_FALSE(bonus->resultsWindow->gameObject()->activeSelf());
+    EXPECT_TRUE(bonus->earningsWindow->gameObject()->activeSelf());
+    PlayerPrefs::SetInt("Money", 0);
+    bonus->earningsWindow->SetAll(750);
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), 750);
+    EXPECT_EQ(EarningsWindow::coinPrize, 3000);
+    bonus->earningsWindow->SetAll(0);
+    EXPECT_EQ(bonus->earningsWindow->doubleTotal, 0);
 }
 
 TEST_F(DayLoop, TheResultsPageOffersTheBonusStarsOnce) {
