@@ -102,6 +102,13 @@ TEST_F(DayLoop, AFirstDayPlaysNinePmMidnightAndTheXRayNightThenEndsAtHome) {
         Step(2);
     }
     EXPECT_EQ(dayEnds, 1) << "the third shift ends the day";
+    int counted = 0;
+    for (int n = 1; n <= 3; ++n) {
+        const int stars = PlayerPrefs::GetInt("Level" + std::to_string(n) + "Stars");
+        EXPECT_EQ(stars, PlayerPrefs::GetInt("Level" + std::to_string(n) + "bestscore")) << "level " << n;
+        counted += stars;
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("StarCount"), counted) << "each shift's stars are counted once";
     EXPECT_EQ(list()->nextLevelIndex, 3);
     EXPECT_FALSE(refs().ui->gameplayCanvas->activeSelf());
     EXPECT_EQ(PlayerPrefs::GetInt("Level3bestscore"), refs().levels[2]->bestScore);
