@@ -156,7 +156,10 @@ void BuildResultsPage(engine::Scene& s, GameObject* window, ScoreWindow* score) 
     GameObject* page = Stretch(s, "Results", window);
     auto* results = page->AddComponent<ScoreResultsWindow>();
     score->resultsWindow = results;
-    Picture(Box(s, "Card", page, {0.5f, 0.f}, {960, 640}, {0, kCardTop}), "results_card");
+    results->rowsCard = Box(s, "Card", page, {0.5f, 0.f}, {960, 640}, {0, kCardTop});
+    Picture(results->rowsCard, "results_card");
+    results->cardHeight = 640;
+    results->cardHeightWithoutOffer = kRowsTop - kCardTop + 3 * kRowPitch + 40;
     GameObject* rows = Stretch(s, "Rows", page);
     results->noWrongGuests =
         ResultRow(s, rows, "NoWrongGuests", 0, engine::Localization::Get("No wrong guests"));

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -27,6 +28,16 @@ void Shown(ScoreResults* row, bool on) {
     if (row) row->gameObject()->SetActive(on);
 }
 } // namespace
+
+void ScoreResultsWindow::FitCard(bool offer) {
+    auto* card = rowsCard ? rowsCard->GetComponent<engine::RectTransform>() : nullptr;
+    if (!card || cardHeight <= 0) return;
+    card->sizeDelta.y = offer ? cardHeight : cardHeightWithoutOffer;
+    const float under = card->anchoredPosition.y + card->sizeDelta.y + 60.f;
+    for (engine::GameObject* o : extraUI)
+        if (auto* rect = o ? o->GetComponent<engine::RectTransform>() : nullptr)
+            rect->anchoredPosition.y = under;
+}
 
 void ScoreResultsWindow::SetBadge(int n) {
     const std::string plus = "+" + std::to_string(n);
@@ -68,12 +79,14 @@ void ScoreResultsWindow::Show() {
             SaveManager::LoadKey("Gender") == 1 ? "Use unlocked hairstyle" : "Use unlocked beard");
     for (engine::GameObject* o : extraUI)
         if (o) o->SetActive(false);
+    // Without a video service the extra stars cannot be collected, so the offer is not made.
+    const bool offer = static_cast<bool>(RewardedVideoHook::show);
     if (btnExtra) {
         btnExtra->interactable = true;
-        // Without a video service the extra stars cannot be collected, so the offer is not made.
-        btnExtra->gameObject()->SetActive(static_cast<bool>(RewardedVideoHook::show));
+        btnExtra->gameObject()->SetActive(offer);
     }
-    if (imgStar) imgStar->gameObject()->SetActive(static_cast<bool>(RewardedVideoHook::show));
+    if (imgStar) imgStar->gameObject()->SetActive(offer);
+    FitCard(offer);
     if (showExtra_.IsRunning()) StopRoutine(showExtra_);
     showExtra_ = StartRoutine(ShowExtraUI(), "ShowExtraUI");
 }

@@ -28,6 +28,10 @@ public:
     std::vector<engine::GameObject*> extraUI;
     float secondsUntilNext = 2.f;
     int bonusStars = 0; ///< stars the extra-star video grants
+    /// The card behind the rows and the offer: it is `cardHeight` tall with the offer and
+    /// `cardHeightWithoutOffer` when no video can be offered, and the delayed controls sit under it.
+    engine::GameObject* rowsCard = nullptr;
+    float cardHeight = 0, cardHeightWithoutOffer = 0;
 
     /// A regular shift: `_bonusStars` is 1 when every decision was right.
     void SetAll(int stars, int _bonusStars, bool unlockedBeard, bool unlockedGlasses);
@@ -38,6 +42,7 @@ public:
 
 private:
     void SetBadge(int n);
+    void FitCard(bool offer);
     engine::Routine ShowExtraUI();
     engine::RoutineHandle showExtra_;
 };
