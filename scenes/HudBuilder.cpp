@@ -60,6 +60,8 @@ void BuildButtonsAndLabels(UiBuilder& ui, GameObject* gameplay, UIManager& uim) 
     GameObject* goalLabel = ui.Box("Goal", labels, {0.5f, 0.f}, {560.f, 40.f}, {100.f, 24.f});
     ui.Text(ui.Stretch("Normal", goalLabel), "", 30);
     ui.Text(ui.Stretch("XRay", goalLabel, false), "", 30);
+    uim.levelNumber = ui.Text(ui.Box("LevelNumber", labels, {0.f, 0.f}, {300.f, 50.f}, {40.f, 152.f}), "", 32,
+                              engine::Text::Alignment::MiddleLeft, engine::Color::Hex(0xffc21c));
 }
 
 void BuildRuleStrip(UiBuilder& ui, GameObject* gameplay, UIManager& uim) {

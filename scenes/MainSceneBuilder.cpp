@@ -16,9 +16,10 @@
 #include "scenes/DoorBuilder.h"
 #include "scenes/DoorWorldBuilder.h"
 #include "scenes/HudBuilder.h"
-#include "scenes/LevelsBuilder.h"
-#include "scenes/ResultsBuilder.h"
+#include "scenes/LevelListBuilder.h"
+#include "scenes/LevelMenuBuilder.h"
 #include "scenes/RulesWindowBuilder.h"
+#include "scenes/ScoreWindowBuilder.h"
 #include "scenes/ShiftSubscribers.h"
 #include "scenes/WorldArt.h"
 #include "scenes/detail/UiBuilder.h"
@@ -118,16 +119,17 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     GameObject* canvas = BuildMainCanvas(scene, refs);
     GameObject* gameplay = BuildHud(ui, canvas, uim, *refs.ads);
     uim.rulesWindow = BuildRulesWindow(ui, canvas, gameplay);
-    uim.scoreWindow = BuildResultsWindow(ui, canvas);
+    // The results windows and the money and star counters.
+    const ScoreWindowRefs score = BuildScoreWindow(scene, canvas, refs.levelSelection);
+    uim.scoreWindow = score.window;
+    uim.scoreWindowBonus = score.bonusWindow;
     GameObject* fade = BuildFade(ui, canvas, uim);
 
-    LevelShared shared{
+    LevelListParts levelParts{
         settings, gameplay->transform()->Find("MessageBubble")->gameObject()->GetComponent<engine::Image>(),
         world.fightParticles, uim.fade};
-    refs.levels = BuildLevels(scene, *catalog, shared);
-    refs.root = scene.Find("Levels");
-    refs.levelSelection->levelChunkA = refs.levels;
-    refs.levelSelection->levelChunkB = refs.levels;
+    refs.levels = BuildLevelList(scene, *catalog, *refs.levelSelection, levelParts, refs.root);
+    BuildLevelMenu(scene, canvas, *refs.levelSelection, score.counter);
 
     DoorRig::Options door;
     door.dataDir = options.dataDir;
@@ -151,11 +153,8 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
 }
 
 std::vector<Level*> FindLevels(engine::Scene& scene) {
-    std::vector<Level*> out;
-    if (GameObject* root = scene.Find("Levels"))
-        for (engine::Transform* t : root->transform()->children())
-            if (auto* l = t->gameObject()->GetComponent<Level>()) out.push_back(l);
-    return out;
+    if (auto* selection = scene.FindObjectOfType<LevelSelection>(true)) return selection->levelChunkB;
+    return {};
 }
 
 bool StartLevelShift(engine::Scene& scene, int levelNo) {
@@ -163,7 +162,10 @@ bool StartLevelShift(engine::Scene& scene, int levelNo) {
     if (levelNo < 1 || levelNo > static_cast<int>(levels.size())) return false;
     Level* level = levels[static_cast<size_t>(levelNo - 1)];
     if (!level->gameManager) return false;
-    if (LevelSelection* selection = LevelSelection::Instance()) selection->currentLevelIndex = levelNo - 1;
+    if (LevelSelection* selection = LevelSelection::Instance()) {
+        selection->currentLevelIndex = levelNo - 1;
+        selection->NumberSlot(levelNo - 1);
+    }
     for (Level* other : levels)
         if (other != level) other->gameObject()->SetActive(false);
     level->gameObject()->SetActive(true);

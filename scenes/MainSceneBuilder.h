@@ -31,7 +31,8 @@ struct MainSceneOptions {
 };
 
 /// The objects of the main scene that the app and tests reach directly. Everything is also reachable by
-/// name: "Main Camera", "GameController", "Clients/Client (3)", "Levels/Level 12", "MainCanvas/...".
+/// name: "Main Camera", "GameController", "Clients/Client (3)", "Levels/Level 11", "Levels/Level XRay",
+/// "MainCanvas/...".
 struct MainSceneRefs {
     engine::GameObject* root = nullptr; ///< "Levels", the parent of the level objects
     engine::Camera* camera = nullptr;   ///< the door camera, tagged "MainCamera"
@@ -40,7 +41,7 @@ struct MainSceneRefs {
     UIManager* ui = nullptr;
     AdManager* ads = nullptr;
     engine::Canvas* canvas = nullptr; ///< "MainCanvas"
-    std::vector<Level*> levels;       ///< in level order
+    std::vector<Level*> levels;       ///< in slot order: the x-ray record in every third slot
     DoorRig door;                     ///< the bouncer's hands, cards, door input and camera moves
 };
 
@@ -54,14 +55,16 @@ struct MainSceneRefs {
 ///   Gameplay          the gameplay screen: 0 ProgressBar, 1 StarPreview, 2 HUD (0 BtnID, 1 BtnRules,
 ///                     2 BtnHint, 3 BtnPause, 4 Labels), 3 Footer, 4 RuleStrip, 5 MessageBubble, 6 Hint
 ///   RulesWindow       the rules shown before every shift; "RulesWindow/BtnClose" opens the door
-///   ScoreWindow       the results: Earnings, Results, Stars
+///   ScoreWindow       the results and earnings of a shift, ScoreWindowBonus those of the bonus level
+///                     (layout in ScoreWindowBuilder.h)
+///   LevelMenu         the level menu (layout in LevelMenuBuilder.h)
 ///   Fade              the screen fade
 ///   GlowFeedBack, SwipeMask   the door's admission glow and swipe label
 /// The rule boards sit on the bouncers' clipboards ("Main Camera/DoorHands/HandsMale/LeftHand/Clipboard/
 /// Board", and the same under "HandsFemale/Arms"), as world canvases.
 MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& options);
 
-/// The level objects' records of a built main scene, in level order.
+/// The level list of a built main scene, in slot order (the x-ray record in every third slot).
 std::vector<Level*> FindLevels(engine::Scene& scene);
 
 /// Starts level `levelNo`'s shift at once, as the command line's level option does right after start-up:

@@ -153,7 +153,9 @@ void HideHint(const ShiftResult&) {
 }
 
 void UseUpJobOffer(const ShiftResult& r) {
-    if (!r.hasLevel || r.levelTime != Level::LEVELTIME::_03_3am) return;
+    // The last slot of a day (the 3 am level, or the x-ray night that takes its place) ends the day.
+    if (!r.hasLevel || (r.levelTime != Level::LEVELTIME::_03_3am && r.levelTime != Level::LEVELTIME::_INSIDE))
+        return;
     // The day is over: its job offer is used up.
     const std::string day = std::to_string(r.levelDay - 1);
     engine::PlayerPrefs::DeleteKey(SaveKeys::jobOfferStarValue + day);

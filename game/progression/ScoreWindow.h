@@ -1,20 +1,45 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/signal/Signal.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+class Transform;
+} // namespace engine
 
 class EarningsWindow;
 class ScoreResultsWindow;
 class StarSystem;
 
-/// The results window of a regular shift: its pages and the stars of the game-over view. Only showing
-/// and hiding exist so far; the pages come with the results windows.
+/// The two-page results window of one kind of shift: page one the stars and bonus achievements, page two
+/// the earnings.
 class ScoreWindow : public engine::Component {
 public:
+    StarSystem* gameOverStar = nullptr; ///< the big stars (animated)
     EarningsWindow* earningsWindow = nullptr;
     ScoreResultsWindow* resultsWindow = nullptr;
-    StarSystem* gameOverStar = nullptr; ///< the stars of the game-over view (animated)
+    engine::Image* lanscape = nullptr;             ///< the picture of the club behind the window
+    engine::Text* button = nullptr;                ///< label of page one's continue control
+    engine::Transform* particleConfetti = nullptr; ///< three confetti bursts as children 0, 1, 2
+    engine::Button* btnExtra = nullptr;
+    engine::Image* imgStar = nullptr;
+    bool extraStarCollected = false; ///< the bonus stars of this shift were paid
+    /// The earnings page's Home control: the screen flow shows the home screen.
+    engine::Signal<> homeRequested;
 
-    void Show() { gameObject()->SetActive(true); }
-    void Hide() { gameObject()->SetActive(false); }
+    /// Opens page one over the club.
+    void Show();
+    /// Page one's continue control: page two.
+    void Next();
+    void Hide();
+    bool IsActive() const;
+    /// The extra-star control: asks for the rewarded video.
+    void OnClickExtraStar();
+    /// The extra-star video was watched: pays the bonus stars once.
+    void ExtraStar();
 };

@@ -223,14 +223,34 @@ LevelCatalog LevelCatalog::Parse(std::string_view text, const std::string& sourc
         throw engine::DataError(sourceName, "field levels", "must be a list of at least one level");
 
     LevelCatalog catalog;
+    if (auto x = doc.find("xRayLevel"); x != doc.end()) {
+        // The one record every third slot shares; it takes each slot's number when it is played, so it is
+        // written with the number of the first slot it fills.
+        EntryReader reader(sourceName, 3, *x);
+        Entry e = reader.Read();
+        if (e.levelTime != Level::LEVELTIME::_INSIDE) reader.Fail("levelTime", "must be _INSIDE (xRayLevel)");
+        if (e.levelNo != 3) reader.Fail("levelNo", "must be 3 (xRayLevel: the first slot it fills)");
+        if (e.levelDay != 1) reader.Fail("levelDay", "must be 1 (xRayLevel: the first day it plays)");
+        catalog.xRayLevel = std::move(e);
+    }
+    for (auto key = doc.begin(); key != doc.end(); ++key)
+        if (key.key() != "levels" && key.key() != "xRayLevel")
+            throw engine::DataError(sourceName, "field " + key.key(), "unknown field");
+
+    // Levels are numbered by their slot and come three to a day: the level list, the saved keys and the
+    // day's job offer all rely on it. With an x-ray record the list holds only the 9 pm and midnight
+    // levels, since the x-ray night takes every third slot.
+    const bool xraySlots = catalog.xRayLevel.has_value();
+    int position = 0;
     for (size_t i = 0; i < it->size(); ++i) {
-        int position = static_cast<int>(i) + 1;
+        position += 1;
+        if (xraySlots && position % 3 == 0) position += 1;
         EntryReader reader(sourceName, position, (*it)[i]);
         Entry e = reader.Read();
-        // Levels are numbered along the list and come three to a day: the level list, the saved keys and
-        // the day's job offer all rely on it.
         if (e.levelNo != position)
-            reader.Fail("levelNo", "must be " + std::to_string(position) + " (its place in the list)");
+            reader.Fail("levelNo", "must be " + std::to_string(position) +
+                                       (xraySlots ? " (its slot: the x-ray night takes every third)"
+                                                  : " (its place in the list)"));
         int day = (position + 2) / 3;
         if (e.levelDay != day)
             reader.Fail("levelDay",
@@ -247,7 +267,24 @@ LevelCatalog LevelCatalog::Parse(std::string_view text, const std::string& sourc
         }
         catalog.levels.push_back(std::move(e));
     }
+    // A day cut short would leave a slot of the list with no level to play.
+    if (xraySlots && position % 3 != 2)
+        throw engine::DataError(sourceName, "field levels",
+                                "ends inside day " + std::to_string((position + 2) / 3) +
+                                    ": every day needs its 9 pm and midnight levels");
     return catalog;
+}
+
+int LevelCatalog::SlotCount() const {
+    if (!xRayLevel) return static_cast<int>(levels.size());
+    return static_cast<int>(levels.size()) / 2 * 3;
+}
+
+const LevelCatalog::Entry* LevelCatalog::AtSlot(int index) const {
+    if (index < 0 || index >= SlotCount()) return nullptr;
+    if (!xRayLevel) return &levels[static_cast<size_t>(index)];
+    if (index % 3 == 2) return &*xRayLevel;
+    return &levels[static_cast<size_t>(index / 3 * 2 + index % 3)];
 }
 
 void LevelCatalog::Apply(const Entry& entry, Level& level, GameManager& manager) {
@@ -265,6 +302,7 @@ void LevelCatalog::Apply(const Entry& entry, Level& level, GameManager& manager)
 int LevelCatalog::MaxClients() const {
     int most = 0;
     for (const Entry& e : levels) most = std::max(most, e.clientsInLevel);
+    if (xRayLevel) most = std::max(most, xRayLevel->clientsInLevel);
     return most;
 }
 

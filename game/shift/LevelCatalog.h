@@ -4,6 +4,7 @@
 #include "game/clients/Rule.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,12 @@ class GameManager;
 ///                     "rules": [ { "ruleType": "age", "characterNumber": 1, "icon": "rule_age",
 ///                                  "clotheType": "any",          (optional)
 ///                                  "colors": ["white"] } ] },    (optional)
-///                 ... ] }
+///                 ... ],
+///       "xRayLevel": { ... } }                              (optional)
+///
+/// With an "xRayLevel" record (levelTime "_INSIDE", numbered 3 on day 1, the first slot it fills) the x-ray
+/// night takes the third slot of every day, and "levels" lists only the 9 pm and midnight levels,
+/// numbered by their slot: 1, 2, 4, 5, 7, 8, ...
 ///
 /// Loading checks everything a shift relies on, so that a broken file stops start-up with one clear
 /// message (file, level, field, reason) instead of a crash or an unplayable night: every field present
@@ -61,7 +67,14 @@ public:
     /// The controller kinds the scene builder knows how to create.
     static inline std::vector<std::string> controllerKinds{"GameManager"};
 
-    std::vector<Entry> levels;
+    std::vector<Entry> levels;      ///< in slot order
+    std::optional<Entry> xRayLevel; ///< the record of every third slot, if the file has one
+
+    /// The number of slots of the level list: every day has three.
+    int SlotCount() const;
+    /// The record that plays in list index `index` (the x-ray record in every third slot when there is
+    /// one); null outside the list.
+    const Entry* AtSlot(int index) const;
 
     /// Reads and checks a level file. Throws `engine::DataError` naming the file.
     static LevelCatalog Load(const std::filesystem::path& file);

@@ -131,32 +131,51 @@ void Requirements::Set(bool status, const std::vector<Rule>& rules) {
         if (!age->iconRule.empty() && ShowIcon(0, age->iconRule.iconImage, engine::Color::white())) next = 1;
     }
 
-    if (status) {
-        const Character_Settings* settings = GameManager::instance && GameManager::instance->charSettings
-                                                 ? GameManager::instance->charSettings.get()
-                                                 : nullptr;
-        for (const Rule& r : rules) {
-            if (r.ruleType != Rule::RuleType::clothes) continue;
-            Fill(next, ClothesText(r));
-            if (r.iconRule.empty()) continue;
-            const Rule::Colors c = r.color();
-            engine::Color tint = engine::Color::white();
-            const int index = static_cast<int>(c);
-            if (c != Rule::Colors::blackAndWhite && c != Rule::Colors::anyBlue &&
-                c != Rule::Colors::anyGreen && settings && index >= 0 &&
-                index < static_cast<int>(settings->m_clothesColors.size()))
-                tint = settings->m_clothesColors[static_cast<size_t>(index)];
-            if (ShowIcon(next, r.iconRule.iconImage, tint)) ++next;
-        }
+    // Dress codes on both boards: an ACCEPT board names the colour a garment must have, a REJECT board
+    // the colour that is refused, so a player can read the rule without the icon's tint.
+    const Character_Settings* settings = GameManager::instance && GameManager::instance->charSettings
+                                             ? GameManager::instance->charSettings.get()
+                                             : nullptr;
+    for (const Rule& r : rules) {
+        if (r.ruleType != Rule::RuleType::clothes) continue;
+        Fill(next, ClothesText(r));
+        if (r.iconRule.empty()) continue;
+        const Rule::Colors c = r.color();
+        engine::Color tint = engine::Color::white();
+        const int index = static_cast<int>(c);
+        if (c != Rule::Colors::blackAndWhite && c != Rule::Colors::anyBlue && c != Rule::Colors::anyGreen &&
+            settings && index >= 0 && index < static_cast<int>(settings->m_clothesColors.size()))
+            tint = settings->m_clothesColors[static_cast<size_t>(index)];
+        if (ShowIcon(next, r.iconRule.iconImage, tint)) ++next;
     }
 
+    // Under "ACCEPT:" an entry says who may come in, under "REJECT:" who may not, so neither heading
+    // meets a "no" of its own.
     if (find(Rule::RuleType::fakeID)) {
-        Fill(next, Localize("No Fake ID's"));
+        Fill(next, Localize(status ? "Real IDs only" : "Fake IDs"));
         if (ShowIcon(next, sprFakeID, engine::Color::white())) ++next;
     }
     if (find(Rule::RuleType::drunk)) {
-        Fill(next, Localize("No drunks"));
-        ShowIcon(next, sprSober, engine::Color::white());
+        Fill(next, Localize(status ? "Sober clients only" : "Drunks"));
+        if (ShowIcon(next, sprSober, engine::Color::white())) ++next;
+    }
+    // Every icon of the in-play strip is named on the board too.
+    struct Named {
+        Rule::RuleType type;
+        const char* accept;
+        const char* reject;
+    };
+    static constexpr Named kNamed[] = {
+        {Rule::RuleType::hobo, "No homeless clients", "Homeless clients"},
+        {Rule::RuleType::edgy, "Unarmed clients only", "Armed clients"},
+        {Rule::RuleType::fight, "Break up fights", "Break up fights"},
+        {Rule::RuleType::xrays, "Scan for hidden weapons", "Scan for hidden weapons"},
+    };
+    for (const Named& n : kNamed) {
+        const Rule* r = find(n.type);
+        if (!r || r->iconRule.empty()) continue;
+        Fill(next, Localize(status ? n.accept : n.reject));
+        if (ShowIcon(next, r->iconRule.iconImage, engine::Color::white())) ++next;
     }
 }
 

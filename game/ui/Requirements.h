@@ -25,8 +25,8 @@ public:
     engine::Text* txtBonusLevel = nullptr;
     engine::Text* txtStatus = nullptr;
     std::vector<engine::GameObject*> clipboardIcons; ///< entry slots, in display order
-    std::string sprSober = "icon_sober";             ///< icon of "No drunks"
-    std::string sprFakeID = "icon_fake_id";          ///< icon of "No Fake ID's"
+    std::string sprSober = "icon_sober";             ///< icon of the drunks entry
+    std::string sprFakeID = "icon_fake_id";          ///< icon of the fake-ID entry
 
     static inline const engine::Color acceptBlue{0.f, 0.3098039f, 1.f, 1.f};
     static inline const engine::Color denyRed{1.f, 0.f, 0.47058824f, 1.f};

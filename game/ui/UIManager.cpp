@@ -4,6 +4,8 @@
 #include "game/clients/Id.h"
 #include "game/door/InputManager.h"
 #include "game/progression/DailyQuest.h"
+#include "game/progression/LevelSelection.h"
+#include "game/shift/Level.h"
 #include "game/progression/ScoreWindow.h"
 #include "game/ui/Requirements.h"
 #include "game/ui/RulesWindow.h"
@@ -118,6 +120,13 @@ void UIManager::SetLevelName(int day, int t) {
     const std::string clock = GetTime(t);
     if (levelDay) levelDay->text = title;
     if (levelTime) levelTime->text = clock;
+    if (levelNumber) {
+        const LevelSelection* list = LevelSelection::Instance();
+        const Level* current = list ? list->GetCurrentLevel() : nullptr;
+        levelNumber->text = current
+                                ? engine::Localization::Get("LEVEL") + " " + std::to_string(current->levelNo)
+                                : std::string{};
+    }
     if (rulesWindow) {
         if (rulesWindow->txtLevelDay) rulesWindow->txtLevelDay->text = title;
         if (rulesWindow->txtLevelTime) rulesWindow->txtLevelTime->text = clock;

@@ -35,7 +35,9 @@ public:
     engine::GameObject* footer = nullptr; ///< child 3 of the gameplay canvas
     engine::Text* levelDay = nullptr;     ///< the HUD's night title
     engine::Text* levelTime = nullptr;    ///< the HUD's clock
+    engine::Text* levelNumber = nullptr;  ///< the HUD's "LEVEL" and the current level's number
     ScoreWindow* scoreWindow = nullptr;
+    ScoreWindow* scoreWindowBonus = nullptr; ///< the bonus level's results, opened on its earnings page
     StarPreview* starPreview = nullptr;
     RulesWindow* rulesWindow = nullptr;
     Id* id = nullptr;                  ///< the male bouncer's ID card

@@ -190,7 +190,7 @@ private:
 } // namespace
 
 TEST(AppProcess, ABotPlaysWholeShiftsThroughThePipeAndEarnsWhatItsDecisionsEarn) {
-    for (int level : {1, 2, 8, 14}) {
+    for (int level : {1, 2, 7, 14}) {
         SCOPED_TRACE("level " + std::to_string(level));
         fs::path save = TempDir("bot" + std::to_string(level));
         PipedGame game({"--headless", "--level", std::to_string(level), "--seed", "11", "--script", "-",

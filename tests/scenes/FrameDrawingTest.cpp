@@ -44,3 +44,36 @@ TEST_F(FrameDrawing, TheQueueTheIdCardAndTheHudAreDrawnWhereTheyBelong) {
     ASSERT_NE(day, nullptr) << "the HUD shows the day";
     EXPECT_LT(day->bounds.yMax(), 300.f) << "the HUD sits at the top";
 }
+
+TEST_F(FrameDrawing, TheResultsAndEarningsPagesDrawTheirWordsOnScreenInOrder) {
+    OpenLevel(1);
+    PlayShiftPerfectly();
+    StepSeconds(2.5f);
+    engine::SdlRenderTargetPainters targets;
+    {
+        engine::RecordingPainter painter;
+        DrawFrame(scene(), painter, &targets);
+        const auto* title = painter.FindText("SHIFT OVER!");
+        const auto* row = painter.FindText("No wrong guests");
+        const auto* next = painter.FindText("NEXT");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(next, nullptr) << "the way on shows after its delay";
+        EXPECT_LT(title->bounds.yMax(), row->bounds.y);
+        EXPECT_LT(row->bounds.yMax(), next->bounds.y);
+        EXPECT_LT(next->bounds.yMax(), 1920.f);
+    }
+    scene().Find("MainCanvas/ScoreWindow/Results/BtnContinue")->GetComponent<engine::Button>()->Click();
+    StepSeconds(2.5f);
+    engine::RecordingPainter painter;
+    DrawFrame(scene(), painter, &targets);
+    const auto* customers = painter.FindText("Customers");
+    const auto* total = painter.FindText("TOTAL");
+    const auto* home = painter.FindText("HOME");
+    ASSERT_NE(customers, nullptr);
+    ASSERT_NE(total, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_LT(customers->bounds.yMax(), total->bounds.y) << "the total comes under the rows";
+    EXPECT_LT(total->bounds.yMax(), home->bounds.y);
+    EXPECT_EQ(painter.FindText("No wrong guests"), nullptr) << "page one has gone";
+}

@@ -28,13 +28,20 @@ TEST_F(MainScene, BuildsTheDoorFromTheLevelFile) {
     EXPECT_EQ(refs().gameController->clientPool.size(), 18u);
     EXPECT_EQ(scene().Find("Clients/Client (17)")->GetComponent<People>(),
               refs().gameController->clientPool[17]);
-    for (int n : {1, 30, 60}) {
+    for (int n : {1, 29, 59}) {
         Level* level = refs().levels[size_t(n - 1)];
         EXPECT_EQ(level->gameObject()->name, "Level " + std::to_string(n));
         EXPECT_EQ(level->levelNo, n);
         EXPECT_FALSE(level->gameObject()->activeSelf());
         ASSERT_NE(level->gameManager, nullptr);
         EXPECT_NE(level->gameManager->id, nullptr) << "the door's cards are wired to every shift";
+    }
+    // The third slot of every day is the one x-ray record.
+    for (int n : {3, 30, 60}) {
+        Level* level = refs().levels[size_t(n - 1)];
+        EXPECT_EQ(level->gameObject()->name, "Level XRay");
+        EXPECT_EQ(level->levelTime, Level::LEVELTIME::_INSIDE);
+        EXPECT_EQ(level, refs().levelSelection->xRayLevel);
     }
     EXPECT_EQ(FindLevels(scene()), refs().levels);
     // Every board sits on a bouncer's clipboard.

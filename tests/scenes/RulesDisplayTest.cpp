@@ -67,30 +67,59 @@ TEST_F(RuleBoard, AnAcceptBoardListsAgeDressCodeAndFakeIdsInOrder) {
     EXPECT_EQ(board->SlotText(1), "red shirts");
     EXPECT_EQ(IconOf(1), "rule_shirt");
     EXPECT_EQ(TintOf(1), Character_Settings::Default()->m_clothesColors[3]);
-    EXPECT_EQ(board->SlotText(2), "No Fake ID's");
+    EXPECT_EQ(board->SlotText(2), "Real IDs only");
     EXPECT_EQ(IconOf(2), board->sprFakeID);
     for (int s = 0; s < 3; ++s) EXPECT_TRUE(board->SlotShown(s)) << s;
     EXPECT_FALSE(board->SlotShown(3));
 }
 
-TEST_F(RuleBoard, ARejectBoardLeavesTheDressCodeToTheStrip) {
+TEST_F(RuleBoard, ARejectBoardNamesTheRefusedColourAndWhoIsTurnedAway) {
     board->Set(false, {R(RT::age, "rule_age"), R(RT::clothes, "rule_shirt", G::shirts, C::red), R(RT::fakeID),
                        R(RT::drunk)});
     EXPECT_EQ(board->txtStatus->text, "REJECT:");
     EXPECT_EQ(board->txtStatus->color, Requirements::denyRed);
     EXPECT_EQ(board->SlotText(0), "20 or younger");
-    EXPECT_EQ(board->SlotText(1), "No Fake ID's");
-    EXPECT_EQ(board->SlotText(2), "No drunks");
-    EXPECT_EQ(IconOf(2), board->sprSober);
-    EXPECT_FALSE(board->SlotShown(3));
+    EXPECT_EQ(board->SlotText(1), "red shirts");
+    EXPECT_EQ(TintOf(1), Character_Settings::Default()->m_clothesColors[3]);
+    EXPECT_EQ(board->SlotText(2), "Fake IDs") << "no \"no\" under REJECT";
+    EXPECT_EQ(board->SlotText(3), "Drunks");
+    EXPECT_EQ(IconOf(3), board->sprSober);
+    EXPECT_FALSE(board->SlotShown(4));
+
+    // A blue tone leaves the icon white, so the words carry the colour.
+    board->Set(false, {R(RT::clothes, "rule_pants", G::pants, C::anyBlue)});
+    EXPECT_EQ(board->SlotText(0), "blue pants");
+}
+
+TEST_F(RuleBoard, EveryIconOfTheStripIsNamedOnTheBoard) {
+    const std::vector<Rule> rules{R(RT::hobo, "rule_homeless"), R(RT::edgy, "rule_weapon"),
+                                  R(RT::fight, "rule_fight"), R(RT::xrays, "rule_xray")};
+    struct Case {
+        bool status;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {true, {"No homeless clients", "Unarmed clients only", "Break up fights", "Scan for hidden weapons"}},
+        {false, {"Homeless clients", "Armed clients", "Break up fights", "Scan for hidden weapons"}},
+    };
+    for (const Case& c : cases) {
+        board->Set(c.status, rules);
+        for (int s = 0; s < 4; ++s) {
+            EXPECT_TRUE(board->SlotShown(s)) << s;
+            EXPECT_EQ(board->SlotText(s), c.texts[size_t(s)]);
+            EXPECT_EQ(IconOf(s), rules[size_t(s)].iconRule.iconImage);
+        }
+    }
 }
 
 TEST_F(RuleBoard, EntriesWithoutAnIconGiveTheirSlotToTheNextEntry) {
     board->Set(true, {R(RT::age, ""), R(RT::clothes, "", G::pants, C::blue), R(RT::hobo), R(RT::edgy),
                       R(RT::fakeID)});
-    EXPECT_EQ(board->SlotText(0), "No Fake ID's") << "the age and dress-code texts were overwritten";
+    EXPECT_EQ(board->SlotText(0), "Real IDs only") << "the age and dress-code texts were overwritten";
     EXPECT_TRUE(board->SlotShown(0));
-    EXPECT_FALSE(board->SlotShown(1)) << "homeless and armed clients are for the strip only";
+    EXPECT_EQ(board->SlotText(1), "No homeless clients");
+    EXPECT_EQ(board->SlotText(2), "Unarmed clients only");
+    EXPECT_FALSE(board->SlotShown(3));
 }
 
 TEST_F(RuleBoard, DressCodeTextsNameTheColourAndTheGarment) {

@@ -1,7 +1,9 @@
 // Whole shifts on the real main scene: decisions, scoring, the queue, the end of a shift and what it saves.
 #include "tests/scenes/SceneFixture.h"
 
+#include "game/progression/Earnings.h"
 #include "game/progression/EarningsWindow.h"
+#include "game/progression/ScoreResults.h"
 #include "game/progression/JobOffers.h"
 #include "game/progression/ScoreResultsWindow.h"
 #include "game/progression/ScoreWindow.h"
@@ -154,10 +156,11 @@ TEST_F(TenClientShift, DecidingTheLastClientEndsTheShiftAndBlocksEverySwipe) {
     EXPECT_EQ(RatingPrompt::SignificantEventCount(), 1);
 
     // Nobody let in: a perfect shift, with one bonus star, though a poor score.
-    const auto& results = refs().ui->scoreWindow->resultsWindow->last;
-    EXPECT_EQ(results.stars, 1);
-    EXPECT_EQ(results.bonusStars, 1);
-    EXPECT_EQ(refs().ui->scoreWindow->earningsWindow->last.customer, 1 * JobOffers::starValue);
+    const ScoreResultsWindow* results = refs().ui->scoreWindow->resultsWindow;
+    EXPECT_EQ(GameManager::CurrentStars(), 1);
+    EXPECT_EQ(results->bonusStars, 1);
+    EXPECT_TRUE(results->noWrongGuests->achieved);
+    EXPECT_EQ(refs().ui->scoreWindow->earningsWindow->earningsCustomers->shown, 1 * JobOffers::starValue);
 }
 
 TEST_F(TenClientShift, ARestartInTheMiddleOfAShiftStartsItAfresh) {
@@ -287,13 +290,12 @@ TEST_F(FourthNight, TheEndOfAShiftRecordsTheLevelAndItsEarnings) {
     PlayShift([](People* p) { return p->correct || p->isDrunk; });
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LastLevelPlayed"), 6);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Level7locked"), 1) << "the next level is unlocked and saved";
-    const auto& earned = refs().ui->scoreWindow->earningsWindow->last;
-    EXPECT_TRUE(earned.areThereDrunks);
-    EXPECT_TRUE(earned.didDrunksEnter);
-    EXPECT_EQ(earned.drunksAmount, GameManager::drunksAmount);
-    EXPECT_EQ(earned.fightAmount, GameManager::fightFail);
-    EXPECT_EQ(refs().ui->scoreWindow->resultsWindow->last.bonusStars, 0) << "a wrong client was let in";
-    EXPECT_EQ(refs().levels[5]->bestScore, refs().ui->scoreWindow->resultsWindow->last.stars);
+    const EarningsWindow* earned = refs().ui->scoreWindow->earningsWindow;
+    EXPECT_TRUE(earned->earningsDrunk->gameObject()->activeSelf());
+    EXPECT_EQ(earned->earningsDrunk->shown, -GameManager::drunksAmount) << "a drunk was let in";
+    EXPECT_FALSE(earned->earningsFight->gameObject()->activeSelf()) << "no fight on this night";
+    EXPECT_EQ(refs().ui->scoreWindow->resultsWindow->bonusStars, 0) << "a wrong client was let in";
+    EXPECT_EQ(refs().levels[5]->bestScore, GameManager::CurrentStars());
 }
 
 /// Levels of data/levels.json played from start to end as the player would.
@@ -329,10 +331,10 @@ TEST_F(GameLevels, FightsRejectBoardsAndLongQueuesPlayToTheirEnd) {
 TEST_F(GameLevels, LettingEveryoneInCostsAStarAndTheBonus) {
     OpenLevel(22);
     PlayShift([](People*) { return true; });
-    // Six right ones and two wrong ones on a night of eight: (6 - 2) x 2 = 8 of 12.
-    EXPECT_EQ(GameManager::Score(), 8);
+    // Six right ones and three wrong ones on a night of nine: (6 - 3) x 2 = 6 of 12.
+    EXPECT_EQ(GameManager::Score(), 6);
     EXPECT_EQ(GameManager::CurrentStars(), 2);
-    EXPECT_EQ(refs().ui->scoreWindow->resultsWindow->last.bonusStars, 0);
+    EXPECT_EQ(refs().ui->scoreWindow->resultsWindow->bonusStars, 0);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "tests/scenes/SceneFixture.h"
 #include "game/shift/StarRating.h"
 
+#include "game/progression/Earnings.h"
 #include "game/progression/EarningsWindow.h"
+#include "game/progression/ScoreResults.h"
 #include "game/progression/ScoreResultsWindow.h"
 #include "game/progression/ScoreWindow.h"
 #include "game/ui/ParticleBurst.h"
@@ -34,7 +36,7 @@ protected:
 
 TEST_F(Stars, TheTotalGrowsOnlyByALevelsImprovement) {
     PlayWithAdmissions(1, 2); // 4 of 8: two stars
-    EXPECT_EQ(refs().ui->scoreWindow->resultsWindow->last.stars, 2);
+    EXPECT_EQ(GameManager::CurrentStars(), 2);
     EXPECT_EQ(StarCount(), 2);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Level1Stars"), 2);
 
@@ -113,8 +115,8 @@ TEST_F(Stars, AnInsideNightRatesByAThirdOfItsQueueAndCountsItsStarsAtOnce) {
     int let = 0;
     PlayShift([&](People* p) { return p->correct && let++ < 2; }); // 4 points of a = 6 / 3 = 2: three stars
     EXPECT_EQ(StarRating::GetXRayStars(GameManager::peopleNumber, GameManager::Score()), 3);
-    EXPECT_TRUE(refs().ui->scoreWindow->resultsWindow->last.xray);
-    EXPECT_TRUE(refs().ui->scoreWindow->earningsWindow->last.xray);
+    EXPECT_TRUE(refs().ui->scoreWindow->resultsWindow->findAllItems->gameObject()->activeSelf());
+    EXPECT_TRUE(refs().ui->scoreWindow->earningsWindow->earningsXRay->gameObject()->activeSelf());
     EXPECT_EQ(StarCount(), 3) << "no results animation needed";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Level3Stars"), 3);
     EXPECT_FLOAT_EQ(refs().ui->progressBar->maxValue(), 6.f) << "the queue length";

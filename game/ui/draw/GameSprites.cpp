@@ -2,10 +2,12 @@
 
 #include "game/ui/draw/Backdrops.h"
 #include "game/ui/draw/HudSprites.h"
+#include "game/ui/draw/ResultsSprites.h"
 #include "game/ui/draw/RuleIcons.h"
 
 void GameSprites::RegisterAll() {
     RuleIcons::Register();
     HudSprites::Register();
+    ResultsSprites::Register();
     Backdrops::Register();
 }

@@ -126,7 +126,7 @@ TEST_F(ClubMusicSceneTest, PlaysHomeThenTheLoopOfEachShiftsTimeOfNight) {
         int level;
         const char* clip;
     };
-    for (const Case& c : {Case{1, "music_9pm"}, Case{2, "music_midnight"}, Case{3, "music_3am"}}) {
+    for (const Case& c : {Case{1, "music_9pm"}, Case{2, "music_midnight"}, Case{3, "music_inside"}}) {
         StartLevel(c.level);
         Step();
         ASSERT_TRUE(source_->clip);

@@ -39,15 +39,30 @@ std::string ErrorOf(const std::string& text) {
     return {};
 }
 
-TEST(LevelCatalog, TheGameLevelsLoadAsSixtyLevelsInTwentyDaysOfThree) {
+TEST(LevelCatalog, TheGameLevelsFillTwentyDaysWithTheXRayNightInEveryThirdSlot) {
     LevelCatalog c = LevelCatalog::Load(std::string(VR_DATA_DIR) + "/levels.json");
-    ASSERT_EQ(c.levels.size(), 60u);
+    ASSERT_EQ(c.levels.size(), 40u) << "each day's 9 pm and midnight levels";
+    ASSERT_TRUE(c.xRayLevel.has_value());
+    EXPECT_EQ(c.xRayLevel->levelTime, Level::LEVELTIME::_INSIDE);
+    ASSERT_EQ(c.SlotCount(), 60);
+    for (int i = 0; i < 60; ++i) {
+        const LevelCatalog::Entry* e = c.AtSlot(i);
+        ASSERT_NE(e, nullptr);
+        if (i % 3 == 2) {
+            EXPECT_EQ(e, &*c.xRayLevel) << "slot " << i;
+        } else {
+            EXPECT_EQ(e->levelNo, i + 1);
+            EXPECT_EQ(e->levelDay, i / 3 + 1);
+        }
+    }
+    EXPECT_EQ(c.AtSlot(60), nullptr);
     EXPECT_EQ(c.levels.front().clientsInLevel, 5);
     EXPECT_EQ(c.levels.back().clientsInLevel, 16);
     ASSERT_EQ(c.levels.front().rules.size(), 1u);
     EXPECT_EQ(c.levels.front().rules[0].ruleType, Rule::RuleType::age);
+    EXPECT_EQ(c.levels.back().levelNo, 59);
     EXPECT_EQ(c.levels.back().levelDay, 20);
-    EXPECT_EQ(c.levels.back().levelTime, Level::LEVELTIME::_03_3am);
+    EXPECT_EQ(c.levels.back().levelTime, Level::LEVELTIME::_02_12am);
 
     // Each kind of rule arrives on its own night and stays in the mix afterwards.
     auto firstDay = [&](auto pred) {
@@ -157,6 +172,42 @@ TEST(LevelCatalog, ABrokenFileNamesTheFileTheLevelAndTheField) {
     EXPECT_EQ(
         ErrorOf(File(json::array({GoodLevel(1), second}))).rfind("levels.json: level 2, field levelNo:", 0),
         0u);
+}
+
+TEST(LevelCatalog, WithAnXRayRecordTheListSkipsEveryThirdSlot) {
+    json xray = GoodLevel(3);
+    xray["levelTime"] = "_INSIDE";
+    auto file = [&xray](const json& levels) { return json{{"levels", levels}, {"xRayLevel", xray}}.dump(); };
+    LevelCatalog c = LevelCatalog::Parse(
+        file(json::array({GoodLevel(1), GoodLevel(2), GoodLevel(4), GoodLevel(5)})), "levels.json");
+    EXPECT_EQ(c.SlotCount(), 6);
+    EXPECT_EQ(c.AtSlot(5), &*c.xRayLevel);
+    EXPECT_EQ(c.AtSlot(3)->levelNo, 4);
+
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* expected;
+    };
+    json inside3am = xray;
+    inside3am["levelTime"] = "_03_3am";
+    const Case cases[] = {
+        {"a third-slot level beside the x-ray record",
+         file(json::array({GoodLevel(1), GoodLevel(2), GoodLevel(3)})),
+         "levels.json: level 4, field levelNo: must be 4"},
+        {"a day cut short", file(json::array({GoodLevel(1), GoodLevel(2), GoodLevel(4)})),
+         "levels.json: field levels: ends inside day 2"},
+        {"an x-ray record that is not the inside night",
+         json{{"levels", json::array({GoodLevel(1), GoodLevel(2)})}, {"xRayLevel", inside3am}}.dump(),
+         "levels.json: level 3, field levelTime: must be _INSIDE"},
+        {"an unknown top-level field",
+         json{{"levels", json::array({GoodLevel(1)})}, {"xrayLevel", xray}}.dump(),
+         "levels.json: field xrayLevel: unknown field"},
+    };
+    for (const Case& k : cases) {
+        std::string error = ErrorOf(k.text);
+        EXPECT_EQ(error.rfind(k.expected, 0), 0u) << k.what << ": got \"" << error << "\"";
+    }
 }
 
 } // namespace

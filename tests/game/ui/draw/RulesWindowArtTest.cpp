@@ -42,7 +42,7 @@ protected:
 
 TEST_F(RulesWindowArtTest, TheCardListsWhatTheBoardListsWithTheSameIconsAndTints) {
     ASSERT_NE(Rows(), nullptr);
-    StartLevel(4); // an age rule and a dress code in red
+    StartLevel(35); // an age rule and a dress code in red
     Step(1);
     Requirements* board = UIManager::Instance()->req;
     std::vector<std::string> expected;

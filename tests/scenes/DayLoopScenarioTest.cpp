@@ -1,0 +1,372 @@
+// A day at the door as the player lives it on the real scene: the level list starts a shift, the results
+// and earnings windows pay it, and Next, Replay and Home lead on from them.
+#include "tests/scenes/SceneFixture.h"
+
+#include "game/progression/Earnings.h"
+#include "game/progression/EarningsWindow.h"
+#include "game/progression/LevelButton.h"
+#include "game/progression/LevelSelectContent.h"
+#include "game/progression/MoneyCounter.h"
+#include "game/progression/RewardedVideoHook.h"
+#include "game/progression/ScoreResults.h"
+#include "game/progression/ScoreResultsWindow.h"
+#include "game/progression/ScoreWindow.h"
+#include "game/save/SaveManager.h"
+#include "game/ui/StarSystem.h"
+#include "game/ui/UIManager.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <vector>
+
+namespace {
+
+using engine::PlayerPrefs;
+
+class DayLoop : public SceneFixture {
+protected:
+    void TearDown() override {
+        RewardedVideoHook::show = nullptr;
+        SceneFixture::TearDown();
+    }
+
+    LevelSelection* list() const { return refs().levelSelection; }
+    ScoreWindow* window() const { return refs().ui->scoreWindow; }
+
+    bool Click(const std::string& path) {
+        engine::GameObject* o = scene().Find(path);
+        if (!o) {
+            ADD_FAILURE() << "no " << path;
+            return false;
+        }
+        auto* b = o->GetComponent<engine::Button>();
+        return b && b->Click();
+    }
+    bool Shown(const std::string& path) {
+        engine::GameObject* o = scene().Find(path);
+        return o && o->activeInHierarchy();
+    }
+    /// Waits for the shift the level list started to open its rules, then plays it perfectly.
+    Level* PlayStartedShift() {
+        EXPECT_TRUE(StepUntil(600, [] { return GameManager::instance && GameManager::isRuleWindowOpen; }))
+            << "the level's start fades in and opens the rules";
+        Level* level = list()->GetCurrentLevel();
+        CloseRules();
+        PlayShiftPerfectly();
+        return level;
+    }
+    /// From the results page through to the earnings page's controls.
+    void ToEarnings() {
+        ASSERT_TRUE(StepUntil(300, [this] { return Shown("MainCanvas/ScoreWindow/Results/BtnContinue"); }));
+        ASSERT_TRUE(Click("MainCanvas/ScoreWindow/Results/BtnContinue"));
+        ASSERT_TRUE(StepUntil(300, [this] { return Shown("MainCanvas/ScoreWindow/Earnings/BtnNext"); }));
+    }
+};
+
+TEST_F(DayLoop, AFirstDayPlaysNinePmMidnightAndTheXRayNightThenEndsAtHome) {
+    int dayEnds = 0;
+    auto sub = list()->dayEnded.Connect([&dayEnds] { ++dayEnds; });
+    PlayerPrefs::SetInt("JOStarValue0", 150); // the job taken for day 1
+    list()->SetLastLevelPlayed();
+    EXPECT_EQ(list()->NextLevelDay(), 1) << "a fresh install starts on day 1";
+    list()->Play();
+
+    struct Slot {
+        int levelNo;
+        Level::LEVELTIME time;
+    };
+    const Slot day[] = {
+        {1, Level::LEVELTIME::_01_9pm}, {2, Level::LEVELTIME::_02_12am}, {3, Level::LEVELTIME::_INSIDE}};
+    int money = 0;
+    for (const Slot& s : day) {
+        SCOPED_TRACE("level " + std::to_string(s.levelNo));
+        Level* level = PlayStartedShift();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->levelNo, s.levelNo);
+        EXPECT_EQ(level->levelTime, s.time);
+        EXPECT_EQ(refs().ui->levelNumber->text, "LEVEL " + std::to_string(s.levelNo))
+            << "the HUD names the level";
+        money += window()->earningsWindow->total;
+        EXPECT_EQ(PlayerPrefs::GetInt("Money"), money) << "the shift is paid once, when the page is filled";
+        EXPECT_EQ(PlayerPrefs::GetInt("LastLevelPlayed"), s.levelNo);
+        EXPECT_EQ(PlayerPrefs::GetInt("Level" + std::to_string(s.levelNo) + "locked"), 1) << "played is open";
+        EXPECT_EQ(PlayerPrefs::GetInt("Level" + std::to_string(s.levelNo + 1) + "locked"), 1);
+        EXPECT_EQ(PlayerPrefs::HasKey("JOStarValue0"), s.levelNo < 3) << "the day's last shift uses up its job";
+        ToEarnings();
+        EXPECT_EQ(PlayerPrefs::GetInt("Money"), money) << "turning the page pays nothing more";
+        ASSERT_TRUE(Click("MainCanvas/ScoreWindow/Earnings/BtnNext"));
+        Step(2);
+    }
+    EXPECT_EQ(dayEnds, 1) << "the third shift ends the day";
+    int counted = 0;
+    for (int n = 1; n <= 3; ++n) {
+        const int stars = PlayerPrefs::GetInt("Level" + std::to_string(n) + "Stars");
+        EXPECT_EQ(stars, PlayerPrefs::GetInt("Level" + std::to_string(n) + "bestscore")) << "level " << n;
+        counted += stars;
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("StarCount"), counted) << "each shift's stars are counted once";
+    EXPECT_EQ(list()->nextLevelIndex, 3);
+    EXPECT_FALSE(refs().ui->gameplayCanvas->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt("Level3bestscore"), refs().levels[2]->bestScore);
+    list()->SetLastLevelPlayed();
+    EXPECT_EQ(list()->NextLevelDay(), 2);
+}
+
+TEST_F(DayLoop, EveryThirdSlotIsTheXRayNightUnderItsOwnNumber) {
+    PlayerPrefs::SetInt("LastLevelPlayed", 5);
+    PlayerPrefs::SetInt("Level3bestscore", 1);
+    list()->SetLastLevelPlayed();
+    list()->Play();
+    Level* level = PlayStartedShift();
+    EXPECT_EQ(level, list()->xRayLevel);
+    EXPECT_EQ(level->levelNo, 6);
+    EXPECT_EQ(level->levelDay, 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level6locked"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level7locked"), 1) << "the next day's first level opens";
+    EXPECT_EQ(PlayerPrefs::GetInt("Level3bestscore"), 1) << "another slot's result is its own";
+    EXPECT_TRUE(window()->resultsWindow->findAllItems->gameObject()->activeSelf());
+    EXPECT_EQ(window()->earningsWindow->total, 300) << "the x-ray night's fixed pay";
+    for (int i = 2; i < static_cast<int>(list()->levelChunkA.size()); i += 3) {
+        EXPECT_EQ(list()->levelChunkA[size_t(i)], list()->xRayLevel) << i;
+        EXPECT_EQ(list()->levelChunkB[size_t(i)], list()->xRayLevel) << i;
+    }
+}
+
+TEST_F(DayLoop, ReplayingAnEarlierLevelKeepsTheLastLevelPlayedAndNextContinuesItsDay) {
+    PlayerPrefs::SetInt("LastLevelPlayed", 10);
+    int phoneDay = 0;
+    auto sub = list()->phoneViewRequested.Connect([&phoneDay](int d) { phoneDay = d; });
+    list()->SelectLevel(3);
+    EXPECT_EQ(phoneDay, 2) << "level 4's job offer is day 2's";
+    list()->Play();
+    EXPECT_EQ(PlayStartedShift()->levelNo, 4);
+    ToEarnings();
+    ASSERT_TRUE(Click("MainCanvas/ScoreWindow/Earnings/BtnReplay"));
+    EXPECT_EQ(PlayStartedShift()->levelNo, 4) << "Replay plays the same level";
+    ToEarnings();
+    ASSERT_TRUE(Click("MainCanvas/ScoreWindow/Earnings/BtnNext"));
+    EXPECT_EQ(PlayStartedShift()->levelNo, 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("LastLevelPlayed"), 10);
+
+    int home = 0;
+    auto homeSub = window()->homeRequested.Connect([&home] { ++home; });
+    ToEarnings();
+    ASSERT_TRUE(Click("MainCanvas/ScoreWindow/Earnings/BtnHome"));
+    EXPECT_EQ(home, 1);
+}
+
+TEST_F(DayLoop, TheFifthShiftLeadsToTheBonusLevelExceptAfterTheXRayNight) {
+    int bonus = 0;
+    auto sub = list()->bonusLevelStarted.Connect([&bonus] { ++bonus; });
+    engine::GameObject* bonusObject = scene().CreateObject("BonusLevel");
+    bonusObject->SetActive(false);
+
+    list()->Play();
+    PlayStartedShift();
+    LevelSelection::levelsForBonus = 5;
+    list()->PlayNext();
+    EXPECT_EQ(bonus, 0) << "no bonus level in the scene: Next plays on";
+    PlayStartedShift();
+
+    list()->bonusLevel = bonusObject;
+    LevelSelection::levelsForBonus = 5;
+    list()->PlayNext(); // after level 2: the x-ray night comes next, but the bonus level goes first
+    EXPECT_EQ(bonus, 1);
+    EXPECT_TRUE(bonusObject->activeSelf());
+
+    // After the x-ray night a later Next starts it.
+    list()->HideBonus();
+    list()->currentLevelIndex = 1;
+    list()->nextLevelIndex = 2;
+    LevelSelection::levelsForBonus = 0;
+    list()->PlayNext();
+    PlayStartedShift();
+    ASSERT_EQ(GameManager::instance->level->levelTime, Level::LEVELTIME::_INSIDE);
+    LevelSelection::levelsForBonus = 5;
+    list()->PlayNext();
+    EXPECT_EQ(bonus, 1) << "the shift just played was the x-ray night";
+}
+
+TEST_F(DayLoop, TheMultiplyVideoPaysTheDifferenceOnce) {
+    std::vector<RewardedVideoHook::Video> asked;
+    RewardedVideoHook::show = [&asked](RewardedVideoHook::Video v) { asked.push_back(v); };
+    list()->Play();
+    PlayStartedShift();
+    const int paid = PlayerPrefs::GetInt("Money");
+    EarningsWindow* earnings = window()->earningsWindow;
+    ASSERT_EQ(paid, earnings->total);
+    ToEarnings();
+    ASSERT_TRUE(Click("MainCanvas/ScoreWindow/Earnings/BtnDoubleMoney"));
+    ASSERT_EQ(asked, std::vector<RewardedVideoHook::Video>{RewardedVideoHook::Video::doubleCoins});
+    earnings->MultiplyMoneyReward();
+    earnings->MultiplyMoneyReward();
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), paid * EarningsWindow::rv_levelendreward);
+    EXPECT_FALSE(Shown("MainCanvas/ScoreWindow/Earnings/BtnDoubleMoney"));
+}
+
+TEST_F(DayLoop, TheEarningsPageAddsUpTheShift) {
+    EarningsWindow* e = window()->earningsWindow;
+    struct Case {
+        const char* what;
+        int customer;
+        bool bribeAccepted, bribe, fight;
+        int fightAmount;
+        bool drunks, drunkIn;
+        int total, doubleTotal, drunkRow;
+    };
+    const Case cases[] = {
+        {"three stars at 120, a bribe taken, a fight lost", 360, true, true, true, -100, false, false, 760,
+         3800, 0},
+        {"one star at 50, a bribe refused, a fight lost, a drunk let in", 50, false, true, true, -100, true,
+         true, 0, 500, -100},
+        {"the drunks kept out", 100, false, false, false, 0, true, false, 200, 1000, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerPrefs::SetInt("Money", 0);
+        e->SetAll(c.customer, c.bribeAccepted, c.bribe, 500, c.fight, c.fightAmount, c.drunks, c.drunkIn,
+                  100);
+        EXPECT_EQ(e->total, c.total);
+        EXPECT_EQ(e->txtTotal->text, "$" + std::to_string(c.total));
+        EXPECT_EQ(e->doubleTotal, c.doubleTotal);
+        EXPECT_EQ(EarningsWindow::coinPrize, c.doubleTotal - c.total);
+        EXPECT_EQ(PlayerPrefs::GetInt("Money"), c.total);
+        EXPECT_EQ(e->earningsBribe->gameObject()->activeSelf(), c.bribe);
+        EXPECT_EQ(e->earningsDrunk->gameObject()->activeSelf(), c.drunks);
+        if (c.drunks) {
+            EXPECT_EQ(e->earningsDrunk->shown, c.drunkRow);
+            EXPECT_EQ(e->earningsDrunk->status->sprite, c.drunkRow < 0 ? "results_cross" : "results_tick");
+        }
+    }
+    PlayerPrefs::SetInt("Money", 0);
+    e->SetXRay();
+    EXPECT_EQ(e->total, 300);
+    EXPECT_EQ(e->txtAdsDouble->text, "$1,500");
+    EXPECT_EQ(EarningsWindow::coinPrize, 1200);
+    EXPECT_FALSE(e->earningsCustomers->gameObject()->activeSelf());
+
+    // The bonus level's window opens on its earnings, one amount with no floor for the video.
+    ScoreWindow* bonus = refs().ui->scoreWindowBonus;
+    ASSERT_NE(bonus, nullptr);
+    bonus->Show();
+    bonus->Next();
+    EXPECT_FALSE(bonus->resultsWindow->gameObject()->activeSelf());
+    EXPECT_TRUE(bonus->earningsWindow->gameObject()->activeSelf());
+    PlayerPrefs::SetInt("Money", 0);
+    bonus->earningsWindow->SetAll(750);
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), 750);
+    EXPECT_EQ(EarningsWindow::coinPrize, 3000);
+    bonus->earningsWindow->SetAll(0);
+    EXPECT_EQ(bonus->earningsWindow->doubleTotal, 0);
+}
+
+TEST_F(DayLoop, TheResultsPageOffersTheBonusStarsOnce) {
+    std::vector<RewardedVideoHook::Video> asked;
+    RewardedVideoHook::show = [&asked](RewardedVideoHook::Video v) { asked.push_back(v); };
+    ScoreResultsWindow* page = window()->resultsWindow;
+    window()->Show();
+    page->SetAll(2, 1, true, true);
+    EXPECT_EQ(page->bonusStars, 3);
+    auto badge = [page] {
+        return page->imgStar->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
+    };
+    EXPECT_EQ(badge()->text, "+5");
+    EXPECT_FALSE(Shown("MainCanvas/ScoreWindow/Results/BtnContinue")) << "the way on waits";
+    StepSeconds(1.9f);
+    EXPECT_FALSE(Shown("MainCanvas/ScoreWindow/Results/BtnContinue"));
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Shown("MainCanvas/ScoreWindow/Results/BtnContinue"));
+
+    PlayerPrefs::SetInt("StarCount", 4);
+    ASSERT_TRUE(Click("MainCanvas/ScoreWindow/Results/BtnExtraStar"));
+    EXPECT_EQ(asked.back(), RewardedVideoHook::Video::extraStar);
+    window()->ExtraStar();
+    window()->ExtraStar();
+    EXPECT_EQ(PlayerPrefs::GetInt("StarCount"), 7);
+    EXPECT_FALSE(Shown("MainCanvas/ScoreWindow/Results/BtnExtraStar"));
+
+    page->SetAll(1, 0, false, false);
+    EXPECT_EQ(page->bonusStars, 0);
+    EXPECT_EQ(badge()->text, "+1");
+    EXPECT_FALSE(page->useBeard->achieved);
+    page->SetXRay();
+    EXPECT_EQ(page->bonusStars, 1);
+    EXPECT_EQ(badge()->text, "+4");
+    EXPECT_FALSE(page->noWrongGuests->gameObject()->activeSelf());
+}
+
+TEST_F(DayLoop, TheCountersEndOnTheStoredAmounts) {
+    MoneyCounter* counter = MoneyCounter::instance;
+    ASSERT_NE(counter, nullptr);
+    window()->Show();
+    for (int amount : {7, 1500, 1490}) {
+        SaveManager::SaveAndChangeMoney(amount);
+        Step(40);
+        EXPECT_EQ(counter->GetMoney(), amount);
+        EXPECT_EQ(counter->text->text, MoneyCounter::MoneyText(amount));
+    }
+    SaveManager::SaveKey("StarCount", 12);
+    Step(2);
+    EXPECT_EQ(counter->starText->text, "12");
+}
+
+TEST_F(DayLoop, AnOlderSaveGetsItsStarTotalFromItsBestResults) {
+    MoneyCounter* counter = MoneyCounter::instance;
+    counter->gameObject()->SetActive(false);
+    PlayerPrefs::SetInt("LastLevelPlayed", 5);
+    const int best[] = {3, 2, 3, 1, 2};
+    for (int n = 1; n <= 5; ++n) PlayerPrefs::SetInt("Level" + std::to_string(n) + "bestscore", best[n - 1]);
+    counter->gameObject()->SetActive(true);
+    EXPECT_EQ(PlayerPrefs::GetInt("StarCount"), 11);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(PlayerPrefs::GetInt("Level" + std::to_string(n) + "Stars"), best[n - 1]);
+    counter->gameObject()->SetActive(false);
+    counter->gameObject()->SetActive(true);
+    EXPECT_EQ(PlayerPrefs::GetInt("StarCount"), 11) << "the fill runs only without a total";
+}
+
+TEST_F(DayLoop, TheLevelMenuShowsLocksResultsAndPagesRoundTheWeeks) {
+    PlayerPrefs::SetInt("Level1locked", 1);
+    PlayerPrefs::SetInt("Level1bestscore", 2);
+    PlayerPrefs::SetInt("Level3locked", 1);
+    PlayerPrefs::SetInt("Level3bestscore", 3);
+    PlayerPrefs::SetInt("Level6locked", 2);
+    list()->OpenUI();
+    ASSERT_EQ(list()->levelUI.size(), list()->levelChunkB.size());
+    const LevelButton* first = list()->levelUI[0].btn;
+    EXPECT_EQ(first->txt->text, "1");
+    EXPECT_TRUE(first->btn->interactable);
+    const LevelButton* second = list()->levelUI[1].btn;
+    EXPECT_FALSE(second->btn->interactable);
+    EXPECT_TRUE(second->imgLock->gameObject()->activeSelf());
+    const LevelButton* xray = list()->levelUI[2].btn;
+    EXPECT_EQ(xray->txt->text, "3") << "an x-ray slot shows its own number and result";
+    EXPECT_EQ(xray->starSystem->stars[2]->sprite, "star_on");
+    EXPECT_FALSE(list()->levelUI[5].btn->btn->interactable);
+    EXPECT_EQ(scene()
+                  .Find("MainCanvas/LevelMenu/Pages/Week 1/Day 1")
+                  ->GetComponent<LevelSelectContent>()
+                  ->txtDay->text,
+              "DAY\n<size=+9><space=-7>1");
+
+    const int weeks = static_cast<int>(list()->weeks.size());
+    ASSERT_EQ(weeks, 3);
+    ASSERT_TRUE(Click("MainCanvas/LevelMenu/BtnPrevious"));
+    EXPECT_EQ(list()->activeWeek, weeks - 1) << "back from the first week shows the last";
+    EXPECT_EQ(list()->txtWeeks->text, "WEEK 3");
+    ASSERT_TRUE(Click("MainCanvas/LevelMenu/BtnNextWeek"));
+    EXPECT_EQ(list()->activeWeek, 0);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(list()->weeks[0]->activeSelf());
+    EXPECT_FALSE(list()->weeks[2]->activeSelf());
+
+    ASSERT_TRUE(Click("MainCanvas/LevelMenu/Pages/Week 1/Day 1/Level 1"));
+    EXPECT_EQ(list()->levelSelected, 0);
+    EXPECT_FALSE(list()->levelMenu->activeSelf());
+}
+
+} // namespace
