@@ -27,6 +27,9 @@
 #include "game/shift/VisualAidItem.h"
 #include "game/ui/UIManager.h"
 #include "scenes/detail/UiControllers.h"
+#include "scenes/PhoneViewBuilder.h"
+#include "scenes/SettingsWindowBuilder.h"
+#include "scenes/SplashBuilder.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/DataError.h"
@@ -243,9 +246,13 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     }
 
     // Managers found through the scene.
-    refs.levelSelection = scene.CreateObject("LevelSelection")->AddComponent<LevelSelection>();
+    GameObject* levelSelectionObject = scene.CreateObject("LevelSelection");
+    levelSelectionObject->tag = "LevelSelection";
+    refs.levelSelection = levelSelectionObject->AddComponent<LevelSelection>();
     refs.ads = scene.CreateObject("AdManager")->AddComponent<AdManager>();
-    refs.ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
+    GameObject* uiManagerObject = scene.CreateObject("UIManager");
+    uiManagerObject->tag = "UIManager";
+    refs.ui = uiManagerObject->AddComponent<UIManager>();
     UIManager* uim = refs.ui;
 
     // The screens.
@@ -414,6 +421,9 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     uim->idFemale = refs.door.idFemale;
     uim->req = BuildBoard(ui, refs.door.input->clipboardMale);
     uim->reqFemale = BuildBoard(ui, refs.door.input->clipboardFemale);
+    BuildPhoneView(scene, canvasObject, uim);
+    BuildSettingsWindow(scene, canvasObject, uim, options.dataDir);
+    if (options.splash) BuildSplash(scene, canvasObject);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvasObject->transform()->childCount() - 1);
     // What the player sees and hears of it all.

@@ -3,6 +3,13 @@
 #include "game/save/SaveManager.h"
 #include "game/shift/Level.h"
 
+void LevelSelection::Initialize() {
+    lastLevelPlayed = SaveManager::LoadHighestLevelPlayed();
+    const int count = static_cast<int>(levelChunkA.size());
+    nextLevel = lastLevelPlayed + 1 > count || lastLevelPlayed < 0 ? 1 : lastLevelPlayed + 1;
+    nextLevelIndex = nextLevel - 1;
+}
+
 Level* LevelSelection::GetCurrentLevel() const {
     if (currentLevelIndex < 0 || currentLevelIndex >= static_cast<int>(levelChunkB.size())) return nullptr;
     return levelChunkB[static_cast<size_t>(currentLevelIndex)];

@@ -20,6 +20,9 @@ public:
     /// Shifts finished since start-up or the last bonus level (not saved).
     static inline int levelsForBonus = 0;
 
+    /// Builds the level list from the save store: the next level to play follows the saved
+    /// "LastLevelPlayed". Run once by the splash.
+    void Initialize();
     /// The level being played or last played; null when the list is empty.
     Level* GetCurrentLevel() const;
     /// Records a finished level: raises the saved "LastLevelPlayed" and unlocks and saves the next level

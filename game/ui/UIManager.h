@@ -19,6 +19,9 @@ class Text;
 
 class GameplayVisualAid;
 class Id;
+class Level;
+class PhoneViewUI;
+class SettingsWindow;
 class Requirements;
 class RulesWindow;
 class ScoreWindow;
@@ -79,4 +82,31 @@ public:
     void ResetFooter();
     /// The fade image's colour with its alpha at 0 (the fade animation drives the alpha).
     void ChangeFadeColor(engine::Color c);
+
+    // --- the day's start: phone view, job and club -------------------------------------------------
+    // Until the home screen, the club view and the level flow are joined here, these open the phone
+    // for the next day and start the day's level once a job is taken.
+    PhoneViewUI* phoneView = nullptr;
+    SettingsWindow* settings = nullptr;
+    engine::GameObject* bouncerJobOffer = nullptr; ///< the phone view's scene
+    Level* level = nullptr;                        ///< the level the phone and the club prepare
+    int d = 0;                                     ///< day index (levelDay - 1) of the job in preparation
+
+    /// Opens the home screen; for now that is the next day's phone (or its level, job taken).
+    void ShowMain();
+    /// The day's job offers, or straight on to the level when the day's job was taken (-1: the next
+    /// level's day).
+    void OpenPhoneView(int day);
+    void HidePhoneView();
+    /// Saves the job in force for the day if none is, then starts the level after the fades.
+    void ShowNightClubBouncer(bool tutorial);
+
+    /// Raises (`true`) or clears the screen fade.
+    void SetFade(bool on);
+
+private:
+    engine::Routine WaitPhoneView(int day);
+    engine::Routine WaitHidePhoneView();
+    engine::Routine WaitBouncer(bool tutorial);
+    engine::Routine WaitFade(const char* state);
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+#include <functional>
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+} // namespace engine
+
+/// The animated on/off switch of the settings and consent windows: a coloured track, a knob that slides
+/// to the track's end of the state, and an icon for each state. A tap calls `Switch()`, which flips the
+/// state, tells the owner through `OnToggle` and plays the change; the owner reads `isOn` in its handler.
+class ToggleControl : public engine::Component {
+public:
+    using OnToggleFunc = std::function<void()>;
+
+    bool isOn = true;
+    engine::Color onColor = engine::Color::Hex(0x22c965);
+    engine::Color offColor = engine::Color::Hex(0x5a5170);
+    engine::Image* backgound = nullptr;               ///< the track's image, tinted by the state's colour
+    engine::RectTransform* toggleTransform = nullptr; ///< the track
+    engine::GameObject* handle = nullptr;             ///< the knob
+    engine::RectTransform* handleTransform = nullptr;
+    float handleSize = 0; ///< the knob's width, measured when created
+    float onPosX = 0;     ///< the knob's x when on (right end of the track)
+    float offPosX = 0;    ///< the knob's x when off (left end)
+    float handleOffset = 0;
+    engine::GameObject* onIcon = nullptr;
+    engine::GameObject* offIcon = nullptr;
+    /// Animation speed: progress grows by four times this per second.
+    float speed = 1.5f;
+    float t = 0;
+    bool switching = false;
+    OnToggleFunc OnToggle;
+
+    void Assign(OnToggleFunc on) { OnToggle = std::move(on); }
+    /// Flips the state unless a change is already playing, then calls `OnToggle` either way, so a double
+    /// tap flips once and tells the owner twice.
+    void Switch();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void ShowState();
+    void SetKnobX(float x);
+};
