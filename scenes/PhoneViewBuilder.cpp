@@ -20,11 +20,14 @@ void BuildPhoneView(engine::Scene& scene, GameObject* canvas, UIManager* uim) {
     scenes_detail::ScreenKit ui(scene);
     const Color ink = Color::Hex(0x1d1530);
 
-    GameObject* root = ui.Stretch("PhoneView", canvas, false);
-    ui.Image(ui.Stretch("Room", root), "phone_room");
-    auto* view = root->AddComponent<PhoneViewUI>();
-    auto* offers = root->AddComponent<JobOffers>();
+    // The components live on an object that is always on, so that the day's saved job is in force from
+    // the start and the browsing routines run; the screen below it comes and goes.
+    GameObject* holder = ui.Stretch("PhoneView", canvas);
+    auto* view = holder->AddComponent<PhoneViewUI>();
+    auto* offers = holder->AddComponent<JobOffers>();
     view->jobOffer = offers;
+    GameObject* root = ui.Stretch("Screen", holder, false);
+    ui.Image(ui.Stretch("Room", root), "phone_room");
 
     GameObject* phone = ui.Box("Phone", root, {0.5f, 0.5f}, {860.f, 1500.f}, {0.f, 40.f});
     ui.Image(phone, "phone_body");

@@ -137,32 +137,30 @@ SettingsWindow* BuildSettingsWindow(engine::Scene& scene, GameObject* canvas, UI
     GameObject* content = ui.Box("Content", scroll, {0.5f, 0.f}, {800.f, 1400.f});
     scrollRect->content = engine::RectTransform::Of(content);
     window->creditsScroll = scrollRect;
-    // The credits: what each line stands for comes from the text tables; the names are the team's own.
+    // The credits: headings and lines, every one from the text tables.
     struct Line {
-        const char* key; ///< a localised heading, or null for a name
-        const char* name;
+        const char* key;
+        bool heading;
     };
-    const Line lines[] = {{"Game design", nullptr},
-                          {nullptr, "The Velvet Rope team"},
-                          {"Programming", nullptr},
-                          {nullptr, "The Velvet Rope team"},
-                          {"Art and animation", nullptr},
-                          {nullptr, "Drawn in code, frame by frame"},
-                          {"Music and sound", nullptr},
-                          {nullptr, "Composed in code, bar by bar"},
-                          {"Testing", nullptr},
-                          {nullptr, "Every bouncer who played it"},
-                          {"Thank you for playing!", nullptr}};
+    const Line lines[] = {{"Game design", true},
+                          {"The Velvet Rope team", false},
+                          {"Programming", true},
+                          {"The Velvet Rope team", false},
+                          {"Art and animation", true},
+                          {"Drawn in code, frame by frame", false},
+                          {"Music and sound", true},
+                          {"Composed in code, bar by bar", false},
+                          {"Testing", true},
+                          {"Every bouncer who played it", false},
+                          {"Thank you for playing!", true}};
     float y = 60;
     int i = 0;
     for (const Line& line : lines) {
         GameObject* row =
             ui.Box("Line " + std::to_string(i++), content, {0.5f, 0.f}, {760.f, 90.f}, {0.f, y});
-        if (line.key)
-            ui.Label(row, line.key, 48, Align::MiddleCenter, Color::Hex(0xff9ccf), true);
-        else
-            ui.Text(row, line.name, 44, Align::MiddleCenter, Color::white());
-        y += line.key ? 90.f : 150.f;
+        ui.Label(row, line.key, line.heading ? 48.f : 44.f, Align::MiddleCenter,
+                 line.heading ? Color::Hex(0xff9ccf) : Color::white(), line.heading);
+        y += line.heading ? 90.f : 150.f;
     }
     if (uim) uim->settings = window;
     return window;

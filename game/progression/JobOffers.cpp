@@ -23,8 +23,12 @@ std::string RandomEntry(const std::vector<std::string>& list) {
 
 void JobOffers::Awake() {
     instance = this;
-    // The next level's day: a day whose job was taken keeps it over restarts.
-    SaveManager::LoadJobOffer(SaveManager::LoadKey("LastLevelPlayed") / 3);
+    // The next level's day: a day whose job was taken keeps it over restarts. A day without one keeps
+    // the standard pay, so that a shift that starts without the phone (the first one, a level picked
+    // for testing) does not pay nothing for its stars.
+    const int day = SaveManager::LoadKey("LastLevelPlayed") / 3;
+    if (SaveManager::HasKey(SaveManager::joStarValueKey + std::to_string(day)))
+        SaveManager::LoadJobOffer(day);
 }
 
 void JobOffers::OnDestroy() {

@@ -41,6 +41,7 @@ protected:
         // as in the game, the tables are in place before the scene is built.
         engine::Localization::SetTables("en", {}, {});
         InstallTexts();
+        PrepareSave();
         RatingPrompt::hasRated = false;
         RatingPrompt::significantEvents = 0;
         LevelSelection::levelsForBonus = 0;
@@ -57,6 +58,8 @@ protected:
 
     /// Installs the text tables the scene is built with; none by default.
     virtual void InstallTexts() {}
+    /// Writes what the save store holds when the game starts; nothing by default.
+    virtual void PrepareSave() {}
     /// The seed of the run; a test may override it to see another lineup.
     virtual uint64_t seed() const { return kSeed; }
     /// The data folder of the game, unless a test builds from its own levels.
