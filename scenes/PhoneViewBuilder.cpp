@@ -49,9 +49,11 @@ void BuildPhoneView(engine::Scene& scene, GameObject* canvas, UIManager* uim) {
                                   Align::MiddleCenter, ink, true);
     offers->txtTime = ui.Text(ui.Box("Time", card, {0.5f, 0.f}, {640.f, 70.f}, {0.f, 350.f}), "", 42,
                               Align::MiddleCenter, Color::Hex(0x6b6480));
-    GameObject* pay = ui.Box("Payment", card, {0.5f, 0.f}, {660.f, 130.f}, {0.f, 520.f});
+    GameObject* pay = ui.Box("Payment", card, {0.5f, 0.f}, {660.f, 130.f}, {0.f, 560.f});
     offers->payment = ui.Text(pay, "", 84, Align::MiddleCenter, JobOffers::kPaymentRest, true);
     offers->animPayment = pay->AddComponent<engine::Animator>(scenes_detail::PaymentPopController());
+    ui.Label(ui.Box("PaymentCaption", card, {0.5f, 0.f}, {640.f, 60.f}, {0.f, 490.f}), "PAYMENT", 38,
+             Align::MiddleCenter, Color::Hex(0x6b6480), true);
     offers->bestOfferBadge =
         ui.Image(ui.Box("Badge", card, {1.f, 0.f}, {190.f, 190.f}, {50.f, -70.f}, false), "offer_badge");
 

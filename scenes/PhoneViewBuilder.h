@@ -11,6 +11,6 @@ class UIManager;
 /// day's job offers. Taking a job opens the club through `ui`; the back control returns home.
 ///
 /// Layout: "PhoneView" (the components; 0 Screen, switched off: 0 Room, 1 Phone (0 Day, 1 BtnBack, 2 Card (0
-/// Title, 1 Club, 2 Time, 3 Payment, 4 Badge), 3 Dots (Dot 0..2), 4 Arrows (0 BtnPrevJob, 1 BtnNextJob
-/// (Label)), 5 BtnApplyGreen, 6 BtnBestOffer))).
+/// Title, 1 Club, 2 Time, 3 Payment, 4 PaymentCaption, 5 Badge), 3 Dots (Dot 0..2), 4 Arrows (0 BtnPrevJob, 1
+/// BtnNextJob (Label)), 5 BtnApplyGreen, 6 BtnBestOffer))).
 void BuildPhoneView(engine::Scene& scene, engine::GameObject* canvas, UIManager* ui);

@@ -65,7 +65,7 @@ SettingsWindow* BuildSettingsWindow(engine::Scene& scene, GameObject* canvas, UI
     GameObject* root = ui.Stretch("Settings", canvas, false);
     window->settingsCanvas = root;
     ui.Image(ui.Stretch("Scrim", root), "screen_scrim", {0.05f, 0.03f, 0.08f, 0.85f});
-    GameObject* panel = ui.Box("Panel", root, {0.5f, 0.5f}, {960.f, 1500.f});
+    GameObject* panel = ui.Box("Panel", root, {0.5f, 0.5f}, {960.f, 1420.f});
     ui.Image(panel, "settings_panel");
     auto* view = panel->AddComponent<engine::UIView>();
     view->scaleFrom = 0.85f;
@@ -102,6 +102,8 @@ SettingsWindow* BuildSettingsWindow(engine::Scene& scene, GameObject* canvas, UI
         ui.Button(ui.Box("BtnCredits", settings, {0.5f, 0.f}, {400.f, 120.f}, {-215.f, 920.f}),
                   "button_small", "CREDITS", 44);
     credits->onClick.AddListener([window] { window->OpenCredits(); });
+    window->creditsButton = engine::RectTransform::Of(credits->gameObject());
+    window->creditsButtonX = -215.f;
     GameObject* privacy = ui.Box("BtnPrivacy", settings, {0.5f, 0.f}, {400.f, 120.f}, {215.f, 920.f});
     ui.Button(privacy, "button_small", "PRIVACY", 44)->onClick.AddListener([window] {
         window->PrivacyPolicy(true);
@@ -129,7 +131,7 @@ SettingsWindow* BuildSettingsWindow(engine::Scene& scene, GameObject* canvas, UI
 
     GameObject* creditsHolder = ui.Stretch("CreditsHolder", panel, false);
     window->creditsHolder = creditsHolder;
-    GameObject* scroll = ui.Box("Scroll", creditsHolder, {0.5f, 0.f}, {840.f, 1240.f}, {0.f, 200.f});
+    GameObject* scroll = ui.Box("Scroll", creditsHolder, {0.5f, 0.f}, {840.f, 1160.f}, {0.f, 200.f});
     ui.Image(scroll, "credits_panel");
     scroll->AddComponent<engine::RectMask2D>();
     auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();

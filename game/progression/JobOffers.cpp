@@ -14,6 +14,10 @@
 using engine::Localization;
 
 namespace {
+// The next control only ever shows the next offer, so it keeps saying so: a label promising a video
+// on a control that plays none would mislead the player.
+constexpr const char* kNextLabel = "Keep looking";
+
 std::string RandomEntry(const std::vector<std::string>& list) {
     if (list.empty()) return {};
     return Localization::Get(
@@ -61,7 +65,7 @@ void JobOffers::FirstOption() {
 
 engine::Routine JobOffers::CFirstOption() {
     co_await engine::NextFrame{};
-    if (nextJob) nextJob->text = Localization::Get("Keep looking");
+    if (nextJob) nextJob->text = Localization::Get(kNextLabel);
     if (btnNextJob) btnNextJob->interactable = true;
     Show(btnNextJob, true);
     Show(btnPrevJob, false);
@@ -86,7 +90,7 @@ engine::Routine JobOffers::CNextJob() {
         jobOfferAnim->SetTrigger("Switch");
     }
     co_await engine::WaitSeconds(0.14);
-    if (nextJob) nextJob->text = Localization::Get("Watch Ad");
+    if (nextJob) nextJob->text = Localization::Get(kNextLabel);
     Show(btnNextJob, true);
     Show(btnPrevJob, true);
     SetWithOption(currentDecidedOption);
@@ -105,7 +109,7 @@ engine::Routine JobOffers::CPrevJob() {
     ColorDot(currentDecidedOption, activeDot);
     if (jobOfferAnim) jobOfferAnim->SetTrigger("Switch");
     co_await engine::WaitSeconds(0.14);
-    if (nextJob) nextJob->text = Localization::Get("Watch Ad");
+    if (nextJob) nextJob->text = Localization::Get(kNextLabel);
     Show(btnNextJob, true);
     Show(btnBestOffer, false);
     SetWithOption(currentDecidedOption);

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIView.h"
@@ -58,7 +59,9 @@ void SettingsWindow::OpenSettings() {
     if (creditsHolder) creditsHolder->SetActive(false);
     SetClose(&SettingsWindow::HideSettings);
     if (title) title->text = engine::Localization::Get("SETTINGS");
-    if (privacyPolicy) privacyPolicy->SetActive(ConsentHooks::InConsentList(ConsentHooks::CountryName()));
+    const bool privacy = ConsentHooks::InConsentList(ConsentHooks::CountryName());
+    if (privacyPolicy) privacyPolicy->SetActive(privacy);
+    if (creditsButton) creditsButton->anchoredPosition.x = privacy ? creditsButtonX : 0.f;
     ShowLanguage();
     if (view) view->Show();
 }

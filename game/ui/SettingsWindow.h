@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class RectTransform;
 class ScrollRect;
 class Text;
 class UIView;
@@ -25,6 +26,9 @@ public:
 
     engine::GameObject* settingsCanvas = nullptr;
     engine::GameObject* privacyPolicy = nullptr; ///< hidden outside the consent countries
+    /// The credits button beside it, centred in the row when the privacy button is hidden.
+    engine::RectTransform* creditsButton = nullptr;
+    float creditsButtonX = 0;
     engine::UIView* view = nullptr;
     engine::Button* btnClose = nullptr; ///< its action follows the page shown
     engine::Text* title = nullptr;
