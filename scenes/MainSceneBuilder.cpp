@@ -25,6 +25,7 @@
 #include "game/shift/StarPreview.h"
 #include "game/shift/StarSystem.h"
 #include "game/shift/VisualAidItem.h"
+#include "game/ui/FadeButton.h"
 #include "game/ui/UIManager.h"
 #include "scenes/detail/UiControllers.h"
 #include "scenes/PhoneViewBuilder.h"
@@ -48,6 +49,7 @@
 #include "engine/ui/UIRaycaster.h"
 
 #include <fstream>
+#include <tuple>
 #include <sstream>
 
 using engine::GameObject;
@@ -282,12 +284,19 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
         uim->starPreview = stars;
 
         GameObject* hud = ui.Stretch("HUD", gameplay);
-        ui.Button(ui.Box("BtnID", hud, {0.f, 1.f}, {180.f, 180.f}, {40.f, -40.f}), "button_id", "")
-            ->onClick.AddListener([uim] { uim->OnClickID(); });
+        GameObject* idButton = ui.Box("BtnID", hud, {0.f, 1.f}, {180.f, 180.f}, {40.f, -40.f});
+        ui.Button(idButton, "button_id", "")->onClick.AddListener([uim] { uim->OnClickID(); });
         GameObject* rulesButton = ui.Box("BtnRules", hud, {1.f, 1.f}, {180.f, 180.f}, {-40.f, -40.f});
         uim->requirementsButton = ui.Button(rulesButton, "button_rules", "");
         uim->requirementsButton->onClick.AddListener([uim] { uim->OnClickRequirements(); });
         ui.Image(ui.Stretch("Icon", rulesButton), "icon_clipboard");
+        // The button of what the bouncer holds up shows half transparent.
+        for (auto [object, sprite, field] : {std::tuple{idButton, "button_id", &uim->btnID},
+                                             std::tuple{rulesButton, "button_rules", &uim->btnRequirements}}) {
+            auto* fadeButton = object->AddComponent<FadeButton>();
+            fadeButton->activeImage = fadeButton->inactiveImage = sprite;
+            *field = fadeButton;
+        }
         ui.Button(ui.Box("BtnHint", hud, {0.f, 0.f}, {140.f, 140.f}, {40.f, 370.f}), "button_hint", "");
         ui.Button(ui.Box("BtnPause", hud, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 40.f}), "button_pause", "");
         GameObject* labels = ui.Stretch("Labels", hud);

@@ -9,6 +9,7 @@
 
 #include "game/shift/StarPreview.h"
 #include "game/progression/JobOffers.h"
+#include "game/ui/FadeButton.h"
 #include "game/progression/LevelSelection.h"
 #include "game/save/SaveManager.h"
 #include "game/shift/GameManager.h"
@@ -63,10 +64,14 @@ engine::Animator* CurrentArms() {
 
 void UIManager::OnClickID() {
     if (engine::Animator* arms = CurrentArms()) arms->SetBool("Clipboard", false);
+    if (btnID) btnID->Select(true);
+    if (btnRequirements) btnRequirements->Select(false);
 }
 
 void UIManager::OnClickRequirements() {
     if (engine::Animator* arms = CurrentArms()) arms->SetBool("Clipboard", true);
+    if (btnID) btnID->Select(false);
+    if (btnRequirements) btnRequirements->Select(true);
 }
 
 void UIManager::LockRequirements() {

@@ -17,6 +17,7 @@ class Slider;
 class Text;
 } // namespace engine
 
+class FadeButton;
 class GameplayVisualAid;
 class Id;
 class Level;
@@ -54,6 +55,8 @@ public:
     std::vector<engine::Color> sliderColors{
         {1.f, 0.f, 0.47f, 1.f}, {1.f, 0.8f, 0.f, 1.f}, {0.f, 0.85f, 0.4f, 1.f}};
     engine::Button* requirementsButton = nullptr; ///< the rule-board button that `LockRequirements` disables
+    FadeButton* btnID = nullptr;           ///< the ID button's look: selected while the card is up
+    FadeButton* btnRequirements = nullptr; ///< the rule-board button's look: selected while the board is up
 
     /// Shows the gameplay screen of a regular shift: the results window goes, the star preview restarts.
     void ShowGameplay();

@@ -28,9 +28,7 @@ namespace fs = std::filesystem;
 
 class Settings : public SceneFixture {
 protected:
-    void InstallTexts() override {
-        engine::Localization::Start(fs::path(VR_DATA_DIR) / "locale", "en");
-    }
+    void InstallTexts() override { engine::Localization::Start(fs::path(VR_DATA_DIR) / "locale", "en"); }
     void TearDown() override {
         SceneFixture::TearDown();
         ConsentHooks::countryName = nullptr;
@@ -196,7 +194,10 @@ TEST_F(Settings, TheLanguageSwitchIsSavedAndShowsEveryLabelInItAtOnce) {
     // Labels of screens that are not open follow when they open.
     scene().Find("MainCanvas/PhoneView/Screen")->SetActive(true);
     scene().Find("MainCanvas/PhoneView/Screen/Phone/BtnApplyGreen")->SetActive(true);
-    EXPECT_EQ(scene().Find("MainCanvas/PhoneView/Screen/Phone/BtnApplyGreen/Label")->GetComponent<engine::Text>()->text,
+    EXPECT_EQ(scene()
+                  .Find("MainCanvas/PhoneView/Screen/Phone/BtnApplyGreen/Label")
+                  ->GetComponent<engine::Text>()
+                  ->text,
               "ACEPTAR");
     Click("SettingsHolder/BtnEnglish");
     EXPECT_EQ(PlayerPrefs::GetString("Language"), "en");
