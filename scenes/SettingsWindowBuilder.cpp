@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +35,9 @@ ToggleControl* BuildToggle(scenes_detail::ScreenKit& ui, GameObject* parent) {
     ui.Image(toggle->onIcon, "offer_dot", {1, 1, 1, 0.9f});
     toggle->offIcon = ui.Box("OffIcon", track, {1.f, 0.5f}, {20.f, 20.f}, {-34.f, 0.f});
     ui.Image(toggle->offIcon, "offer_dot", {1, 1, 1, 0.5f});
+    // The icons cross-fade through their groups while the switch changes.
+    toggle->onIcon->AddComponent<engine::CanvasGroup>();
+    toggle->offIcon->AddComponent<engine::CanvasGroup>();
     GameObject* knob = ui.Box("Handle", track, {0.5f, 0.5f}, {72.f, 72.f});
     ui.Image(knob, "toggle_knob");
     toggle->handle = knob;

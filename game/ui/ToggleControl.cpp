@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -46,7 +47,14 @@ void ToggleControl::Switch() {
         switching = false;
         t = 0;
         ShowState();
+        SetAlpha(onIcon, 1);
+        SetAlpha(offIcon, 1);
     }
+}
+
+void ToggleControl::SetAlpha(engine::GameObject* icon, float alpha) {
+    if (!icon) return;
+    if (auto* group = icon->GetComponent<engine::CanvasGroup>()) group->alpha = alpha;
 }
 
 void ToggleControl::Update() {
@@ -54,8 +62,14 @@ void ToggleControl::Update() {
     const float step = speed * engine::Time::unscaledDeltaTime;
     t += step;
     if (backgound) backgound->color = isOn ? Lerp(offColor, onColor, t) : Lerp(onColor, offColor, t);
+    engine::GameObject* oldIcon = isOn ? offIcon : onIcon;
+    engine::GameObject* newIcon = isOn ? onIcon : offIcon;
+    for (engine::GameObject* icon : {onIcon, offIcon})
+        if (icon && !icon->activeSelf()) icon->SetActive(true);
     t += step;
+    SetAlpha(oldIcon, 1.f - std::min(t, 1.f));
     t += step;
+    SetAlpha(newIcon, std::min(t, 1.f));
     t += step;
     SetKnobX(isOn ? offPosX + (onPosX - offPosX) * std::min(t, 1.f)
                   : onPosX + (offPosX - onPosX) * std::min(t, 1.f));
@@ -63,5 +77,12 @@ void ToggleControl::Update() {
         switching = false;
         t = 0;
         ShowState();
+        SetAlpha(onIcon, 1);
+        SetAlpha(offIcon, 1);
     }
+}
+
+void ToggleControl::SetAlpha(engine::GameObject* icon, float alpha) {
+    if (!icon) return;
+    if (auto* group = icon->GetComponent<engine::CanvasGroup>()) group->alpha = alpha;
 }

@@ -29,8 +29,8 @@ public:
     float onPosX = 0;     ///< the knob's x when on (right end of the track)
     float offPosX = 0;    ///< the knob's x when off (left end)
     float handleOffset = 0;
-    engine::GameObject* onIcon = nullptr;
-    engine::GameObject* offIcon = nullptr;
+    engine::GameObject* onIcon = nullptr;  ///< carries a `CanvasGroup`
+    engine::GameObject* offIcon = nullptr; ///< carries a `CanvasGroup`
     /// Animation speed: progress grows by four times this per second.
     float speed = 1.5f;
     float t = 0;
@@ -50,4 +50,5 @@ protected:
 private:
     void ShowState();
     void SetKnobX(float x);
+    void SetAlpha(engine::GameObject* icon, float alpha);
 };
