@@ -52,11 +52,6 @@ void ToggleControl::Switch() {
     }
 }
 
-void ToggleControl::SetAlpha(engine::GameObject* icon, float alpha) {
-    if (!icon) return;
-    if (auto* group = icon->GetComponent<engine::CanvasGroup>()) group->alpha = alpha;
-}
-
 void ToggleControl::Update() {
     if (!switching) return;
     const float step = speed * engine::Time::unscaledDeltaTime;
