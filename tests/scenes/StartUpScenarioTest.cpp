@@ -128,6 +128,21 @@ TEST_F(StartUp, TheSplashBuildsTheLevelListAndLeadsToTheNextDaysPhone) {
     EXPECT_EQ(JobOffers::minPayment, 600) << "the phone opens on the best offer";
 }
 
+TEST_F(StartUp, StartingOverFromTheLogoBuildsAFreshMainSceneThatWorksAsTheFirst) {
+    Launch();
+    ASSERT_TRUE(FrameUntil(800, [&] { return PhoneOpen(); }));
+    // The developer's unlock reloads the logo scene: everything starts over.
+    SceneManager::LoadScene(0);
+    Frame();
+    EXPECT_EQ(Main(), nullptr);
+    EXPECT_FALSE(LogoLoadScene::logoFinished) << "the new logo waits for its own end";
+    ASSERT_TRUE(FrameUntil(800, [&] { return PhoneOpen(); }));
+    EXPECT_EQ(mainBuilds, 2);
+    EXPECT_EQ(UIManager::Instance()->gameObject()->scene(), Main())
+        << "the single instances are the new scene's";
+    EXPECT_EQ(JobOffers::instance->gameObject()->scene(), Main());
+}
+
 TEST_F(StartUp, AFirstLaunchLeavesTheScreenToTheGenderChoice) {
     Launch(/*withGenderChoice=*/true);
     ASSERT_TRUE(FrameUntil(240, [&] { return MainRunning(); }));
