@@ -26,6 +26,7 @@
 #include "game/shift/StarSystem.h"
 #include "game/shift/VisualAidItem.h"
 #include "game/ui/FadeButton.h"
+#include "game/ui/Language.h"
 #include "game/ui/UIManager.h"
 #include "scenes/detail/UiControllers.h"
 #include "scenes/PhoneViewBuilder.h"
@@ -365,6 +366,10 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
             ui.Button(ui.Box("BtnClose", rulesObject, {0.5f, 0.f}, {520.f, 150.f}, {0.f, 870.f}),
                       "button_play", engine::Localization::Get("GOT IT!"));
         close->onClick.AddListener([rules] { rules->Close(); });
+        // The label follows the language the player picks in the settings.
+        auto* closeLabel = close->gameObject()->transform()->Find("Label")->gameObject()->AddComponent<Language>();
+        closeLabel->id = "GOT IT!";
+        closeLabel->sizeChange = false;
         rules->GameplayCanvas = gameplay;
     }
     uim->rulesWindow = rules;

@@ -199,6 +199,10 @@ TEST_F(Settings, TheLanguageSwitchIsSavedAndShowsEveryLabelInItAtOnce) {
                   ->GetComponent<engine::Text>()
                   ->text,
               "ACEPTAR");
+    StartLevel(1); // a shift opens its rules window
+    EXPECT_EQ(scene().Find("MainCanvas/RulesWindow/BtnClose/Label")->GetComponent<engine::Text>()->text,
+              engine::Localization::Get("GOT IT!"))
+        << "the rules window's button follows";
     Click("SettingsHolder/BtnEnglish");
     EXPECT_EQ(PlayerPrefs::GetString("Language"), "en");
     EXPECT_EQ(TextOf("Title"), "SETTINGS");
