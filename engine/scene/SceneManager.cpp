@@ -134,21 +134,12 @@ void SceneManager::EndFrame() {
         scene->EndFrame();
         Scene::SetActive(active_);
     }
-    if (pendingSingle_ >= 0) {
-        int index = pendingSingle_;
-        pendingSingle_ = -1;
+    const int single = pendingSingle_;
+    pendingSingle_ = -1;
+    if (single >= 0)
         for (Loaded& l : loaded_) l.unloading = true;
-        auto op = LoadSceneAdditiveAsync(index);
-        // A single load has nothing to wait for: the new scene is built and awake at once.
-        Loaded& l = loaded_.back();
-        l.scene->BeginBuild();
-        builders_[static_cast<size_t>(index)](*l.scene);
-        l.built = true;
-        active_ = nullptr;
-        Scene::SetActive(nullptr);
-        Activate(loaded_.back());
-    }
-    // Unloaded scenes go last, once nothing of theirs runs this frame.
+    // Unloaded scenes go once nothing of theirs runs this frame, and before a single load builds its scene,
+    // so that nothing of the new scene can find the old one's objects.
     std::vector<std::unique_ptr<Scene>> doomed;
     for (Loaded& l : loaded_)
         if (l.unloading) doomed.push_back(std::move(l.scene));
@@ -156,7 +147,20 @@ void SceneManager::EndFrame() {
                   loaded_.end());
     for (auto& s : doomed) {
         if (active_ == s.get()) active_ = nullptr;
+        Scene::SetActive(s.get());
         s.reset();
+    }
+    Scene::SetActive(active_);
+    if (single >= 0) {
+        // A single load has nothing to wait for: the new scene is built and awake at once.
+        LoadSceneAdditiveAsync(single);
+        Loaded& l = loaded_.back();
+        l.scene->BeginBuild();
+        builders_[static_cast<size_t>(single)](*l.scene);
+        l.built = true;
+        active_ = nullptr;
+        Scene::SetActive(nullptr);
+        Activate(loaded_.back());
     }
     if (!active_) {
         for (Loaded& l : loaded_)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using engine::SceneManager;
@@ -15,12 +17,17 @@ using engine::SceneManager;
 struct Probe : engine::Component {
     static inline int awakes = 0, updates = 0, destroys = 0;
     static inline engine::Scene* activeAtAwake = nullptr;
+    static inline std::string order;
     void Awake() override {
         ++awakes;
+        order += "A";
         activeAtAwake = engine::Scene::active();
     }
     void Update() override { ++updates; }
-    void OnDestroy() override { ++destroys; }
+    void OnDestroy() override {
+        ++destroys;
+        order += "D";
+    }
 };
 
 class SceneManagerTest : public ::testing::Test {
@@ -29,6 +36,7 @@ protected:
         engine::Time::Reset();
         Probe::awakes = Probe::updates = Probe::destroys = 0;
         Probe::activeAtAwake = nullptr;
+        Probe::order.clear();
         builds = {0, 0};
         SceneManager::SetBuildSettings({[this](engine::Scene& s) {
                                             ++builds[0];
@@ -94,6 +102,7 @@ TEST_F(SceneManagerTest, ASingleLoadReplacesEveryLoadedSceneAtTheEndOfTheFrame) 
     Frame();
     EXPECT_EQ(Probe::destroys, 1);
     EXPECT_EQ(Probe::awakes, 2);
+    EXPECT_EQ(Probe::order, "ADA") << "the old scene is gone before the new one wakes";
     EXPECT_EQ(builds[1], 2);
     EXPECT_EQ(SceneManager::BuildIndexOf(SceneManager::GetActiveScene()), 1);
 }
