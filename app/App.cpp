@@ -25,7 +25,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/door/DoorSwipeDriver.h"
-#include "game/save/SaveManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/JsonLinesEventLog.h"
 #include "engine/scene/SceneManager.h"
