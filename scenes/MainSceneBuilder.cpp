@@ -435,7 +435,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     uim->idFemale = refs.door.idFemale;
     uim->req = BuildBoard(ui, refs.door.input->clipboardMale);
     uim->reqFemale = BuildBoard(ui, refs.door.input->clipboardFemale);
-    BuildPhoneView(scene, canvasObject, uim);
+    BuildPhoneView(scene, canvasObject, uim, refs.door.input);
     BuildSettingsWindow(scene, canvasObject, uim, options.dataDir);
     if (options.splash) BuildSplash(scene, canvasObject);
     // The fade covers everything, the door's overlays too.

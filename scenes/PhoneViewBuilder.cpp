@@ -1,5 +1,6 @@
 #include "scenes/PhoneViewBuilder.h"
 
+#include "game/door/InputManager.h"
 #include "game/progression/JobOffers.h"
 #include "game/ui/PhoneViewUI.h"
 #include "game/ui/UIManager.h"
@@ -16,7 +17,7 @@ using engine::Color;
 using engine::GameObject;
 using Align = engine::Text::Alignment;
 
-void BuildPhoneView(engine::Scene& scene, GameObject* canvas, UIManager* uim) {
+void BuildPhoneView(engine::Scene& scene, GameObject* canvas, UIManager* uim, InputManager* input) {
     scenes_detail::ScreenKit ui(scene);
     const Color ink = Color::Hex(0x1d1530);
 
@@ -85,6 +86,7 @@ void BuildPhoneView(engine::Scene& scene, GameObject* canvas, UIManager* uim) {
     offers->takeJob.AddListener([uim] {
         if (uim) uim->ShowNightClubBouncer(false);
     });
+    if (input) input->jobOffersWindow = root;
     if (uim) {
         uim->phoneView = view;
         uim->bouncerJobOffer = root;

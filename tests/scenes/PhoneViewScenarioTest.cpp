@@ -1,10 +1,13 @@
 // The day's job offers on the phone: browsing, the best offer by video, taking a job and the day keeping it.
 #include "tests/scenes/SceneFixture.h"
 
+#include "game/door/InputManager.h"
 #include "game/progression/JobOffers.h"
 #include "game/save/SaveManager.h"
 #include "game/ui/UIManager.h"
 
+#include "engine/input/Gesture.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -125,6 +128,32 @@ TEST_F(PhoneView, TheBestOfferIsTakenOnlyThroughItsVideo) {
     ASSERT_TRUE(ShiftStarted(1));
     EXPECT_EQ(PlayerPrefs::GetInt("JOStarValue0"), 200);
     EXPECT_EQ(PlayerPrefs::GetInt("JOmaxpay0"), 1800);
+}
+
+TEST_F(PhoneView, DragsOnThePhoneBrowseTheOffers) {
+    OpenPhone();
+    InputManager* input = refs().door.input;
+    engine::Camera* camera = refs().camera;
+    // The door input's whole drag, fed to its handlers: `dx` world units sideways at the drag distance.
+    auto drag = [&](float dx) {
+        const engine::Vector2 start{540.f, 1150.f};
+        engine::Vector3 w = camera->ScreenToWorldPoint({start.x, start.y, InputManager::kDragDistance});
+        w.x += dx;
+        const engine::Vector3 end = camera->WorldToScreenPoint(w);
+        engine::Gesture g;
+        g.startPosition = g.position = start;
+        input->OnTouchStart(g);
+        g.position = {end.x, end.y};
+        input->OnTouchHeld(g);
+        input->OnTouchEnd(g);
+        StepSeconds(0.3f);
+    };
+    drag(-1.5f);
+    EXPECT_EQ(TextOf("Phone/Card/Payment"), "$150 - $450") << "a drag to the admitting side: the next offer";
+    drag(1.5f);
+    EXPECT_EQ(TextOf("Phone/Card/Payment"), "$600 - $1800") << "to the other side: the previous one";
+    drag(0.2f);
+    EXPECT_EQ(TextOf("Phone/Card/Payment"), "$600 - $1800") << "a short drag browses nothing";
 }
 
 class PhoneViewWithSavedDay : public PhoneView {
