@@ -30,6 +30,8 @@
 #include "game/services/BuildConfig.h"
 #include "game/services/DeviceLocation.h"
 #include "game/services/Services.h"
+#include "engine/scene/SceneManager.h"
+#include "scenes/LogoSceneBuilder.h"
 #include "scenes/MainSceneBuilder.h"
 
 #include <atomic>
@@ -102,16 +104,24 @@ int App::Start() {
     }
     // The ad layer's services go in first: the scene's ad layer listens to them from its creation on.
     InstallAdServices(dataDir_, saveDir_, seed);
-    scene_ = std::make_unique<engine::Scene>();
-    engine::Scene::SetActive(scene_.get());
     try {
-        engine::Localization::Start(dataDir_ / "locale", cl_.lang);
+        // The player's own choice of language wins over the system's; the command line over both.
+        std::string lang = cl_.lang;
+        if (lang.empty()) lang = engine::PlayerPrefs::GetString("Language");
+        engine::Localization::Start(dataDir_ / "locale", lang);
         MainSceneOptions options;
         options.dataDir = dataDir_;
-        BuildMainScene(*scene_, options);
+        // A shift asked for on the command line starts at once; otherwise the game starts as a player's
+        // does: the logo, the splash, the home screen.
+        options.splash = !cl_.level;
+        std::vector<engine::SceneManager::Builder> build{
+            [](engine::Scene& s) { BuildLogoScene(s); },
+            [options](engine::Scene& s) { BuildMainScene(s, options); }};
+        engine::SceneManager::SetBuildSettings(std::move(build));
+        engine::SceneManager::LoadScene(cl_.level ? 1 : 0);
     } catch (const engine::DataError& e) {
         std::cerr << "velvet-rope: " << e.what() << std::endl;
-        scene_.reset();
+        engine::SceneManager::Clear();
         engine::PlayerPrefs::SetBackend(nullptr);
         return 2;
     }
@@ -119,7 +129,7 @@ int App::Start() {
     if (!presentation_->Open()) {
         std::cerr << "velvet-rope: cannot open a window (is there a display?); --headless runs without one"
                   << std::endl;
-        scene_.reset();
+        engine::SceneManager::Clear();
         engine::PlayerPrefs::SetBackend(nullptr);
         return 2;
     }
@@ -133,15 +143,9 @@ int App::Start() {
     services.ratingPrompt = Services::Current().ratingPrompt;
     Services::Install(std::move(services));
     if (!presentation_->headless()) audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
-    // Until the home screen and the level list exist, a player's run opens the door on the next level
-    // to play, so that starting the game always starts a shift.
-    if (!cl_.level && !presentation_->headless()) {
-        int levels = static_cast<int>(FindLevels(*scene_).size());
-        cl_.level = std::clamp(SaveManager::LoadHighestLevelPlayed() + 1, 1, std::max(levels, 1));
-    }
-    if (cl_.level && !StartLevelShift(*scene_, *cl_.level)) {
+    if (cl_.level && !StartLevelShift(scene(), *cl_.level)) {
         std::cerr << "velvet-rope: there is no level " << *cl_.level << std::endl;
-        scene_.reset();
+        engine::SceneManager::Clear();
         engine::PlayerPrefs::SetBackend(nullptr);
         Services::Install(Services::Null());
         return 2;
@@ -155,7 +159,7 @@ void App::Stop() {
     started_ = false;
     // Commit before anything goes: the player's last frame is saved however the run ends.
     engine::PlayerPrefs::Flush();
-    scene_.reset();
+    engine::SceneManager::Clear();
     engine::PlayerPrefs::SetBackend(nullptr);
     audio_.reset();
     presentation_.reset();
@@ -190,7 +194,12 @@ void App::SetPaused(bool paused) {
     engine::AudioMixer::Default().SetMasterVolume(paused ? 0.f : 1.f);
 }
 
+engine::Scene& App::scene() const {
+    return *engine::SceneManager::GetActiveScene();
+}
+
 void App::StepFrame() {
+    if (dataError_) return;
     Presentation::Events events = presentation_->Poll();
     if (events.quit) quit_ = true;
     if (events.focusLost) SetPaused(true);
@@ -198,18 +207,27 @@ void App::StepFrame() {
     float dt = NextFrameSeconds();
     if (paused_) {
         // The picture stays; the game waits for the player to come back.
-        presentation_->Present(*scene_);
+        presentation_->Present(scene());
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
         return;
     }
     engine::Time::BeginFrame(dt);
     scripted_.Pump();
     engine::Keyboard::main().Update();
-    engine::TouchInput::main().Update(scene_.get());
+    engine::TouchInput::main().Update(&scene());
     if (engine::Keyboard::main().GetKeyDown(engine::Key::F11)) presentation_->ToggleFullscreen();
-    scene_->Update();
-    presentation_->Present(*scene_);
-    scene_->EndFrame();
+    try {
+        engine::SceneManager::Update();
+    } catch (const engine::DataError& e) {
+        // The main scene is built while the logo plays; a data file it cannot use still stops start-up
+        // with one message.
+        std::cerr << "velvet-rope: " << e.what() << std::endl;
+        dataError_ = true;
+        quit_ = true;
+        return;
+    }
+    presentation_->Present(scene());
+    engine::SceneManager::EndFrame();
     engine::PlayerPrefs::EndFrame();
     engine::WebClient::Current().Poll();
     Services::Current().location->Update();
@@ -249,11 +267,11 @@ int App::Run() {
         }
     }
     Stop();
-    return exitCode;
+    return dataError_ ? 2 : exitCode;
 }
 
 std::string App::Click(const std::string& path) {
-    engine::GameObject* o = scene_->Find(path);
+    engine::GameObject* o = scene().Find(path);
     if (!o) return "click " + path + ": no such object";
     if (!o->activeInHierarchy()) return "click " + path + ": the object is inactive";
     auto* button = o->GetComponent<engine::Button>();
@@ -291,7 +309,7 @@ std::string App::AnswerAd(const std::string& result) {
 }
 
 std::string App::Screenshot(const std::string& file) {
-    return presentation_->Screenshot(*scene_, file);
+    return presentation_->Screenshot(scene(), file);
 }
 
 bool App::ConditionHolds(const nlohmann::json& command, std::string& error) {
@@ -310,5 +328,5 @@ bool App::ConditionHolds(const nlohmann::json& command, std::string& error) {
 }
 
 nlohmann::json App::Dump() {
-    return BuildStateDump(*scene_);
+    return BuildStateDump(scene());
 }

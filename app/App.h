@@ -49,11 +49,12 @@ private:
     float NextFrameSeconds();
     void SetPaused(bool paused);
     std::filesystem::path FindDataDir() const;
+    /// The scene the player sees: the active one of the loaded scenes.
+    engine::Scene& scene() const;
 
     CommandLine cl_;
     std::filesystem::path dataDir_;
     std::filesystem::path saveDir_;
-    std::unique_ptr<engine::Scene> scene_;
     engine::ScriptedInput scripted_;
     std::unique_ptr<Presentation> presentation_;
     std::unique_ptr<engine::SdlAudioDevice> audio_;
@@ -62,4 +63,5 @@ private:
     std::chrono::steady_clock::time_point lastFrame_{};
     long framesRun_ = 0;
     bool started_ = false;
+    bool dataError_ = false;
 };

@@ -1,5 +1,7 @@
 #include "scenes/HudBuilder.h"
 
+#include "game/ui/FadeButton.h"
+
 #include "game/services/AdManager.h"
 #include "game/ui/GameplayVisualAid.h"
 #include "game/ui/StarPreview.h"
@@ -43,12 +45,19 @@ void BuildProgress(UiBuilder& ui, GameObject* gameplay, UIManager& uim) {
 void BuildButtonsAndLabels(UiBuilder& ui, GameObject* gameplay, UIManager& uim) {
     UIManager* owner = &uim;
     GameObject* hud = ui.Stretch("HUD", gameplay);
-    ui.Button(ui.Box("BtnID", hud, {0.f, 1.f}, {180.f, 180.f}, {40.f, -40.f}), "button_id", "")
-        ->onClick.AddListener([owner] { owner->OnClickID(); });
+    GameObject* idButton = ui.Box("BtnID", hud, {0.f, 1.f}, {180.f, 180.f}, {40.f, -40.f});
+    ui.Button(idButton, "button_id", "")->onClick.AddListener([owner] { owner->OnClickID(); });
     GameObject* rulesButton = ui.Box("BtnRules", hud, {1.f, 1.f}, {180.f, 180.f}, {-40.f, -40.f});
     uim.requirementsButton = ui.Button(rulesButton, "button_rules", "");
     uim.requirementsButton->onClick.AddListener([owner] { owner->OnClickRequirements(); });
     ui.Image(ui.Stretch("Icon", rulesButton), "icon_clipboard");
+    // The button of what the bouncer holds up shows half transparent.
+    for (auto [object, sprite, field] : {std::tuple{idButton, "button_id", &uim.btnID},
+                                         std::tuple{rulesButton, "button_rules", &uim.btnRequirements}}) {
+        auto* fadeButton = object->AddComponent<FadeButton>();
+        fadeButton->activeImage = fadeButton->inactiveImage = sprite;
+        *field = fadeButton;
+    }
     ui.Button(ui.Box("BtnHint", hud, {0.f, 0.f}, {140.f, 140.f}, {40.f, 370.f}), "button_hint", "");
     ui.Button(ui.Box("BtnPause", hud, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 40.f}), "button_pause", "");
     GameObject* labels = ui.Stretch("Labels", hud);

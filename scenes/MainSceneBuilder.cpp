@@ -24,6 +24,9 @@
 #include "scenes/WorldArt.h"
 #include "scenes/detail/UiBuilder.h"
 #include "scenes/detail/UiControllers.h"
+#include "scenes/PhoneViewBuilder.h"
+#include "scenes/SettingsWindowBuilder.h"
+#include "scenes/SplashBuilder.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/DataError.h"
@@ -69,9 +72,13 @@ std::string LoadNames(const MainSceneOptions& options) {
 
 /// The managers the screens and the shift find through the scene.
 void BuildManagers(engine::Scene& scene, MainSceneRefs& refs) {
-    refs.levelSelection = scene.CreateObject("LevelSelection")->AddComponent<LevelSelection>();
+    GameObject* levelSelectionObject = scene.CreateObject("LevelSelection");
+    levelSelectionObject->tag = "LevelSelection";
+    refs.levelSelection = levelSelectionObject->AddComponent<LevelSelection>();
     refs.ads = scene.CreateObject("AdManager")->AddComponent<AdManager>();
-    refs.ui = scene.CreateObject("UIManager")->AddComponent<UIManager>();
+    GameObject* uiManagerObject = scene.CreateObject("UIManager");
+    uiManagerObject->tag = "UIManager";
+    refs.ui = uiManagerObject->AddComponent<UIManager>();
 }
 
 GameObject* BuildMainCanvas(engine::Scene& scene, MainSceneRefs& refs) {
@@ -137,6 +144,9 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     door.gameplayCanvas = gameplay;
     door.overlayParent = canvas;
     refs.door = BuildDoor(ui, door, uim);
+    BuildPhoneView(scene, canvas, &uim, refs.door.input);
+    BuildSettingsWindow(scene, canvas, &uim, options.dataDir);
+    if (options.splash) BuildSplash(scene, canvas);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvas->transform()->childCount() - 1);
     // The consent question is put while the fade keeps the door covered, so its pages go over the fade.

@@ -28,6 +28,9 @@ struct MainSceneOptions {
     const LevelCatalog* levels = nullptr;
     /// The names file's text instead of `dataDir/names.json` (tests); empty reads the file.
     std::string namesText;
+    /// Plays the splash when the scene starts, which builds the level list and then opens the home
+    /// screen (the start-up of a player's game); off for a scene that starts a shift directly.
+    bool splash = false;
 };
 
 /// The objects of the main scene that the app and tests reach directly. Everything is also reachable by

@@ -1,5 +1,7 @@
 #include "scenes/RulesWindowBuilder.h"
 
+#include "game/ui/Language.h"
+
 #include "game/ui/RulesWindow.h"
 #include "scenes/detail/UiBuilder.h"
 
@@ -27,6 +29,10 @@ RulesWindow* BuildRulesWindow(scenes_detail::UiBuilder& ui, GameObject* canvas, 
         ui.Button(ui.Box("BtnClose", rulesObject, {0.5f, 0.f}, {520.f, 150.f}, {0.f, 870.f}), "button_play",
                   engine::Localization::Get("GOT IT!"));
     close->onClick.AddListener([rules] { rules->Close(); });
+    // The label follows the language the player picks in the settings.
+    auto* closeLabel = close->gameObject()->transform()->Find("Label")->gameObject()->AddComponent<Language>();
+    closeLabel->id = "GOT IT!";
+    closeLabel->sizeChange = false;
     rules->GameplayCanvas = gameplay;
     return rules;
 }

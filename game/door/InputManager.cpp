@@ -1,5 +1,6 @@
 #include "game/audio/GameSounds.h"
 #include "game/door/InputManager.h"
+#include "game/progression/JobOffers.h"
 
 #include "game/clients/Character_PropertyBlock.h"
 #include "game/clients/Id.h"
@@ -277,7 +278,12 @@ void InputManager::OnTouchEnd(const engine::Gesture& g) {
         const float d = begun ? DragDistance(g) : 0.f;
         if (std::fabs(d) > touchThreshold) {
             if (d < 0) {
-                if (DoorStandIns::nextJob) DoorStandIns::nextJob();
+                if (JobOffers::instance)
+                    JobOffers::instance->NextJob();
+                else if (DoorStandIns::nextJob)
+                    DoorStandIns::nextJob();
+            } else if (JobOffers::instance) {
+                StartRoutine(JobOffers::instance->CPrevJob(), "JobOffers.CPrevJob");
             } else if (DoorStandIns::prevJob) {
                 StartRoutine(DoorStandIns::prevJob(), "JobOffers.CPrevJob");
             }

@@ -48,8 +48,8 @@ void MoneyCounter::OnEnable() {
     currentNumber = SaveManager::LoadKey("Money");
     WriteMoney(currentNumber);
     Unsubscribe();
-    moneyToken_ = SaveManager::MoneyChanged.Add([this](int q) { OnMoneyChanged(q); });
-    starToken_ = SaveManager::StarChanged.Add([this](int q) { OnStarChanged(q); });
+    moneyToken_ = SaveManager::MoneyChanged.Connect([this](int q) { OnMoneyChanged(q); });
+    starToken_ = SaveManager::StarChanged.Connect([this](int q) { OnStarChanged(q); });
     FirstRunStarFill();
     currentStarNumber = SaveManager::LoadKey("StarCount");
     if (changeStars.IsRunning()) StopRoutine(changeStars);
@@ -61,9 +61,8 @@ void MoneyCounter::OnDisable() {
 }
 
 void MoneyCounter::Unsubscribe() {
-    if (moneyToken_) SaveManager::MoneyChanged.Remove(moneyToken_);
-    if (starToken_) SaveManager::StarChanged.Remove(starToken_);
-    moneyToken_ = starToken_ = 0;
+    moneyToken_.Reset();
+    starToken_.Reset();
 }
 
 void MoneyCounter::FirstRunStarFill() {

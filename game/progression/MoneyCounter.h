@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/signal/Subscription.h"
+
 #include "game/save/SaveManager.h"
 
 #include "engine/routine/Routine.h"
@@ -55,6 +57,6 @@ private:
     void WriteMoney(int amount);
     void WriteStars(int amount);
     void Unsubscribe();
-    Event<SaveManager::MoneyChange>::Token moneyToken_ = 0;
-    Event<SaveManager::StarChange>::Token starToken_ = 0;
+    engine::Subscription moneyToken_;
+    engine::Subscription starToken_;
 };

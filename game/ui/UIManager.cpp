@@ -11,6 +11,15 @@
 #include "game/ui/RulesWindow.h"
 
 #include "game/ui/StarPreview.h"
+#include "game/progression/JobOffers.h"
+#include "game/ui/FadeButton.h"
+#include "game/progression/LevelSelection.h"
+#include "game/save/SaveManager.h"
+#include "game/shift/GameManager.h"
+#include "game/shift/Level.h"
+#include "game/ui/PhoneViewUI.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Transform.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/locale/Localization.h"
@@ -58,10 +67,14 @@ engine::Animator* CurrentArms() {
 
 void UIManager::OnClickID() {
     if (engine::Animator* arms = CurrentArms()) arms->SetBool("Clipboard", false);
+    if (btnID) btnID->Select(true);
+    if (btnRequirements) btnRequirements->Select(false);
 }
 
 void UIManager::OnClickRequirements() {
     if (engine::Animator* arms = CurrentArms()) arms->SetBool("Clipboard", true);
+    if (btnID) btnID->Select(false);
+    if (btnRequirements) btnRequirements->Select(true);
 }
 
 void UIManager::LockRequirements() {
@@ -131,4 +144,100 @@ void UIManager::SetLevelName(int day, int t) {
         if (rulesWindow->txtLevelDay) rulesWindow->txtLevelDay->text = title;
         if (rulesWindow->txtLevelTime) rulesWindow->txtLevelTime->text = clock;
     }
+}
+
+void UIManager::SetFade(bool on) {
+    if (!fade) return;
+    // The fade's object sleeps while nothing covers the screen; its animation only runs while it is on.
+    fade->gameObject()->SetActive(true);
+    fade->SetBool("Fade", on);
+}
+
+engine::Routine UIManager::WaitFade(const char* state) {
+    if (!fade) co_return;
+    co_await engine::WaitUntil([this, state] {
+        auto info = fade->GetCurrentAnimatorStateInfo(0);
+        return info.IsName(state) && info.normalizedTime >= 1;
+    });
+}
+
+void UIManager::ShowMain() {
+    // Until the home screen exists its play control is pressed at once: the next day's phone.
+    if (LevelSelection* selection = LevelSelection::Instance()) selection->SetLastLevelPlayed();
+    OpenPhoneView(-1);
+}
+
+void UIManager::OpenPhoneView(int day) {
+    LevelSelection* selection = LevelSelection::Instance();
+    if (day == -1) {
+        if (!selection || selection->nextLevel < 1 ||
+            selection->nextLevel > static_cast<int>(selection->levelChunkB.size()))
+            return;
+        level = selection->levelChunkB[static_cast<size_t>(selection->nextLevel - 1)];
+        if (!level) return;
+        day = level->levelDay;
+    }
+    d = day - 1;
+    if (SaveManager::HasKey(SaveManager::joStarValueKey + std::to_string(d))) {
+        SaveManager::LoadJobOffer(level ? level->levelDay - 1 : d);
+        ShowNightClubBouncer(false);
+        return;
+    }
+    StartRoutine(WaitPhoneView(day), "UIManager.WaitPhoneView");
+}
+
+engine::Routine UIManager::WaitPhoneView(int day) {
+    if (fadeImage) fadeImage->raycastTarget = true;
+    ChangeFadeColor(engine::Color::white());
+    SetFade(true);
+    co_await WaitFade("Fade");
+    SetFade(false);
+    if (bouncerJobOffer) bouncerJobOffer->SetActive(true);
+    if (InputManager::instance) InputManager::instance->SetEnabled(true);
+    if (phoneView) phoneView->Show(day);
+    if (fadeImage) fadeImage->raycastTarget = false;
+}
+
+void UIManager::HidePhoneView() {
+    StartRoutine(WaitHidePhoneView(), "UIManager.WaitHidePhoneView");
+}
+
+engine::Routine UIManager::WaitHidePhoneView() {
+    ChangeFadeColor(engine::Color::black());
+    SetFade(true);
+    co_await WaitFade("Fade");
+    if (bouncerJobOffer) bouncerJobOffer->SetActive(false);
+    ShowMain();
+}
+
+void UIManager::ShowNightClubBouncer(bool tutorial) {
+    if (!SaveManager::HasKey(SaveManager::joStarValueKey + std::to_string(d))) {
+        engine::Log::Info("Day/3" + std::to_string(d));
+        engine::Log::Info("Day/3" + std::to_string(d / 3));
+        SaveManager::SaveJobOffer(level ? level->levelDay - 1 : d);
+    }
+    StartRoutine(WaitBouncer(tutorial), "UIManager.WaitBouncer");
+}
+
+engine::Routine UIManager::WaitBouncer(bool tutorial) {
+    if (!tutorial) {
+        ChangeFadeColor(engine::Color::white());
+        SetFade(true);
+        co_await WaitFade("Fade");
+    }
+    if (bouncerJobOffer) bouncerJobOffer->SetActive(false);
+    SetFade(false);
+    co_await WaitFade("FadeOut");
+    // The level flow's Play: the level of the day, its title, the gameplay screen and a fresh shift.
+    LevelSelection* selection = LevelSelection::Instance();
+    if (!selection || !level || !level->gameManager) co_return;
+    for (size_t i = 0; i < selection->levelChunkB.size(); ++i) {
+        Level* l = selection->levelChunkB[i];
+        if (!l) continue;
+        if (l == level) selection->currentLevelIndex = static_cast<int>(i);
+        l->gameObject()->SetActive(l == level);
+    }
+    SetLevelName(level->levelDay, static_cast<int>(level->levelTime));
+    ShowGameplay();
+    level->gameManager->Restart();
 }

@@ -17,8 +17,12 @@ class Slider;
 class Text;
 } // namespace engine
 
+class FadeButton;
 class GameplayVisualAid;
 class Id;
+class Level;
+class PhoneViewUI;
+class SettingsWindow;
 class Requirements;
 class RulesWindow;
 class ScoreWindow;
@@ -55,6 +59,8 @@ public:
     std::vector<engine::Color> sliderColors{
         {1.f, 0.f, 0.47f, 1.f}, {1.f, 0.8f, 0.f, 1.f}, {0.f, 0.85f, 0.4f, 1.f}};
     engine::Button* requirementsButton = nullptr; ///< the rule-board button that `LockRequirements` disables
+    FadeButton* btnID = nullptr;           ///< the ID button's look: selected while the card is up
+    FadeButton* btnRequirements = nullptr; ///< the rule-board button's look: selected while the board is up
 
     /// Shows the gameplay screen of a regular shift: the results window goes, the star preview restarts.
     void ShowGameplay();
@@ -83,4 +89,31 @@ public:
     void ResetFooter();
     /// The fade image's colour with its alpha at 0 (the fade animation drives the alpha).
     void ChangeFadeColor(engine::Color c);
+
+    // --- the day's start: phone view, job and club -------------------------------------------------
+    // Until the home screen, the club view and the level flow are joined here, these open the phone
+    // for the next day and start the day's level once a job is taken.
+    PhoneViewUI* phoneView = nullptr;
+    SettingsWindow* settings = nullptr;
+    engine::GameObject* bouncerJobOffer = nullptr; ///< the phone view's scene
+    Level* level = nullptr;                        ///< the level the phone and the club prepare
+    int d = 0;                                     ///< day index (levelDay - 1) of the job in preparation
+
+    /// Opens the home screen; for now that is the next day's phone (or its level, job taken).
+    void ShowMain();
+    /// The day's job offers, or straight on to the level when the day's job was taken (-1: the next
+    /// level's day).
+    void OpenPhoneView(int day);
+    void HidePhoneView();
+    /// Saves the job in force for the day if none is, then starts the level after the fades.
+    void ShowNightClubBouncer(bool tutorial);
+
+    /// Raises (`true`) or clears the screen fade.
+    void SetFade(bool on);
+
+private:
+    engine::Routine WaitPhoneView(int day);
+    engine::Routine WaitHidePhoneView();
+    engine::Routine WaitBouncer(bool tutorial);
+    engine::Routine WaitFade(const char* state);
 };

@@ -221,3 +221,34 @@ TEST(AppProcess, ABotPlaysWholeShiftsThroughThePipeAndEarnsWhatItsDecisionsEarn)
         EXPECT_EQ(game.Finish(), 0);
     }
 }
+
+TEST(AppProcess, AFreshLaunchGoesFromTheLogoToTheDaysJobAndTheTakenJobIsSaved) {
+    fs::path save = TempDir("launch");
+    const std::string phone = "MainCanvas/PhoneView/Screen/Phone/";
+    Result r = RunGame("--headless --seed 5 --script - --save-dir " + save.string(),
+                       "{\"op\":\"wait\",\"seconds\":5}\n"
+                       "{\"op\":\"click\",\"path\":\"" + phone + "Arrows/BtnNextJob\"}\n"
+                       "{\"op\":\"wait\",\"seconds\":0.5}\n"
+                       "{\"op\":\"click\",\"path\":\"" + phone + "BtnApplyGreen\"}\n"
+                       "{\"op\":\"wait\",\"seconds\":3}\n"
+                       "{\"op\":\"click\",\"path\":\"MainCanvas/RulesWindow/BtnClose\"}\n"
+                       "{\"op\":\"wait_until\",\"ready\":true,\"timeout\":30}\n"
+                       "{\"op\":\"dump\",\"file\":\"-\"}\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto dump = nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
+    EXPECT_EQ(dump["level"]["levelNo"], 1);
+    EXPECT_EQ(dump["saved"]["JOStarValue0"], 50) << "the first ordinary offer pays 50 a star";
+}
+
+TEST(AppProcess, ADataFileTheMainSceneCannotUseStopsTheLaunchBehindTheLogo) {
+    fs::path data = TempDir("data");
+    fs::copy(VR_DATA_DIR, data, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    nlohmann::json config = nlohmann::json::parse(std::ifstream(data / "build_config.json"));
+    config["publisher"]["website"] = "javascript:void";
+    std::ofstream(data / "build_config.json") << config.dump();
+    Result r = RunGame("--headless --frames 120 --data-dir " + data.string() + " --save-dir " +
+                       TempDir("data-save").string());
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("build_config.json"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("publisher.website"), std::string::npos) << r.err;
+}

@@ -40,6 +40,7 @@ protected:
         testsupport::ResetGameGlobals(seed());
         InstallTexts();
         InstallServices();
+        PrepareSave();
         scene_ = std::make_unique<engine::Scene>();
         refs_ = BuildMainScene(*scene_, Options());
     }
@@ -53,6 +54,8 @@ protected:
     virtual void InstallTexts() {}
     /// Installs the services the scene is built with, after the globals' reset put the null ones in.
     virtual void InstallServices() {}
+    /// Writes what the save store holds when the game starts; nothing by default.
+    virtual void PrepareSave() {}
     /// The seed of the run; a test may override it to see another lineup.
     virtual uint64_t seed() const { return kSeed; }
     /// The data folder of the game, unless a test builds from its own levels.

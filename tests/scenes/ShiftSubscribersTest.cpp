@@ -61,7 +61,7 @@ TEST_F(ShiftEvents, TheEndOfAShiftIsPublishedOnceWithItsResultAfterTheLevelIsSav
     // Connected after the scene's own subscribers, this one hears the end last: the level is saved and the
     // results window filled by then.
     EXPECT_EQ(savedStarsSeen, 3);
-    EXPECT_EQ(refs().ui->scoreWindow->resultsWindow->last.stars, 3);
+    EXPECT_EQ(refs().ui->scoreWindow->resultsWindow->bonusStars, 1) << "a perfect shift's bonus star";
 }
 
 TEST_F(ShiftEvents, AShiftThatLetsAWrongClientInIsNotPerfectEvenWithThreeStars) {

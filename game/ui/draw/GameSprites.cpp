@@ -4,10 +4,12 @@
 #include "game/ui/draw/HudSprites.h"
 #include "game/ui/draw/ResultsSprites.h"
 #include "game/ui/draw/RuleIcons.h"
+#include "game/ui/draw/ScreenSprites.h"
 
 void GameSprites::RegisterAll() {
     RuleIcons::Register();
     HudSprites::Register();
     ResultsSprites::Register();
+    ScreenSprites::Register();
     Backdrops::Register();
 }

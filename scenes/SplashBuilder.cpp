@@ -1,0 +1,23 @@
+#include "scenes/SplashBuilder.h"
+
+#include "scenes/detail/ScreenControllers.h"
+#include "scenes/detail/ScreenKit.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+
+void BuildSplash(engine::Scene& scene, engine::GameObject* canvas) {
+    scenes_detail::ScreenKit ui(scene);
+    engine::GameObject* splash = ui.Stretch("Splash", canvas);
+    // The splash takes every finger while it is up.
+    ui.Image(ui.Stretch("Backdrop", splash), "splash_backdrop");
+    engine::GameObject* anim = ui.Stretch("Animation", splash);
+    engine::GameObject* title = ui.Box("Title", anim, {0.5f, 0.f}, {960.f, 200.f}, {0.f, 966.f});
+    ui.Text(title, "VELVET ROPE", 96, engine::Text::Alignment::MiddleCenter, engine::Color::Hex(0xff6fb8),
+            true);
+    ui.Label(ui.Box("Loading", anim, {0.5f, 1.f}, {900.f, 80.f}, {0.f, -160.f}), "Loading...", 44,
+             engine::Text::Alignment::MiddleCenter, engine::Color::Hex(0xd9ccff));
+    anim->AddComponent<engine::Animator>(scenes_detail::SplashController());
+}
