@@ -1,11 +1,10 @@
 #include "game/services/WebLookup.h"
 
 #include "engine/platform/Log.h"
-#include "engine/time/Time.h"
 
 engine::Routine WebLookup::Wait(std::shared_ptr<engine::WebRequest> request) {
-    const double start = engine::Time::realtimeSinceStartup;
-    while (!request->isDone() && engine::Time::realtimeSinceStartup - start <= kTimeoutSeconds)
+    const double start = clock();
+    while (!request->isDone() && clock() - start <= kTimeoutSeconds)
         co_await engine::WaitSecondsRealtime(kPollSeconds);
 }
 

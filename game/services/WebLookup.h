@@ -3,6 +3,8 @@
 #include "engine/net/WebRequest.h"
 #include "engine/routine/Routine.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,12 @@ class WebLookup {
 public:
     static constexpr double kPollSeconds = 0.2;
     static constexpr double kTimeoutSeconds = 8.0;
+    /// Seconds on the clock the time-out is measured by: the wall clock, because a headless run steps
+    /// its frames far faster than real time and would give up on a server before it could answer. Tests
+    /// with a scripted web client put the frame clock here.
+    static inline std::function<double()> clock = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
 
     /// Routine: ends when `request` is done or the time is up.
     static engine::Routine Wait(std::shared_ptr<engine::WebRequest> request);

@@ -4,6 +4,7 @@
 #include "game/services/CountryDetection.h"
 #include "game/services/LocalLocation.h"
 #include "game/services/Services.h"
+#include "game/services/WebLookup.h"
 #include "tests/support/GameGlobals.h"
 
 #include "engine/net/WebClient.h"
@@ -30,6 +31,9 @@ class CountryDetectionFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::ResetGameGlobals();
+        // The scripted web client answers in frames: time-outs are measured on the frame clock too.
+        previousClock_ = WebLookup::clock;
+        WebLookup::clock = [] { return engine::Time::realtimeSinceStartup; };
         UseLocation(std::nullopt);
         engine::LocationService::Device().SetInitFrames(1);
         previousSink_ = engine::Log::SetSink(
@@ -45,6 +49,7 @@ protected:
         UseLocation(std::nullopt);
         engine::LocationService::Device().SetInitFrames(1);
         engine::Log::SetSink(previousSink_);
+        WebLookup::clock = previousClock_;
         testsupport::ReleaseGameGlobals();
     }
 
@@ -100,4 +105,5 @@ protected:
 private:
     std::unique_ptr<engine::Scene> scene_;
     engine::Log::Sink previousSink_;
+    std::function<double()> previousClock_;
 };
