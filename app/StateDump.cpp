@@ -72,9 +72,12 @@ json BuildStateDump(engine::Scene&) {
                       {"incorrectIndexes", GameManager::incorrectIndexes},
                       {"queue", queue}};
     }
+    // What a run killed now would find again, and how much it would not: a driver that waits for
+    // `unsaved` 0 knows its progress is on disk.
     json saved = json::object();
-    for (const auto& e : engine::PlayerPrefs::Entries())
+    for (const auto& e : engine::PlayerPrefs::CommittedEntries())
         std::visit([&](const auto& v) { saved[e.key] = v; }, e.value);
     d["saved"] = saved;
+    d["unsaved"] = engine::PlayerPrefs::unsavedChanges();
     return d;
 }
