@@ -7,6 +7,7 @@
 #include "game/door/DoorRig.h"
 #include "game/clients/draw/ClientArt.h"
 #include "game/door/draw/DoorArt.h"
+#include "game/ui/SaveFailureNotice.h"
 #include "game/ui/art/WorldArt.h"
 #include "game/ui/audio/AttachSound.h"
 #include "game/door/InputManager.h"
@@ -416,6 +417,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     uim->reqFemale = BuildBoard(ui, refs.door.input->clipboardFemale);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvasObject->transform()->childCount() - 1);
+    SaveFailureNotice::Build(scene, canvasObject);
     // What the player sees and hears of it all.
     AttachWorldArt(scene);
     AttachClientArt(scene);
