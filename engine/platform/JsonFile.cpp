@@ -2,6 +2,7 @@
 
 #include "engine/platform/DataError.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -49,9 +50,12 @@ public:
     bool end_object() override { return true; }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string&,
+    bool parse_error(std::size_t position, const std::string& lastToken,
                      const nlohmann::detail::exception& e) override {
-        position_ = position;
+        // The position counts from 1 and is the character that could not be read; a number too large
+        // is read whole first, so its place is where it starts.
+        const std::size_t length = e.id == 406 ? std::max<std::size_t>(lastToken.size(), 1) : 1;
+        position_ = position > length ? position - length : 0;
         reason_ = e.what();
         // nlohmann's preamble ("[json.exception.parse_error.101] parse error at line 1, column 2: ")
         // repeats the place we give ourselves.
@@ -92,9 +96,7 @@ json JsonFile::Parse(std::string_view text, const std::string& fileName) {
                         "nested deeper than " + std::to_string(kMaxDepth) + " levels");
     ErrorFinder finder;
     if (!json::sax_parse(text.begin(), text.end(), &finder)) {
-        // The position counts from 1 and points just past the character that could not be read.
-        const std::size_t at = finder.position() > 0 ? finder.position() - 1 : 0;
-        throw DataError(fileName, PlaceOf(text, at), finder.reason());
+        throw DataError(fileName, PlaceOf(text, finder.position()), finder.reason());
     }
     try {
         return json::parse(text.begin(), text.end());

@@ -1,0 +1,91 @@
+#include "engine/platform/JsonFile.h"
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/locale/Localization.h"
+#include "engine/platform/DataError.h"
+#include "game/shift/GameController.h"
+#include "game/shift/LevelCatalog.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+using engine::DataError;
+using engine::JsonFile;
+
+/// The message of the DataError `parse` throws, or a note that it threw something else or nothing.
+std::string ErrorOf(const std::function<void()>& parse) {
+    try {
+        parse();
+    } catch (const DataError& e) {
+        return e.what();
+    } catch (const std::exception& e) {
+        return std::string("not a DataError: ") + e.what();
+    }
+    return "accepted";
+}
+
+TEST(JsonFile, EveryUnreadableTextIsOneDataErrorWithItsPlace) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"syntax", "{\"a\": [1,\n  2,,]}", "f.json: line 2, column 5: syntax error"},
+        {"number too large", "{\"a\": 1e400}", "f.json: line 1, column 7: number overflow parsing '1e400'"},
+        {"number too small", "[0,\n-1e309]", "f.json: line 2, column 1: number overflow parsing '-1e309'"},
+        {"unterminated", "{\"a\": \"b", "f.json: line 1, column 9: syntax error"},
+        {"too deep", std::string(100000, '[') + std::string(100000, ']'),
+         "f.json: line 1, column 513: nested deeper than 512 levels"},
+        {"empty", "", "f.json: line 1, column 1: syntax error"},
+    };
+    for (const Case& c : cases) {
+        std::string error = ErrorOf([&] { JsonFile::Parse(c.text, "f.json"); });
+        EXPECT_EQ(error.rfind(c.expected, 0), 0u) << c.what << ": " << error;
+    }
+    // Deep enough for any data file, and brackets inside strings are text.
+    std::string deep = std::string(JsonFile::kMaxDepth, '[') + std::string(JsonFile::kMaxDepth, ']');
+    EXPECT_NO_THROW(JsonFile::Parse(deep, "f.json"));
+    EXPECT_EQ(JsonFile::Parse(R"({"a": "[[[{\"", "b": 1e308})", "f.json")["b"].get<double>(), 1e308);
+}
+
+TEST(JsonFile, AFileThatCannotBeReadIsNamed) {
+    prefs_test::TempFolder folder;
+    EXPECT_EQ(ErrorOf([&] { JsonFile::Load(folder / "missing.json"); }),
+              (folder / "missing.json").string() + ": file: cannot be read");
+    EXPECT_EQ(ErrorOf([&] { JsonFile::Load(folder.path()); }), folder.path().string() + ": file: is a folder");
+}
+
+TEST(JsonFile, EveryLoaderOfDataFilesReportsANumberOverflowAsADataError) {
+    prefs_test::TempFolder folder;
+    const auto anim = folder / "hands.json";
+    std::ofstream(anim) << R"({"layers": [{"name": "Base", "weight": 1e400, "states": []}]})";
+    struct Case {
+        const char* loader;
+        std::function<void()> load;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"levels", [] { LevelCatalog::Parse(R"({"levels": [{"levelNo": 1e400}]})", "levels.json"); },
+         "levels.json"},
+        {"names", [] { GameController::CheckNames(R"({"partner": [{"maleNames": [1e999]}]})", "names.json"); },
+         "names.json"},
+        {"text table", [] { engine::Localization::ParseTable(R"({"OK": "OK", "n": -1e400})", "en.json"); },
+         "en.json"},
+        {"animation controller", [&] { engine::AnimatorController::LoadFile(anim); }, "hands.json"},
+    };
+    for (const Case& c : cases) {
+        std::string error = ErrorOf(c.load);
+        EXPECT_NE(error.find(c.file), std::string::npos) << c.loader << ": " << error;
+        EXPECT_NE(error.find("line 1, column"), std::string::npos) << c.loader << ": " << error;
+        EXPECT_NE(error.find("number overflow"), std::string::npos) << c.loader << ": " << error;
+    }
+}
+
+} // namespace
