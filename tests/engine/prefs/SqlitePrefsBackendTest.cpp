@@ -144,6 +144,10 @@ TEST_F(SqlitePrefsBackendTest, AFailedCommitKeepsItsChangesAndRetriesThemWithThe
     PlayerPrefs::EndFrame();
     EXPECT_FALSE(PlayerPrefs::Flush());
     EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1) << "memory keeps every value";
+    // What the state dump and the in-game notice see: nothing is on disk and three changes wait.
+    EXPECT_TRUE(PlayerPrefs::saveFailing());
+    EXPECT_TRUE(PlayerPrefs::CommittedEntries().empty());
+    EXPECT_EQ(PlayerPrefs::unsavedChanges(), 3u);
     auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u) << "a failing disk is reported once, not every frame";
     EXPECT_EQ(lines[0].level, engine::Log::Level::Error);
@@ -152,6 +156,9 @@ TEST_F(SqlitePrefsBackendTest, AFailedCommitKeepsItsChangesAndRetriesThemWithThe
     PlayerPrefs::DeleteKey("huge");
     EXPECT_TRUE(PlayerPrefs::Flush());
     EXPECT_EQ(log.lines().size(), 2u) << "recovery is reported";
+    EXPECT_FALSE(PlayerPrefs::saveFailing());
+    EXPECT_EQ(PlayerPrefs::unsavedChanges(), 0u);
+    EXPECT_EQ(PlayerPrefs::CommittedEntries().size(), 2u);
     Close();
 
     Open();
