@@ -43,7 +43,8 @@ public:
     const std::string& error() const { return error_; }
 
     /// For the automation: the whole drag, calling `stepFrame` (one frame of the game) until the release
-    /// has been handled and its decision taken. Returns the empty string, or why the swipe could not be carried out.
+    /// has been handled and its decision taken. Returns the empty string, or why the swipe could not be
+    /// carried out.
     std::string Run(Direction dir, const std::function<void()>& stepFrame, int maxFrames = 20000);
 
     /// Why a drag would not decide anything right now, or the empty string when the door is open.

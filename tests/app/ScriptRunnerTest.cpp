@@ -44,7 +44,9 @@ struct Pipe {
         for (int fd : fds)
             if (fd >= 0) close(fd);
     }
-    void Write(const std::string& text) { ASSERT_EQ(write(fds[1], text.data(), text.size()), ssize_t(text.size())); }
+    void Write(const std::string& text) {
+        ASSERT_EQ(write(fds[1], text.data(), text.size()), ssize_t(text.size()));
+    }
     void CloseWriter() {
         close(fds[1]);
         fds[1] = -1;
@@ -95,7 +97,8 @@ TEST(ScriptRunner, RefusesWaitsAndFrameCountsPastTheBoundsBeforeRunningAFrame) {
     // At a tiny step, an hour is too many frames to run.
     CountingHost fine;
     fine.dt = 0.0001;
-    Outcome o = RunScript(fine, R"({"op":"wait","seconds":3600})" "\n");
+    Outcome o = RunScript(fine, R"({"op":"wait","seconds":3600})"
+                                "\n");
     EXPECT_EQ(o.exitCode, 3);
     EXPECT_NE(o.err.find("more than 360000 frames"), std::string::npos) << o.err;
     EXPECT_EQ(fine.frames, 0);
@@ -103,8 +106,12 @@ TEST(ScriptRunner, RefusesWaitsAndFrameCountsPastTheBoundsBeforeRunningAFrame) {
 
 TEST(ScriptRunner, ALineLongerThanTheCapFailsNamingItsLine) {
     CountingHost host;
-    std::string script = R"({"op":"frames","n":1})" "\n" + std::string(ScriptLineReader::kMaxLineBytes + 10, ' ') +
-                         "\n" R"({"op":"frames","n":1})" "\n";
+    std::string script = R"({"op":"frames","n":1})"
+                         "\n" +
+                         std::string(ScriptLineReader::kMaxLineBytes + 10, ' ') +
+                         "\n"
+                         R"({"op":"frames","n":1})"
+                         "\n";
     Outcome o = RunScript(host, script);
     EXPECT_EQ(o.exitCode, 3);
     EXPECT_EQ(o.err.rfind("s:2: the line is longer than 1048576 bytes", 0), 0u) << o.err;
@@ -121,7 +128,9 @@ TEST(ScriptRunner, AStopEndsEveryLongCommandWithinAFrame) {
                              R"({"op":"wait_until","ready":true,"timeout":3000})"}) {
         CountingHost host;
         host.stopAtFrame = 10;
-        Outcome o = RunScript(host, std::string(line) + "\n" R"({"op":"frames","n":5})" "\n");
+        Outcome o = RunScript(host, std::string(line) + "\n"
+                                                        R"({"op":"frames","n":5})"
+                                                        "\n");
         EXPECT_EQ(o.exitCode, 0) << line << ": " << o.err;
         EXPECT_EQ(host.frames, 10) << line;
     }
@@ -130,7 +139,8 @@ TEST(ScriptRunner, AStopEndsEveryLongCommandWithinAFrame) {
 TEST(ScriptRunner, AStopEndsAWaitForTheNextLineOfASilentPipe) {
     CountingHost host;
     Pipe pipe;
-    pipe.Write(R"({"op":"frames","n":3})" "\n");
+    pipe.Write(R"({"op":"frames","n":3})"
+               "\n");
     std::thread stopper([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         host.stop = true;

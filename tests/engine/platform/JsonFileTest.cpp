@@ -59,7 +59,8 @@ TEST(JsonFile, AFileThatCannotBeReadIsNamed) {
     prefs_test::TempFolder folder;
     EXPECT_EQ(ErrorOf([&] { JsonFile::Load(folder / "missing.json"); }),
               (folder / "missing.json").string() + ": file: cannot be read");
-    EXPECT_EQ(ErrorOf([&] { JsonFile::Load(folder.path()); }), folder.path().string() + ": file: is a folder");
+    EXPECT_EQ(ErrorOf([&] { JsonFile::Load(folder.path()); }),
+              folder.path().string() + ": file: is a folder");
 }
 
 TEST(JsonFile, EveryLoaderOfDataFilesReportsANumberOverflowAsADataError) {
@@ -74,7 +75,8 @@ TEST(JsonFile, EveryLoaderOfDataFilesReportsANumberOverflowAsADataError) {
     const Case cases[] = {
         {"levels", [] { LevelCatalog::Parse(R"({"levels": [{"levelNo": 1e400}]})", "levels.json"); },
          "levels.json"},
-        {"names", [] { GameController::CheckNames(R"({"partner": [{"maleNames": [1e999]}]})", "names.json"); },
+        {"names",
+         [] { GameController::CheckNames(R"({"partner": [{"maleNames": [1e999]}]})", "names.json"); },
          "names.json"},
         {"text table", [] { engine::Localization::ParseTable(R"({"OK": "OK", "n": -1e400})", "en.json"); },
          "en.json"},

@@ -76,6 +76,6 @@ TEST(NamesFile, ANamesFileThatCannotNameEveryClientIsRefusedWithThePlace) {
             EXPECT_STREQ(e.what(), c.expected) << c.what;
         }
     }
-    EXPECT_NO_THROW(GameController::CheckNames(R"({"partner": [{"maleNames": ["Bob"]}, {"femaleNames": ["Ann"]}]})",
-                                               "names"));
+    EXPECT_NO_THROW(GameController::CheckNames(
+        R"({"partner": [{"maleNames": ["Bob"]}, {"femaleNames": ["Ann"]}]})", "names"));
 }
