@@ -111,8 +111,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
         if (!location.empty()) {
             double lat = 0, lng = 0;
             char extra = 0;
-            if (std::sscanf(location.c_str(), "%lf,%lf%c", &lat, &lng, &extra) != 2 || lat < -90 ||
-                lat > 90 || lng < -180 || lng > 180)
+            if (std::sscanf(location.c_str(), "%lf,%lf%c", &lat, &lng, &extra) != 2 || !std::isfinite(lat) ||
+                !std::isfinite(lng) || lat < -90 || lat > 90 || lng < -180 || lng > 180)
                 throw CLI::ValidationError("--location", "expected LAT,LNG in degrees, e.g. 40.4,-3.7");
             c.location = std::make_pair(lat, lng);
         }

@@ -51,11 +51,12 @@ int ScriptRunner::Run() {
             error = Execute(line);
             break;
         }
+        // A command cut short by a stop (a swipe whose frames no longer run) did not fail: the run ends.
+        if (host_.StopRequested()) return 0;
         if (!error.empty()) {
             std::cerr << source_ << ":" << number << ": " << error << std::endl;
             return 3;
         }
-        if (host_.StopRequested()) return 0;
     }
 }
 

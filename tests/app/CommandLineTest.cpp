@@ -49,6 +49,8 @@ TEST(CommandLine, RefusesWhatIsNotAFiniteNumberInRangeAndEmptyPaths) {
         {"--now", "2026-12-24T21:30"},
         {"--now", "2026-12-24T24:00:00"},
         {"--now", "tomorrow"},
+        {"--location", "nan,nan"},
+        {"--location", "40.4,inf"},
     };
     for (const auto& args : refused) {
         int exitCode = 0;
