@@ -1,6 +1,10 @@
 #include "game/ui/SaveFailureNotice.h"
 
+#include "scenes/FrameDrawing.h"
 #include "tests/scenes/SceneFixture.h"
+
+#include "engine/render/RecordingPainter.h"
+#include "engine/render/backend/SdlRenderTargetPainters.h"
 
 #include "engine/prefs/PrefsBackend.h"
 #include "engine/ui/Text.h"
@@ -45,6 +49,12 @@ TEST_F(SaveFailureNoticeTest, APlayerIsToldOnceWhenProgressCannotBeSaved) {
     auto* text = notice->banner->GetComponentInChildren<engine::Text>();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text, SaveFailureNotice::kTextKey);
+    engine::RecordingPainter painter;
+    engine::SdlRenderTargetPainters targets;
+    DrawFrame(scene(), painter, &targets);
+    const engine::RecordingPainter::DrawCall* drawn = painter.FindText(SaveFailureNotice::kTextKey);
+    ASSERT_NE(drawn, nullptr) << "the player sees it";
+    EXPECT_LT(drawn->bounds.yMax(), 300.f) << "at the top of the screen";
     // Drawn above everything else on the canvas, the fade included.
     engine::Transform* canvas = scene().Find("MainCanvas")->transform();
     EXPECT_EQ(notice->transform()->GetSiblingIndex(), canvas->childCount() - 1);
