@@ -311,3 +311,31 @@ TEST(AppProcess, AStoreThatCannotBeWrittenLetsThePlayerPlayAndEndsWithCode4) {
     EXPECT_GT(dump["unsaved"].get<int>(), 0);
     EXPECT_TRUE(StoredKeys(save / "save.db").empty());
 }
+
+TEST(AppProcess, AfterEverySwipeTheDumpShowsItsDecisionTakenSoTheEndOfAShiftIsNeverMissed) {
+    // Level 3 with seed 1002 once ended while a dump still showed the door open with a client to go.
+    for (int seed : {1002, 1003, 1004}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PipedGame game({"--headless", "--level", "3", "--seed", std::to_string(seed), "--script", "-",
+                        "--save-dir", TempDir("swipes").string()});
+        game.Send({{"op", "click"}, {"path", "MainCanvas/RulesWindow/BtnClose"}});
+        nlohmann::json shift = game.Dump()["shift"];
+        const int clients = shift["peopleNumber"].get<int>();
+        for (int decision = 0; decision < clients; ++decision) {
+            game.Send({{"op", "wait_until"}, {"ready", true}, {"timeout", 30}});
+            shift = game.Dump()["shift"];
+            ASSERT_FALSE(shift["isGameOver"].get<bool>()) << "over before decision " << decision;
+            ASSERT_EQ(shift["peopleAttended"].get<int>(), decision);
+            // Every wrong client refused, fake cards (whose refusal waits for the tear) included.
+            bool correct = shift["queue"][decision]["correct"].get<bool>();
+            game.Send({{"op", "swipe"}, {"dir", correct ? "right" : "left"}});
+            shift = game.Dump()["shift"];
+            bool last = decision == clients - 1;
+            EXPECT_EQ(shift["isGameOver"].get<bool>(), last) << "after decision " << decision;
+            if (!last) {
+                EXPECT_EQ(shift["peopleAttended"].get<int>(), decision + 1);
+            }
+        }
+        EXPECT_EQ(game.Finish(), 0);
+    }
+}
