@@ -15,6 +15,13 @@ std::string Trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+/// The start of a line, for a message: a runaway line must not flood the terminal it is reported on.
+std::string Excerpt(const std::string& line) {
+    constexpr size_t kMax = 200;
+    return line.size() <= kMax ? line
+                               : line.substr(0, kMax) + "... (" + std::to_string(line.size()) + " bytes)";
+}
+
 bool GetString(const json& cmd, const char* key, std::string& out) {
     auto it = cmd.find(key);
     if (it == cmd.end() || !it->is_string()) return false;
@@ -75,7 +82,7 @@ std::string ScriptRunner::Execute(const std::string& raw) {
     std::string line = Trim(raw);
     if (line.empty() || line[0] == '#') return {};
     json cmd = json::parse(line, nullptr, false);
-    if (cmd.is_discarded() || !cmd.is_object()) return "not a JSON object: " + line;
+    if (cmd.is_discarded() || !cmd.is_object()) return "not a JSON object: " + Excerpt(line);
     std::string op;
     if (!GetString(cmd, "op", op)) return "missing \"op\"";
 
@@ -129,7 +136,8 @@ std::string ScriptRunner::Execute(const std::string& raw) {
             if (!error.empty()) return "wait_until: " + error;
             if (host_.StopRequested()) return {};
             if (host_.GameTime() + 1e-9 >= end || i >= kMaxFramesPerCommand)
-                return "wait_until: condition not met within " + std::to_string(timeout) + " s: " + line;
+                return "wait_until: condition not met within " + std::to_string(timeout) +
+                       " s: " + Excerpt(line);
             host_.StepFrame();
         }
     }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace engine {
@@ -111,7 +110,14 @@ std::string JsonFile::ReadText(const std::filesystem::path& path) {
     if (std::filesystem::is_directory(path, ec)) throw DataError(path.string(), "file", "is a folder");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError(path.string(), "file", "cannot be read");
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string text;
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxFileBytes)
+            throw DataError(path.string(), "file",
+                            "is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+    }
     if (in.bad()) throw DataError(path.string(), "file", "cannot be read");
     return text;
 }

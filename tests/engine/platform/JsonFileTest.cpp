@@ -61,6 +61,7 @@ TEST(JsonFile, AFileThatCannotBeReadIsNamed) {
               (folder / "missing.json").string() + ": file: cannot be read");
     EXPECT_EQ(ErrorOf([&] { JsonFile::Load(folder.path()); }),
               folder.path().string() + ": file: is a folder");
+    EXPECT_EQ(ErrorOf([] { JsonFile::Load("/dev/zero"); }), "/dev/zero: file: is larger than 16 MiB");
 }
 
 TEST(JsonFile, EveryLoaderOfDataFilesReportsANumberOverflowAsADataError) {
