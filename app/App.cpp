@@ -2,6 +2,7 @@
 
 #include "app/AdServicesSetup.h"
 #include "app/AppServices.h"
+#include "app/ScriptLineReader.h"
 #include "app/ScriptRunner.h"
 #include "app/StateDump.h"
 #include "engine/audio/AudioMixer.h"
@@ -15,6 +16,7 @@
 #include "engine/net/backend/CurlWebClient.h"
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DataError.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UserDataFolder.h"
 #include "engine/platform/UserDataFolderError.h"
@@ -36,16 +38,23 @@
 
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 std::atomic<bool> gStopRequested{false};
+
+// Exit code of a run whose changes to the save store could not all be committed.
+constexpr int kExitProgressLost = 4;
 
 extern "C" void OnStopSignal(int) {
     gStopRequested.store(true);
@@ -55,6 +64,7 @@ void InstallSignalHandlers() {
     struct sigaction sa {};
     sa.sa_handler = OnStopSignal;
     sigemptyset(&sa.sa_mask);
+    // No SA_RESTART: a read of the script pipe that is waiting returns at once, and the run ends.
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
 }
@@ -86,6 +96,17 @@ int App::Start() {
     InstallSignalHandlers();
     engine::Log::SetQuiet(!cl_.verbose);
     engine::Time::Reset();
+    startedAt_ = std::chrono::steady_clock::now();
+    if (cl_.now) {
+        // Headless runs age with their game time, so a script can step over midnight exactly; a player's
+        // run ages with the wall clock.
+        if (cl_.headless)
+            engine::DateTime::SetClock(*cl_.now, [] { return engine::Time::time; });
+        else
+            engine::DateTime::SetClock(*cl_.now, [this] {
+                return std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
+            });
+    }
     uint64_t seed = cl_.seed
                         ? *cl_.seed
                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -154,17 +175,24 @@ int App::Start() {
     return 0;
 }
 
-void App::Stop() {
-    if (!started_) return;
+bool App::Stop() {
+    if (!started_) return true;
     started_ = false;
     // Commit before anything goes: the player's last frame is saved however the run ends.
     engine::PlayerPrefs::Flush();
     engine::SceneManager::Clear();
+    // Once more for what the scene wrote as it went; a store that failed before is retried here.
+    const bool saved = engine::PlayerPrefs::Flush();
+    if (!saved)
+        std::cerr << "velvet-rope: progress could not be saved: " << engine::PlayerPrefs::unsavedChanges()
+                  << " changes to the save store are lost" << std::endl;
     engine::PlayerPrefs::SetBackend(nullptr);
     audio_.reset();
     presentation_.reset();
     // The event logs are closed and the network worker is joined here, before static objects go.
     Services::Install(Services::Null());
+    engine::DateTime::SetClock({}, {});
+    return saved;
 }
 
 bool App::LimitReached() const {
@@ -200,6 +228,8 @@ engine::Scene& App::scene() const {
 
 void App::StepFrame() {
     if (dataError_) return;
+    // Whatever command is running ends at its next frame; no frame runs after a stop was asked for.
+    if (gStopRequested.load()) return;
     Presentation::Events events = presentation_->Poll();
     if (events.quit) quit_ = true;
     if (events.focusLost) SetPaused(true);
@@ -239,24 +269,37 @@ double App::GameTime() const {
     return engine::Time::time;
 }
 
+double App::FrameSeconds() const {
+    return presentation_ && presentation_->headless() ? cl_.dt : 1.0 / 60.0;
+}
+
+bool App::StopRequested() const {
+    return gStopRequested.load() || quit_;
+}
+
+int App::RunScript() {
+    int fd = 0;
+    if (cl_.script != "-") {
+        fd = ::open(cl_.script.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+            std::cerr << "velvet-rope: cannot read the script " << cl_.script
+                      << (fd >= 0 ? ": it is a folder" : std::string(": ") + std::strerror(errno))
+                      << std::endl;
+            if (fd >= 0) ::close(fd);
+            return 2;
+        }
+    }
+    ScriptLineReader reader(fd, [this] { return StopRequested(); });
+    ScriptRunner runner(*this, reader, std::cout, cl_.script == "-" ? "stdin" : cl_.script);
+    int exitCode = runner.Run();
+    if (fd != 0) ::close(fd);
+    return exitCode;
+}
+
 int App::Run() {
     if (int code = Start(); code != 0) return code;
-    int exitCode = 0;
-    if (!cl_.script.empty()) {
-        std::ifstream file;
-        std::istream* in = &std::cin;
-        if (cl_.script != "-") {
-            file.open(cl_.script);
-            if (!file) {
-                std::cerr << "velvet-rope: cannot read the script " << cl_.script << std::endl;
-                Stop();
-                return 2;
-            }
-            in = &file;
-        }
-        ScriptRunner runner(*this, *in, std::cout, cl_.script == "-" ? "stdin" : cl_.script);
-        exitCode = runner.Run();
-    }
+    int exitCode = cl_.script.empty() ? 0 : RunScript();
     // A headless script run ends with its script; a window stays until the player closes it.
     bool keepRunning = cl_.script.empty() || !presentation_->headless();
     while (exitCode == 0 && keepRunning && !LimitReached()) StepFrame();
@@ -266,7 +309,7 @@ int App::Run() {
             exitCode = 3;
         }
     }
-    Stop();
+    if (!Stop() && exitCode == 0) exitCode = kExitProgressLost;
     return dataError_ ? 2 : exitCode;
 }
 
@@ -313,16 +356,21 @@ std::string App::Screenshot(const std::string& file) {
 }
 
 bool App::ConditionHolds(const nlohmann::json& command, std::string& error) {
-    auto expected = [&](const char* key) {
-        const auto& v = command.at(key);
-        return v.is_boolean() ? v.get<bool>() : true;
-    };
     if (command.contains("screen")) {
         error = "the screen flow is not built yet";
         return false;
     }
-    if (command.contains("ready")) return ShiftReady() == expected("ready");
-    if (command.contains("gameOver")) return ShiftGameOver() == expected("gameOver");
+    for (const char* key : {"ready", "gameOver"}) {
+        auto it = command.find(key);
+        if (it == command.end()) continue;
+        // 5 or "yes" is a mistake in the script, not a wish for true.
+        if (!it->is_boolean()) {
+            error = std::string("\"") + key + "\" must be true or false";
+            return false;
+        }
+        bool now = std::string_view(key) == "ready" ? ShiftReady() : ShiftGameOver();
+        return now == it->get<bool>();
+    }
     error = "unknown condition (expected \"screen\", \"ready\" or \"gameOver\")";
     return false;
 }

@@ -31,6 +31,8 @@ public:
     // ScriptHost
     void StepFrame() override;
     double GameTime() const override;
+    double FrameSeconds() const override;
+    bool StopRequested() const override;
     std::string Click(const std::string& path) override;
     std::string Touch(const std::string& phase, float x, float y) override;
     std::string Swipe(const std::string& dir) override;
@@ -42,7 +44,10 @@ public:
 private:
     /// 0 when the game is ready to run, else the exit code to stop with.
     int Start();
-    void Stop();
+    /// Commits and closes everything; false when changes to the save store were lost.
+    bool Stop();
+    /// Carries out `--script`; the exit code of the run so far.
+    int RunScript();
     bool LimitReached() const;
     /// Seconds the coming frame stands for: the fixed step when headless, the real time since the last
     /// frame (bounded, so a stall does not jump the game) in a window.
@@ -64,4 +69,5 @@ private:
     long framesRun_ = 0;
     bool started_ = false;
     bool dataError_ = false;
+    std::chrono::steady_clock::time_point startedAt_{};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/DateTime.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@ struct CommandLine {
     std::string screenshot;
     std::optional<int> level; ///< QA: start this level's shift right after start-up
     std::optional<std::pair<double, double>> location;
+    std::optional<engine::DateTime> now; ///< the local date and time the run starts at (QA time travel)
     int windowWidth = 540;
     int windowHeight = 960;
     bool windowSizeGiven = false; ///< headless screenshots are 1080 x 1920 unless a size was given

@@ -14,6 +14,10 @@ public:
     virtual void StepFrame() = 0;
     /// Seconds of game time since start.
     virtual double GameTime() const = 0;
+    /// Seconds of game time one frame stands for (the fixed step, or a nominal one in a window).
+    virtual double FrameSeconds() const = 0;
+    /// True once the run has been asked to stop (a signal, the window closed): commands end at once.
+    virtual bool StopRequested() const = 0;
     virtual std::string Click(const std::string& path) = 0;
     virtual std::string Touch(const std::string& phase, float x, float y) = 0;
     /// A whole door drag and its release; runs frames until the release has been handled.

@@ -3,20 +3,23 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
-#include <istream>
 #include <ostream>
 
 namespace {
 using nlohmann::json;
-
-// Bounds a runaway script: no single command runs more than this many frames.
-constexpr long kMaxFramesPerCommand = 10'000'000;
 
 std::string Trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r\n");
     if (a == std::string::npos) return {};
     size_t b = s.find_last_not_of(" \t\r\n");
     return s.substr(a, b - a + 1);
+}
+
+/// The start of a line, for a message: a runaway line must not flood the terminal it is reported on.
+std::string Excerpt(const std::string& line) {
+    constexpr size_t kMax = 200;
+    return line.size() <= kMax ? line
+                               : line.substr(0, kMax) + "... (" + std::to_string(line.size()) + " bytes)";
 }
 
 bool GetString(const json& cmd, const char* key, std::string& out) {
@@ -34,28 +37,52 @@ bool GetNumber(const json& cmd, const char* key, double& out) {
 }
 } // namespace
 
-ScriptRunner::ScriptRunner(ScriptHost& host, std::istream& in, std::ostream& out, std::string sourceName)
+ScriptRunner::ScriptRunner(ScriptHost& host, ScriptLineReader& in, std::ostream& out, std::string sourceName)
     : host_(host), in_(in), out_(out), source_(std::move(sourceName)) {}
 
 int ScriptRunner::Run() {
     std::string line;
-    int number = 0;
-    while (std::getline(in_, line)) {
-        ++number;
-        std::string error = Execute(line);
+    for (int number = 1;; ++number) {
+        std::string error;
+        switch (in_.Next(line)) {
+        case ScriptLineReader::Status::End:
+        case ScriptLineReader::Status::Stopped:
+            return 0;
+        case ScriptLineReader::Status::TooLong:
+            error = "the line is longer than " + std::to_string(ScriptLineReader::kMaxLineBytes) + " bytes";
+            break;
+        case ScriptLineReader::Status::Failed:
+            error = "cannot read the script: " + in_.error();
+            break;
+        case ScriptLineReader::Status::Line:
+            error = Execute(line);
+            break;
+        }
+        // A command cut short by a stop (a swipe whose frames no longer run) did not fail: the run ends.
+        if (host_.StopRequested()) return 0;
         if (!error.empty()) {
             std::cerr << source_ << ":" << number << ": " << error << std::endl;
             return 3;
         }
     }
-    return 0;
+}
+
+std::string ScriptRunner::WaitFor(const std::string& what, double seconds) {
+    if (seconds > kMaxSeconds)
+        return what + " must be at most " + std::to_string(static_cast<long>(kMaxSeconds)) + " s";
+    const double frames = std::ceil(seconds / host_.FrameSeconds() - 1e-9);
+    if (frames > static_cast<double>(kMaxFramesPerCommand))
+        return what + " of " + std::to_string(seconds) + " s is more than " +
+               std::to_string(kMaxFramesPerCommand) + " frames of " + std::to_string(host_.FrameSeconds()) +
+               " s";
+    return {};
 }
 
 std::string ScriptRunner::Execute(const std::string& raw) {
     std::string line = Trim(raw);
     if (line.empty() || line[0] == '#') return {};
     json cmd = json::parse(line, nullptr, false);
-    if (cmd.is_discarded() || !cmd.is_object()) return "not a JSON object: " + line;
+    if (cmd.is_discarded() || !cmd.is_object()) return "not a JSON object: " + Excerpt(line);
     std::string op;
     if (!GetString(cmd, "op", op)) return "missing \"op\"";
 
@@ -63,14 +90,15 @@ std::string ScriptRunner::Execute(const std::string& raw) {
         double n = 0;
         if (!GetNumber(cmd, "n", n) || n < 0 || n > kMaxFramesPerCommand || n != std::floor(n))
             return "frames: \"n\" must be a whole number from 0 to " + std::to_string(kMaxFramesPerCommand);
-        for (long i = 0; i < static_cast<long>(n); ++i) host_.StepFrame();
+        for (long i = 0; i < static_cast<long>(n) && !host_.StopRequested(); ++i) host_.StepFrame();
         return {};
     }
     if (op == "wait") {
         double s = 0;
         if (!GetNumber(cmd, "seconds", s) || s < 0) return "wait: \"seconds\" must be a number of at least 0";
+        if (std::string error = WaitFor("wait: \"seconds\"", s); !error.empty()) return error;
         double end = host_.GameTime() + s;
-        for (long i = 0; host_.GameTime() + 1e-9 < end; ++i) {
+        for (long i = 0; host_.GameTime() + 1e-9 < end && !host_.StopRequested(); ++i) {
             if (i >= kMaxFramesPerCommand) return "wait: game time does not advance (is the game paused?)";
             host_.StepFrame();
         }
@@ -100,13 +128,16 @@ std::string ScriptRunner::Execute(const std::string& raw) {
         double timeout = 30;
         if (cmd.contains("timeout") && (!GetNumber(cmd, "timeout", timeout) || timeout < 0))
             return "wait_until: \"timeout\" must be a number of seconds";
+        if (std::string error = WaitFor("wait_until: \"timeout\"", timeout); !error.empty()) return error;
         std::string error;
         double end = host_.GameTime() + timeout;
         for (long i = 0;; ++i) {
             if (host_.ConditionHolds(cmd, error)) return {};
             if (!error.empty()) return "wait_until: " + error;
+            if (host_.StopRequested()) return {};
             if (host_.GameTime() + 1e-9 >= end || i >= kMaxFramesPerCommand)
-                return "wait_until: condition not met within " + std::to_string(timeout) + " s: " + line;
+                return "wait_until: condition not met within " + std::to_string(timeout) +
+                       " s: " + Excerpt(line);
             host_.StepFrame();
         }
     }

@@ -85,10 +85,13 @@ json BuildStateDump(engine::Scene& scene) {
         d["country"] = {{"code", c->countryCode}, {"name", c->countryName}, {"continent", c->continentName},
                         {"done", c->done},        {"success", c->success},  {"status", c->statusMessage}};
     }
+    // What a run killed now would find again, and how much it would not: a driver that waits for
+    // `unsaved` 0 knows its progress is on disk.
     json saved = json::object();
-    for (const auto& e : engine::PlayerPrefs::Entries())
+    for (const auto& e : engine::PlayerPrefs::CommittedEntries())
         std::visit([&](const auto& v) { saved[e.key] = v; }, e.value);
     d["saved"] = saved;
+    d["unsaved"] = engine::PlayerPrefs::unsavedChanges();
     AddServicesToDump(d, scene);
     return d;
 }

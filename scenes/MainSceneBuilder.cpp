@@ -6,6 +6,7 @@
 #include "game/shift/GameController.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
+#include "game/ui/SaveFailureNotice.h"
 #include "game/ui/UIManager.h"
 #include "scenes/ConsentWindowBuilder.h"
 #include "scenes/CountryDetectionBuilder.h"
@@ -151,6 +152,8 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     fade->transform()->SetSiblingIndex(canvas->transform()->childCount() - 1);
     // The consent question is put while the fade keeps the door covered, so its pages go over the fade.
     BuildConsentWindow(scene, canvas);
+    // Progress that cannot be saved is news above everything else.
+    SaveFailureNotice::Build(scene, canvas);
 
     // What the player sees and hears of it all, and who answers to the shift.
     AttachWorldArt(scene);

@@ -1,5 +1,8 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/platform/DataError.h"
+#include "engine/platform/JsonFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -128,7 +131,7 @@ float AnimatorController::Track::Evaluate(float seconds) const {
 namespace {
 
 [[noreturn]] void Fail(std::string_view source, const std::string& place, const std::string& reason) {
-    throw std::runtime_error(std::string(source) + ": " + place + ": " + reason);
+    throw DataError(std::string(source), place, reason);
 }
 
 std::string Quote(std::string_view s) {
@@ -520,16 +523,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::LoadFile(const std::filesystem::path& path) {
-    std::string source = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(source + ": cannot be opened");
-    Json json;
-    try {
-        json = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        throw std::runtime_error(source + ": not valid JSON: " + e.what());
-    }
-    return FromJson(json, source);
+    return FromJson(JsonFile::Load(path), path.string());
 }
 
 } // namespace engine

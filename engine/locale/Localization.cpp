@@ -2,6 +2,7 @@
 
 #include "engine/locale/Culture.h"
 #include "engine/platform/DataError.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -31,28 +32,6 @@ std::optional<std::string> LanguageCode(std::string_view text) {
     return std::string{a, b};
 }
 
-/// Line and column (1-based) of the byte `offset` (0-based) in `text`.
-std::string PlaceOf(std::string_view text, size_t offset) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-/// nlohmann's message without its "[json.exception...] parse error at line 1, column 2: " preamble,
-/// which would repeat the place we already give.
-std::string ReasonOf(const nlohmann::json::parse_error& e) {
-    std::string message = e.what();
-    if (const size_t colon = message.find(": "); colon != std::string::npos) message.erase(0, colon + 2);
-    return message;
-}
-
 } // namespace
 
 Localization::State& Localization::state() {
@@ -75,13 +54,7 @@ std::string Localization::ResolveLanguage(std::string_view requested) {
 }
 
 Localization::Table Localization::ParseTable(std::string_view text, const std::string& fileName) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        // `byte` counts from 1 and points at the character that could not be read.
-        throw DataError(fileName, PlaceOf(text, e.byte > 0 ? e.byte - 1 : 0), ReasonOf(e));
-    }
+    const nlohmann::json doc = JsonFile::Parse(text, fileName);
     if (!doc.is_object()) throw DataError(fileName, "top level", "must be an object of key to text");
     Table table;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
@@ -92,11 +65,7 @@ Localization::Table Localization::ParseTable(std::string_view text, const std::s
 }
 
 Localization::Table Localization::LoadTable(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(file.string(), "file", "cannot be read");
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    if (in.bad()) throw DataError(file.string(), "file", "cannot be read");
-    return ParseTable(text, file.string());
+    return ParseTable(JsonFile::ReadText(file), file.string());
 }
 
 void Localization::Start(const std::filesystem::path& localeFolder, std::string_view requested) {

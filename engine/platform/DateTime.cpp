@@ -1,11 +1,14 @@
 #include "engine/platform/DateTime.h"
 
+#include <cmath>
 #include <ctime>
 
 namespace engine {
 namespace {
 
 std::optional<DateTime> gNowOverride;
+DateTime gClockStart;
+std::function<double()> gClockElapsed;
 
 constexpr long long kSecondsPerDay = 86400;
 
@@ -42,6 +45,11 @@ long long FloorDiv(long long a, long long b) {
 
 DateTime DateTime::Now() {
     if (gNowOverride) return *gNowOverride;
+    if (gClockElapsed) {
+        const double elapsed = gClockElapsed();
+        return gClockStart.AddSeconds(std::isfinite(elapsed) && elapsed > 0 ? static_cast<long long>(elapsed)
+                                                                            : 0);
+    }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -52,6 +60,11 @@ DateTime DateTime::Now() {
 
 void DateTime::SetNowOverride(std::optional<DateTime> now) {
     gNowOverride = now;
+}
+
+void DateTime::SetClock(DateTime start, std::function<double()> elapsed) {
+    gClockStart = start;
+    gClockElapsed = std::move(elapsed);
 }
 
 int DateTime::DaysInMonth(int year, int month) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -23,6 +24,9 @@ struct DateTime {
     static DateTime Now();
     /// Makes `Now()` answer `now` until cleared with nullopt (tests and time-travel in QA runs).
     static void SetNowOverride(std::optional<DateTime> now);
+    /// Makes `Now()` answer `start` plus the whole seconds `elapsed` returns, so a run can begin on any
+    /// date and still see time pass (`--now`). An empty `elapsed` goes back to the system clock.
+    static void SetClock(DateTime start, std::function<double()> elapsed);
     /// Midnight at the start of today.
     static DateTime Today() { return Now().Date(); }
 

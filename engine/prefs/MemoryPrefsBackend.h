@@ -17,6 +17,8 @@ public:
     std::map<std::string, PrefsValue> LoadAll() override { return values_; }
     void Submit(PrefsBatch batch) override;
     bool Flush() override { return true; }
+    std::uint64_t committedBatches() const override { return static_cast<std::uint64_t>(batchCount_); }
+    bool failing() const override { return false; }
 
     /// What a new run would load.
     const std::map<std::string, PrefsValue>& values() const { return values_; }

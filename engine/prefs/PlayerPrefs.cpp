@@ -2,6 +2,7 @@
 
 #include "engine/prefs/MemoryPrefsBackend.h"
 
+#include <deque>
 #include <map>
 #include <utility>
 
@@ -12,10 +13,36 @@ struct State {
     std::unique_ptr<PrefsBackend> backend = std::make_unique<MemoryPrefsBackend>();
     std::map<std::string, PrefsValue> values;
     PrefsBatch pending;
+    /// What the backend holds as far as we know: what it loaded plus every batch it has confirmed.
+    std::map<std::string, PrefsValue> committed;
+    /// Batches handed over and not yet confirmed, with their place in the order of submission.
+    std::deque<std::pair<std::uint64_t, PrefsBatch>> inFlight;
+    std::uint64_t submitted = 0;
+
+    void Submit(PrefsBatch batch) {
+        inFlight.emplace_back(++submitted, batch);
+        backend->Submit(std::move(batch));
+    }
+
+    /// Moves the batches the backend has stored into `committed`.
+    void Settle() {
+        const std::uint64_t done = backend->committedBatches();
+        while (!inFlight.empty() && inFlight.front().first <= done) {
+            PrefsBatch& b = inFlight.front().second;
+            if (b.deleteAll) committed.clear();
+            for (auto& [key, value] : b.changes) {
+                if (value)
+                    committed.insert_or_assign(key, std::move(*value));
+                else
+                    committed.erase(key);
+            }
+            inFlight.pop_front();
+        }
+    }
 
     ~State() {
         // A run that ends without the app's own Flush still keeps its last frame.
-        if (!pending.empty()) backend->Submit(std::move(pending));
+        if (!pending.empty()) Submit(std::move(pending));
         backend->Flush();
     }
 };
@@ -84,16 +111,20 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::SetBackend(std::unique_ptr<PrefsBackend> backend) {
     auto& s = state();
-    if (!s.pending.empty()) s.backend->Submit(std::exchange(s.pending, {}));
+    if (!s.pending.empty()) s.Submit(std::exchange(s.pending, {}));
     s.backend->Flush();
     s.backend = backend ? std::move(backend) : std::make_unique<MemoryPrefsBackend>();
     s.values = s.backend->LoadAll();
+    s.committed = s.values;
+    s.inFlight.clear();
+    s.submitted = 0;
 }
 
 void PlayerPrefs::EndFrame() {
     auto& s = state();
+    s.Settle();
     if (s.pending.empty()) return;
-    s.backend->Submit(std::exchange(s.pending, {}));
+    s.Submit(std::exchange(s.pending, {}));
 }
 
 bool PlayerPrefs::Flush() {
@@ -106,6 +137,28 @@ std::vector<PlayerPrefs::Entry> PlayerPrefs::Entries() {
     entries.reserve(state().values.size());
     for (const auto& [key, value] : state().values) entries.push_back({key, value});
     return entries;
+}
+
+std::vector<PlayerPrefs::Entry> PlayerPrefs::CommittedEntries() {
+    auto& s = state();
+    s.Settle();
+    std::vector<Entry> entries;
+    entries.reserve(s.committed.size());
+    for (const auto& [key, value] : s.committed) entries.push_back({key, value});
+    return entries;
+}
+
+std::size_t PlayerPrefs::unsavedChanges() {
+    auto& s = state();
+    s.Settle();
+    auto count = [](const PrefsBatch& b) { return b.changes.size() + (b.deleteAll ? 1 : 0); };
+    std::size_t n = count(s.pending);
+    for (const auto& [seq, batch] : s.inFlight) n += count(batch);
+    return n;
+}
+
+bool PlayerPrefs::saveFailing() {
+    return state().backend->failing();
 }
 
 bool PlayerPrefs::dirty() {

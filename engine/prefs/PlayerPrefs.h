@@ -3,6 +3,7 @@
 #include "engine/prefs/PrefsBackend.h"
 #include "engine/prefs/PrefsValue.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,14 @@ public:
     static bool Flush();
     /// Every key with its kind and value, sorted by key.
     static std::vector<Entry> Entries();
+    /// Every key as the backend has stored it (on disk, for the SQLite store), sorted by key: what a run
+    /// killed now would find again.
+    static std::vector<Entry> CommittedEntries();
+    /// How many changes are not stored yet: those of this frame and those the backend still writes.
+    static std::size_t unsavedChanges();
+    /// True while the backend fails to store changes (a read-only or full disk, a locked file); they are
+    /// kept in memory and tried again.
+    static bool saveFailing();
     /// Whether there are changes not yet handed to the backend.
     static bool dirty();
 };

@@ -3,6 +3,7 @@
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/prefs/PrefsValue.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -22,6 +23,11 @@ public:
     /// Waits until everything submitted so far is stored. False when some changes could not be stored;
     /// they are kept and tried again with the next batch.
     virtual bool Flush() = 0;
+    /// How many of the batches submitted so far are stored, counted in the order they were submitted.
+    /// Callable from the main thread at any time without waiting.
+    virtual std::uint64_t committedBatches() const = 0;
+    /// True while the last attempt to store changes failed and they wait to be tried again.
+    virtual bool failing() const = 0;
 };
 
 } // namespace engine

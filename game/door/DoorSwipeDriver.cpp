@@ -138,7 +138,15 @@ engine::Routine DoorSwipeDriver::Drive(Direction dir, bool waitForDoor) {
     co_await engine::WaitUntil([&touch] { return !touch.IsFingerDown(kFinger); });
 
     InputManager* now = InputManager::instance;
-    if (!now || now->releasesHandled() == releasesBefore) error_ = "the release reached no door input";
+    if (!now || now->releasesHandled() == releasesBefore) {
+        error_ = "the release reached no door input";
+        co_return;
+    }
+    // Refusing a fake card decides only when the card is torn up; until then the client still stands at
+    // the door with `ready` set. The swipe is over when its decision is, so that whoever looks next
+    // (a dump, a wait for the next client) sees the shift as the game sees it.
+    co_await engine::WaitUntil(
+        [] { return !InputManager::instance || !InputManager::instance->isTearing(); });
 }
 
 std::string DoorSwipeDriver::Run(Direction dir, const std::function<void()>& stepFrame, int maxFrames) {

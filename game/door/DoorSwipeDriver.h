@@ -36,13 +36,15 @@ public:
     /// after `kOpenTimeout`); without, it fails at once when the door is not open. False, with `error()`
     /// set, when it could not start (one is running, or it failed at once).
     bool Begin(Direction dir, bool waitForDoor);
-    /// A drag started by `Begin` is still going (it has not released yet, or the release is not handled).
+    /// A drag started by `Begin` is still going (it has not released yet, the release is not handled, or
+    /// the refusal of a fake card waits for its tear).
     bool busy() const { return drive_.IsRunning(); }
     /// Why the last drag failed; empty after one whose release was handled.
     const std::string& error() const { return error_; }
 
     /// For the automation: the whole drag, calling `stepFrame` (one frame of the game) until the release
-    /// has been handled. Returns the empty string, or why the swipe could not be carried out.
+    /// has been handled and its decision taken. Returns the empty string, or why the swipe could not be
+    /// carried out.
     std::string Run(Direction dir, const std::function<void()>& stepFrame, int maxFrames = 20000);
 
     /// Why a drag would not decide anything right now, or the empty string when the door is open.

@@ -2,6 +2,7 @@
 
 #include "game/clients/People.h"
 #include "engine/platform/DataError.h"
+#include "engine/platform/JsonFile.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/Log.h"
@@ -29,14 +30,22 @@ std::vector<const json*> Entries(const json& doc, const std::string& source) {
     return out;
 }
 
-void CheckNameList(const json& entry, const char* key, const std::string& source, size_t index) {
+/// Counts the names of one list, refusing a list that is empty or holds a blank name: a client must
+/// never be named " ".
+size_t CheckNameList(const json& entry, const char* key, const std::string& source, size_t index) {
     auto it = entry.find(key);
-    if (it == entry.end()) return;
+    if (it == entry.end()) return 0;
     std::string place = "partner[" + std::to_string(index) + "]." + key;
     if (!it->is_array()) throw engine::DataError(source, place, "must be a list of names");
-    for (size_t i = 0; i < it->size(); ++i)
-        if (!(*it)[i].is_string())
+    if (it->empty()) throw engine::DataError(source, place, "must list at least one name");
+    for (size_t i = 0; i < it->size(); ++i) {
+        const json& name = (*it)[i];
+        if (!name.is_string())
             throw engine::DataError(source, place + "[" + std::to_string(i) + "]", "must be a name");
+        if (name.get_ref<const std::string&>().find_first_not_of(" \t\r\n") == std::string::npos)
+            throw engine::DataError(source, place + "[" + std::to_string(i) + "]", "must not be blank");
+    }
+    return it->size();
 }
 
 std::string Pick(const std::vector<std::string>& list) {
@@ -53,19 +62,18 @@ void GameController::Awake() {
 }
 
 void GameController::CheckNames(std::string_view text, const std::string& sourceName) {
-    json doc;
-    try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        throw engine::DataError(sourceName, "byte " + std::to_string(e.byte), "not valid JSON");
-    }
+    const json doc = engine::JsonFile::Parse(text, sourceName);
     auto entries = Entries(doc, sourceName);
+    size_t male = 0, female = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i]->is_object())
             throw engine::DataError(sourceName, "partner[" + std::to_string(i) + "]", "must be an object");
-        CheckNameList(*entries[i], "maleNames", sourceName, i);
-        CheckNameList(*entries[i], "femaleNames", sourceName, i);
+        male += CheckNameList(*entries[i], "maleNames", sourceName, i);
+        female += CheckNameList(*entries[i], "femaleNames", sourceName, i);
     }
+    // Male names are the last names too, so both lists are needed to name anyone.
+    if (male == 0) throw engine::DataError(sourceName, "field partner", "lists no male names");
+    if (female == 0) throw engine::DataError(sourceName, "field partner", "lists no female names");
 }
 
 void GameController::ReadNames() {
@@ -76,7 +84,7 @@ void GameController::ReadNames() {
     if (jsonFile.empty()) return;
     try {
         CheckNames(jsonFile, "names file");
-        json doc = json::parse(jsonFile);
+        json doc = engine::JsonFile::Parse(jsonFile, "names file");
         for (const json* e : Entries(doc, "names file")) {
             if (auto m = e->find("maleNames"); m != e->end())
                 for (const json& n : *m) {

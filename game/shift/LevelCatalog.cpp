@@ -2,6 +2,7 @@
 
 #include "game/shift/GameManager.h"
 #include "engine/platform/DataError.h"
+#include "engine/platform/JsonFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -200,21 +201,11 @@ int LevelCatalog::Entry::WrongClients() const {
 }
 
 LevelCatalog LevelCatalog::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string name = file.filename().string();
-    if (!in) throw engine::DataError(file.string(), "file", "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(engine::JsonFile::ReadText(file), file.string());
 }
 
 LevelCatalog LevelCatalog::Parse(std::string_view text, const std::string& sourceName) {
-    json doc;
-    try {
-        doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        throw engine::DataError(sourceName, "byte " + std::to_string(e.byte), "not valid JSON");
-    }
+    const json doc = engine::JsonFile::Parse(text, sourceName);
     if (!doc.is_object())
         throw engine::DataError(sourceName, "top level", "must be an object with \"levels\"");
     auto it = doc.find("levels");

@@ -1,7 +1,11 @@
 // The executable as a player's machine runs it: exit codes, the save folder, signals, the script pipe.
+#include "tests/app/PipedGame.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -16,6 +20,8 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using app_test::PipedGame;
+using app_test::WaitFor;
 
 namespace {
 struct Result {
@@ -37,11 +43,11 @@ std::string Slurp(const fs::path& p) {
 }
 
 /// Runs the game with `args`, feeding `input` on stdin.
-Result RunGame(const std::string& args, const std::string& input = "") {
+Result RunGame(const std::string& args, const std::string& input = "", const std::string& env = "") {
     fs::path dir = TempDir("run");
     fs::path in = dir / "in", out = dir / "out", err = dir / "err";
     std::ofstream(in) << input;
-    std::string cmd = std::string(VR_APP_EXE) + " " + args + " <" + in.string() + " >" + out.string() +
+    std::string cmd = env + std::string(VR_APP_EXE) + " " + args + " <" + in.string() + " >" + out.string() +
                       " 2>" + err.string();
     int status = std::system(cmd.c_str());
     Result r;
@@ -133,62 +139,6 @@ TEST(AppProcess, SigtermEndsTheRunCleanlyAfterCommitting) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-namespace {
-/// The game driven through a pipe, one command at a time, as a bot would.
-class PipedGame {
-public:
-    explicit PipedGame(const std::vector<std::string>& args) {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            close(in[1]);
-            close(out[0]);
-            std::vector<char*> argv{const_cast<char*>(VR_APP_EXE)};
-            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(VR_APP_EXE, argv.data());
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        to_ = fdopen(in[1], "w");
-        from_ = fdopen(out[0], "r");
-    }
-    ~PipedGame() { Finish(); }
-    void Send(const nlohmann::json& command) {
-        std::fputs((command.dump() + "\n").c_str(), to_);
-        std::fflush(to_);
-    }
-    nlohmann::json Dump() {
-        Send({{"op", "dump"}, {"file", "-"}});
-        std::string line;
-        for (int c; (c = std::fgetc(from_)) != EOF && c != '\n';) line.push_back(static_cast<char>(c));
-        return nlohmann::json::parse(line, nullptr, false);
-    }
-    int Finish() {
-        if (pid_ <= 0) return exitCode_;
-        if (to_) std::fclose(to_);
-        to_ = nullptr;
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        if (from_) std::fclose(from_);
-        from_ = nullptr;
-        pid_ = 0;
-        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return exitCode_;
-    }
-
-private:
-    pid_t pid_ = -1;
-    FILE* to_ = nullptr;
-    FILE* from_ = nullptr;
-    int exitCode_ = -1;
-};
-} // namespace
-
 TEST(AppProcess, ABotPlaysWholeShiftsThroughThePipeAndEarnsWhatItsDecisionsEarn) {
     for (int level : {1, 2, 7, 14}) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -251,4 +201,172 @@ TEST(AppProcess, ADataFileTheMainSceneCannotUseStopsTheLaunchBehindTheLogo) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("build_config.json"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("publisher.website"), std::string::npos) << r.err;
+}
+
+namespace {
+/// The keys in the save store at `db`.
+std::vector<std::string> StoredKeys(const fs::path& db) {
+    std::vector<std::string> keys;
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, "SELECT key FROM prefs ORDER BY key", -1, &st, nullptr);
+        while (st && sqlite3_step(st) == SQLITE_ROW)
+            keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    return keys;
+}
+
+/// Script lines that play the first shift to its end, every client admitted.
+std::string PlayShiftScript(int clients) {
+    std::string s = R"({"op":"click","path":"MainCanvas/RulesWindow/BtnClose"})"
+                    "\n";
+    for (int i = 0; i < clients; ++i)
+        s += R"({"op":"wait_until","ready":true,"timeout":30})"
+             "\n"
+             R"({"op":"swipe","dir":"right"})"
+             "\n";
+    return s + R"({"op":"wait_until","gameOver":true,"timeout":30})"
+               "\n";
+}
+} // namespace
+
+TEST(AppProcess, BadNumbersPathsAndScriptsAreRefusedWithTheirExitCodes) {
+    fs::path save = TempDir("refused");
+    fs::path folder = TempDir("folder");
+    const std::string base = "--headless --save-dir " + save.string() + " ";
+    struct Case {
+        std::string args;
+        std::string input;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--seconds nan", "", 2, "--seconds"},
+        {"--dt nan", "", 2, "--dt"},
+        {"--frames 99999999999999999999", "", 2, "--frames"},
+        {"--seed -1", "", 2, "--seed"},
+        {"--now 2026-13-01T00:00:00", "", 2, "--now"},
+        {"--script " + folder.string(), "", 2, "is a folder"},
+        {"--script /dev/zero", "", 3, "/dev/zero:1: the line is longer than"},
+        {"--script -",
+         R"({"op":"wait","seconds":1e9})"
+         "\n",
+         3, "stdin:1: wait:"},
+        {"--level 1 --script -",
+         R"({"op":"wait_until","ready":5})"
+         "\n",
+         3, "\"ready\" must be true or false"},
+    };
+    for (const Case& c : cases) {
+        Result r = RunGame(base + c.args, c.input);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+    }
+    // An empty save folder would quietly be the player's own.
+    Result r = RunGame("--headless --frames 1 --save-dir ''");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("--save-dir: must not be empty"), std::string::npos) << r.err;
+    EXPECT_EQ(RunGame(base + "--frames 1 --now 2026-12-24T23:59:50").exitCode, 0);
+}
+
+TEST(AppProcess, ANumberTooLargeInAnyDataFileStopsStartUpNamingTheFile) {
+    for (const char* file : {"levels.json", "names.json", "locale/en.json", "anim/BouncerHands.json"}) {
+        SCOPED_TRACE(file);
+        fs::path data = TempDir("data");
+        fs::copy(VR_DATA_DIR, data, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        if (!fs::exists(data / file)) {
+            ADD_FAILURE() << "no " << file << " in the data folder";
+            continue;
+        }
+        // Appended inside the top-level object, the number is the first fault the parser meets.
+        std::string text = Slurp(data / file);
+        size_t open = text.find('{');
+        ASSERT_NE(open, std::string::npos);
+        text.insert(open + 1, "\"huge\": 1e400, ");
+        std::ofstream(data / file, std::ios::trunc) << text;
+        Result r = RunGame("--headless --frames 120 --save-dir " + TempDir("s").string() + " --data-dir " +
+                           data.string());
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_NE(r.err.find((data / file).string() + ": line 1, column"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("number overflow parsing '1e400'"), std::string::npos) << r.err;
+    }
+}
+
+TEST(AppProcess, AWindowRunWithoutADisplayExitsWithCode2) {
+    Result r = RunGame("--frames 5 --save-dir " + TempDir("nodisplay").string(), "",
+                       "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("cannot open a window"), std::string::npos) << r.err;
+}
+
+TEST(AppProcess, SigtermStopsALongCommandOrASilentPipeWithinAFrameAndCommits) {
+    for (bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "waiting for a line" : "in a long wait");
+        fs::path save = TempDir(silent ? "term-pipe" : "term-wait");
+        PipedGame game(
+            {"--headless", "--level", "1", "--seed", "4", "--script", "-", "--save-dir", save.string()});
+        int clients = game.Dump()["shift"]["peopleNumber"].get<int>();
+        std::istringstream lines(PlayShiftScript(clients));
+        for (std::string line; std::getline(lines, line);) game.Send(nlohmann::json::parse(line));
+        ASSERT_EQ(game.Dump()["shift"]["isGameOver"], true);
+        if (!silent) game.Send({{"op", "wait"}, {"seconds", 3000}});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // Before, the wait ran on for minutes; a frame and the commit take far less than this.
+        EXPECT_EQ(game.Terminate(20), 0);
+        auto keys = StoredKeys(save / "save.db");
+        EXPECT_NE(std::find(keys.begin(), keys.end(), "Level1bestscore"), keys.end()) << "the shift is saved";
+    }
+}
+
+TEST(AppProcess, AStoreThatCannotBeWrittenLetsThePlayerPlayAndEndsWithCode4) {
+    fs::path save = TempDir("locked");
+    ASSERT_EQ(RunGame("--headless --frames 1 --save-dir " + save.string()).exitCode, 0);
+    // Another program holds the store's write lock for the whole run.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((save / "save.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Result r = RunGame("--headless --level 1 --seed 4 --script - --save-dir " + save.string(),
+                       PlayShiftScript(5) + R"({"op":"dump","file":"-"})"
+                                            "\n");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(r.exitCode, 4) << r.err;
+    EXPECT_NE(r.err.find("progress could not be saved"), std::string::npos) << r.err;
+    auto dump = nlohmann::json::parse(r.out, nullptr, false);
+    ASSERT_TRUE(dump.is_object()) << r.out;
+    EXPECT_EQ(dump["shift"]["isGameOver"], true) << "the shift was played to its end";
+    EXPECT_TRUE(dump["saved"].empty()) << "nothing reached the disk";
+    EXPECT_GT(dump["unsaved"].get<int>(), 0);
+    EXPECT_TRUE(StoredKeys(save / "save.db").empty());
+}
+
+TEST(AppProcess, AfterEverySwipeTheDumpShowsItsDecisionTakenSoTheEndOfAShiftIsNeverMissed) {
+    // Level 3 with seed 1002 once ended while a dump still showed the door open with a client to go.
+    for (int seed : {1002, 1003, 1004}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PipedGame game({"--headless", "--level", "3", "--seed", std::to_string(seed), "--script", "-",
+                        "--save-dir", TempDir("swipes").string()});
+        game.Send({{"op", "click"}, {"path", "MainCanvas/RulesWindow/BtnClose"}});
+        nlohmann::json shift = game.Dump()["shift"];
+        const int clients = shift["peopleNumber"].get<int>();
+        for (int decision = 0; decision < clients; ++decision) {
+            game.Send({{"op", "wait_until"}, {"ready", true}, {"timeout", 30}});
+            shift = game.Dump()["shift"];
+            ASSERT_FALSE(shift["isGameOver"].get<bool>()) << "over before decision " << decision;
+            ASSERT_EQ(shift["peopleAttended"].get<int>(), decision);
+            // Every wrong client refused, fake cards (whose refusal waits for the tear) included.
+            bool correct = shift["queue"][decision]["correct"].get<bool>();
+            game.Send({{"op", "swipe"}, {"dir", correct ? "right" : "left"}});
+            shift = game.Dump()["shift"];
+            bool last = decision == clients - 1;
+            EXPECT_EQ(shift["isGameOver"].get<bool>(), last) << "after decision " << decision;
+            if (!last) {
+                EXPECT_EQ(shift["peopleAttended"].get<int>(), decision + 1);
+            }
+        }
+        EXPECT_EQ(game.Finish(), 0);
+    }
 }

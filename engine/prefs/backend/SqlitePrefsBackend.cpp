@@ -177,12 +177,22 @@ std::string SqlitePrefsBackend::Validate(bool& needsSchema) {
     };
 
     {
+        // A row that breaks the table's constraints (a kind we do not know, a missing value) is a bad
+        // row, not a damaged file: the loader skips it and every good key is kept. Anything else the
+        // check finds is damage.
+        if (sqlite3_exec(db_, "PRAGMA ignore_check_constraints=ON", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail(sqlite3_errcode(db_));
         Statement check(db_, "PRAGMA integrity_check");
         if (!check.ok()) return fail(check.rc());
-        int rc = sqlite3_step(check.get());
-        if (rc != SQLITE_ROW) return fail(rc);
-        std::string verdict = ColumnText(check.get(), 0);
-        if (verdict != "ok") return "integrity check failed: " + verdict;
+        int rc;
+        while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+            std::string verdict = ColumnText(check.get(), 0);
+            if (verdict == "ok" || verdict.starts_with("NULL value in prefs.") ||
+                verdict.starts_with("CHECK constraint failed in prefs"))
+                continue;
+            return "integrity check failed: " + verdict;
+        }
+        if (rc != SQLITE_DONE) return fail(rc);
     }
 
     bool anyObject = false;
@@ -322,10 +332,11 @@ std::map<std::string, PrefsValue> SqlitePrefsBackend::LoadAll() {
 }
 
 void SqlitePrefsBackend::Submit(PrefsBatch batch) {
-    if (batch.empty()) return;
     {
+        // Even an empty batch is queued, so that every submission is counted when it is confirmed.
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(batch));
+        ++submitted_;
     }
     wake_.notify_one();
 }
@@ -349,13 +360,20 @@ void SqlitePrefsBackend::WriterLoop() {
             work.Append(std::move(queue_.front()));
             queue_.pop_front();
         }
+        // Everything submitted so far is in `work` now.
+        const std::uint64_t through = submitted_;
         retry_ = false;
         busy_ = true;
         lock.unlock();
         bool committed = work.empty() || Commit(work);
         lock.lock();
         busy_ = false;
-        if (!committed) carry_ = std::move(work);
+        if (committed) {
+            committed_.store(through);
+        } else {
+            carry_ = std::move(work);
+        }
+        failingNow_.store(!committed);
         idle_.notify_all();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/prefs/PrefsBackend.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -41,6 +42,8 @@ public:
     std::map<std::string, PrefsValue> LoadAll() override;
     void Submit(PrefsBatch batch) override;
     bool Flush() override;
+    std::uint64_t committedBatches() const override { return committed_.load(); }
+    bool failing() const override { return failingNow_.load(); }
 
     const std::filesystem::path& path() const { return path_; }
 
@@ -64,7 +67,10 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<PrefsBatch> queue_;
-    PrefsBatch carry_; ///< a batch whose commit failed, retried with the next one
+    std::uint64_t submitted_ = 0; ///< batches handed over so far; the last one in `queue_` is this one
+    PrefsBatch carry_;            ///< a batch whose commit failed, retried with the next one
+    std::atomic<std::uint64_t> committed_{0};
+    std::atomic<bool> failingNow_{false};
     bool busy_ = false;
     bool retry_ = false;
     bool stop_ = false;

@@ -17,6 +17,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& o) {
         return nullptr;
     }
     w->videoStarted_ = true;
+    // With no display SDL falls back on its offscreen driver, whose window nobody can see; a player
+    // must hear that there is no display instead of watching nothing happen. Asked for by name
+    // (SDL_VIDEODRIVER), a driver without a screen is taken: tests run on it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool invisible =
+        driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (invisible && !(asked && *asked)) {
+        Log::Error(std::string("Window: no display to open a window on (SDL chose its ") + driver +
+                   " driver)");
+        return nullptr;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -170,7 +170,7 @@ TEST_F(AnimatorControllerJson, LoadFileReportsUnreadableFilesByName) {
 
     EXPECT_EQ(AnimatorController::LoadFile(good)->layers.at(0).states.size(), 3u);
     for (const auto& [path, reason] :
-         {std::pair{broken, "not valid JSON"}, std::pair{missing, "cannot be opened"}}) {
+         {std::pair{broken, "line 1, column 13: syntax error"}, std::pair{missing, "cannot be read"}}) {
         try {
             AnimatorController::LoadFile(path);
             ADD_FAILURE() << path << " accepted";

@@ -63,3 +63,17 @@ TEST(DateTime, NowAnswersTheOverrideWhileOneIsSet) {
     EXPECT_TRUE(now.IsValid());
     EXPECT_GE(now.year, 2024);
 }
+
+TEST(DateTimeClock, AStartDateRunsOnWithTheElapsedSecondsItIsGiven) {
+    double elapsed = 0;
+    engine::DateTime::SetClock({2026, 12, 31, 23, 59, 30}, [&] { return elapsed; });
+    EXPECT_EQ(engine::DateTime::Now(), (engine::DateTime{2026, 12, 31, 23, 59, 30}));
+    elapsed = 29.9;
+    EXPECT_EQ(engine::DateTime::Now(), (engine::DateTime{2026, 12, 31, 23, 59, 59}));
+    elapsed = 31;
+    EXPECT_EQ(engine::DateTime::Now(), (engine::DateTime{2027, 1, 1, 0, 0, 1}))
+        << "over midnight and the year";
+    EXPECT_EQ(engine::DateTime::Today(), (engine::DateTime{2027, 1, 1, 0, 0, 0}));
+    engine::DateTime::SetClock({}, {});
+    EXPECT_GT(engine::DateTime::Now().year, 2000) << "back on the system clock";
+}

@@ -135,4 +135,49 @@ TEST_F(PlayerPrefsTest, InstallingAnotherStoreFirstHandsPendingChangesToTheOldOn
     EXPECT_FALSE(PlayerPrefs::dirty());
 }
 
+/// A store whose writer the test drives: batches are confirmed only when the test says so.
+class GatedBackend : public engine::PrefsBackend {
+public:
+    std::uint64_t submitted = 0, confirmed = 0;
+    bool broken = false;
+
+    std::map<std::string, PrefsValue> LoadAll() override { return {{"old", 1}}; }
+    void Submit(engine::PrefsBatch) override { ++submitted; }
+    bool Flush() override { return confirmed == submitted; }
+    std::uint64_t committedBatches() const override { return confirmed; }
+    bool failing() const override { return broken; }
+};
+
+TEST_F(PlayerPrefsTest, TheCommittedViewShowsOnlyWhatTheStoreHasConfirmed) {
+    auto owned = std::make_unique<GatedBackend>();
+    GatedBackend* gate = owned.get();
+    PlayerPrefs::SetBackend(std::move(owned));
+    auto keys = [] {
+        std::string out;
+        for (const auto& e : PlayerPrefs::CommittedEntries()) out += e.key + ",";
+        return out;
+    };
+    EXPECT_EQ(keys(), "old,") << "what was loaded is on disk";
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    EXPECT_EQ(PlayerPrefs::unsavedChanges(), 2u) << "changes of the frame not handed over yet";
+    PlayerPrefs::EndFrame();
+    PlayerPrefs::DeleteKey("old");
+    PlayerPrefs::EndFrame();
+    EXPECT_EQ(keys(), "old,") << "handed over is not stored";
+    EXPECT_EQ(PlayerPrefs::unsavedChanges(), 3u);
+
+    gate->confirmed = 1;
+    EXPECT_EQ(keys(), "a,b,old,");
+    EXPECT_EQ(PlayerPrefs::unsavedChanges(), 1u);
+    gate->confirmed = 2;
+    EXPECT_EQ(keys(), "a,b,");
+    EXPECT_EQ(PlayerPrefs::unsavedChanges(), 0u);
+
+    EXPECT_FALSE(PlayerPrefs::saveFailing());
+    gate->broken = true;
+    EXPECT_TRUE(PlayerPrefs::saveFailing());
+    gate->broken = false;
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "game/shift/GameController.h"
 
+#include "engine/platform/DataError.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -43,4 +45,37 @@ TEST(NamesFile, HoldsManyDistinctFirstNamesThatReadWellOnAnIdCard) {
     EXPECT_GE(male, 150u);
     EXPECT_GE(female, 150u);
     EXPECT_GE(doc.at("partner").size(), 5u) << "names of many cultures";
+}
+
+TEST(NamesFile, ANamesFileThatCannotNameEveryClientIsRefusedWithThePlace) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no entries", R"({"partner": []})", "names: field partner: lists no male names"},
+        {"empty lists", R"({"partner": [{"maleNames": [], "femaleNames": ["Ann"]}]})",
+         "names: partner[0].maleNames: must list at least one name"},
+        {"only female names", R"({"partner": [{"femaleNames": ["Ann"]}]})",
+         "names: field partner: lists no male names"},
+        {"only male names", R"({"partner": [{"maleNames": ["Bob"]}]})",
+         "names: field partner: lists no female names"},
+        {"empty name", R"({"partner": [{"maleNames": ["Bob", ""], "femaleNames": ["Ann"]}]})",
+         "names: partner[0].maleNames[1]: must not be blank"},
+        {"blank name", R"({"partner": [{"maleNames": ["Bob"], "femaleNames": [" "]}]})",
+         "names: partner[0].femaleNames[0]: must not be blank"},
+        {"not a name", R"({"partner": [{"maleNames": ["Bob"], "femaleNames": [7]}]})",
+         "names: partner[0].femaleNames[0]: must be a name"},
+    };
+    for (const Case& c : cases) {
+        try {
+            GameController::CheckNames(c.text, "names");
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const engine::DataError& e) {
+            EXPECT_STREQ(e.what(), c.expected) << c.what;
+        }
+    }
+    EXPECT_NO_THROW(GameController::CheckNames(
+        R"({"partner": [{"maleNames": ["Bob"]}, {"femaleNames": ["Ann"]}]})", "names"));
 }

@@ -40,12 +40,13 @@ TEST_F(Driver, ASwipeIsARealDragThroughTheTouchLayerThatReturnsOnceTheReleaseIsH
     EXPECT_TRUE(ArmsState().IsName("ANM_Bouncer_Hands_Accept")) << ArmsState().name;
 }
 
-TEST_F(Driver, ALeftSwipeOnAFakeCardReturnsAtTheReleaseAndTheRefusalFollowsTheTear) {
+TEST_F(Driver, ALeftSwipeOnAFakeCardReturnsOnceTheTornCardIsRefused) {
+    // The refusal of a fake card is taken when the tear ends; a swipe that returned at the release left
+    // the client at the door with `ready` set, so a dump showed one more decision than the shift had.
     clients[0]->correctPhotoID = false;
     std::string error = rig.swipeDriver->Run(DoorSwipeDriver::Direction::Left, [&] { Frame(); });
     EXPECT_EQ(error, "");
-    EXPECT_EQ(shift->lefts, 0);
-    ASSERT_TRUE(FramesUntil(200, [&] { return shift->lefts == 1; }));
+    EXPECT_EQ(shift->lefts, 1);
     EXPECT_EQ(shift->rights, 0);
 }
 

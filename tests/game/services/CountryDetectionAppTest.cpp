@@ -44,7 +44,7 @@ protected:
 
     /// Runs a fresh or later headless game on `save` with the IP service at `service`; the state dump
     /// after `seconds` of play.
-    nlohmann::json Run(const std::string& service, const std::string& save, double seconds = 2) {
+    nlohmann::json Run(const std::string& service, const std::string& save, double seconds = 20) {
         const fs::path script = dir_ / "script.jsonl";
         std::ofstream(script) << R"({"op":"wait","seconds":)" << seconds << "}\n"
                               << R"({"op":"dump","file":"-"})"

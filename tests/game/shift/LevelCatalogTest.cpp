@@ -165,7 +165,7 @@ TEST(LevelCatalog, ABrokenFileNamesTheFileTheLevelAndTheField) {
         std::string error = ErrorOf(File(json::array({l})));
         EXPECT_EQ(error.rfind(c.expected, 0), 0u) << c.what << ": got \"" << error << "\"";
     }
-    EXPECT_EQ(ErrorOf("{\"levels\": ["), "levels.json: byte 13: not valid JSON");
+    EXPECT_EQ(ErrorOf("{\"levels\": [").rfind("levels.json: line 1, column 13: syntax error", 0), 0u);
     EXPECT_EQ(ErrorOf("{}"), "levels.json: field levels: missing");
     json second = GoodLevel(2);
     second["levelNo"] = 3;

@@ -144,6 +144,10 @@ TEST_F(SqlitePrefsBackendTest, AFailedCommitKeepsItsChangesAndRetriesThemWithThe
     PlayerPrefs::EndFrame();
     EXPECT_FALSE(PlayerPrefs::Flush());
     EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1) << "memory keeps every value";
+    // What the state dump and the in-game notice see: nothing is on disk and three changes wait.
+    EXPECT_TRUE(PlayerPrefs::saveFailing());
+    EXPECT_TRUE(PlayerPrefs::CommittedEntries().empty());
+    EXPECT_EQ(PlayerPrefs::unsavedChanges(), 3u);
     auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u) << "a failing disk is reported once, not every frame";
     EXPECT_EQ(lines[0].level, engine::Log::Level::Error);
@@ -152,6 +156,9 @@ TEST_F(SqlitePrefsBackendTest, AFailedCommitKeepsItsChangesAndRetriesThemWithThe
     PlayerPrefs::DeleteKey("huge");
     EXPECT_TRUE(PlayerPrefs::Flush());
     EXPECT_EQ(log.lines().size(), 2u) << "recovery is reported";
+    EXPECT_FALSE(PlayerPrefs::saveFailing());
+    EXPECT_EQ(PlayerPrefs::unsavedChanges(), 0u);
+    EXPECT_EQ(PlayerPrefs::CommittedEntries().size(), 2u);
     Close();
 
     Open();
@@ -235,15 +242,6 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const std::filesystem::path& db) {
                          MakeSqlite(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT);");
                      }},
-        DamagedStore{"RowOfUnknownKind",
-                     [](const std::filesystem::path& db) {
-                         // Only a writer that switched the schema's check off could have stored it.
-                         MakeSqlite(
-                             db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
-                                 "CHECK (kind IN ('int', 'float', 'string')), value NOT NULL) WITHOUT ROWID;"
-                                 "PRAGMA ignore_check_constraints=ON;"
-                                 "INSERT INTO prefs VALUES ('Money', 'bool', 1);");
-                     }},
         DamagedStore{"TruncatedStore",
                      [](const std::filesystem::path& db) {
                          // A real store cut short: the header promises pages that are not there.
@@ -274,6 +272,32 @@ TEST_F(SqlitePrefsBackendTest, RowsWhoseValueDoesNotMatchTheirKindAreSkippedOnLo
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_THAT(log.lines()[0].text, HasSubstr("ignored 2 rows"));
     EXPECT_TRUE(folder.Names("save.db.corrupt-").empty()) << "one odd row does not cost the player the rest";
+}
+
+TEST_F(SqlitePrefsBackendTest, RowsOfAnUnknownKindAreSkippedAndEveryGoodKeyIsKept) {
+    Open();
+    PlayerPrefs::SetInt("Level1bestscore", 3);
+    PlayerPrefs::SetString("name", "Ann");
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    Close();
+    // Only a writer that switched the schema's check off could have stored these; the file's integrity
+    // check then fails on the CHECK constraint, which must not cost the player the good rows.
+    MakeSqlite(folder / "save.db", "PRAGMA ignore_check_constraints=ON;"
+                                   "INSERT INTO prefs VALUES ('Money', 'bool', 1), ('Gems', '', 'x');");
+    LogCapture log;
+    Open();
+    EXPECT_TRUE(folder.Names("save.db.corrupt-").empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("Level1bestscore"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ann");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Money"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines()[0].text, HasSubstr("ignored 2 rows"));
+    // The store goes on working, and a good value of a bad row's key replaces it.
+    PlayerPrefs::SetInt("Money", 5);
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    Close();
+    Open();
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), 5);
 }
 
 TEST_F(SqlitePrefsBackendTest, AnEmptyFileIsAFreshStoreNotADamagedOne) {

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Kills the game with SIGKILL at many random moments of scripted play and checks that every key a state
+# dump reported as saved is in the store afterwards. Usage: bench/kill-soak.sh BUILD_DIR [KILLS] [SEED]
+set -euo pipefail
+build="${1:?usage: bench/kill-soak.sh BUILD_DIR [KILLS] [SEED]}"
+export VR_KILL_ROUNDS="${2:-1000}"
+if [[ -n "${3:-}" ]]; then export VR_KILL_SEED="$3"; fi
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+exec "$build/vr_tests" --gtest_filter='SaveStoreKill.*'
