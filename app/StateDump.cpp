@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include "app/DailyDump.h"
 #include "app/ServicesDump.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
@@ -90,5 +91,6 @@ json BuildStateDump(engine::Scene& scene) {
         std::visit([&](const auto& v) { saved[e.key] = v; }, e.value);
     d["saved"] = saved;
     AddServicesToDump(d, scene);
+    AddDailyToDump(d);
     return d;
 }

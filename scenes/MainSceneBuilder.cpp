@@ -28,6 +28,8 @@
 #include "game/ui/UIManager.h"
 #include "scenes/ConsentWindowBuilder.h"
 #include "scenes/CountryDetectionBuilder.h"
+#include "scenes/DailyBuilder.h"
+#include "scenes/GiftScreenBuilder.h"
 #include "scenes/ServiceOverlaysBuilder.h"
 #include "scenes/detail/UiControllers.h"
 
@@ -428,6 +430,8 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     AttachDoorArt(scene);
     AttachSound(scene);
     BuildServiceOverlays(scene);
+    BuildGiftScreen(scene);
+    BuildDaily(scene);
     return refs;
 }
 

@@ -66,6 +66,11 @@ bool DailySystem::CheckTutorialStatus() const {
     return SaveManager::WasTutorialPlayed();
 }
 
+bool DailySystem::CanClaim() const {
+    return GetCurrentDay() > GetLastLoggedDay() && CheckTutorialStatus() &&
+           SaveManager::WasTutorialHomePlayed();
+}
+
 void DailySystem::OnDailyButtonClicked() {
     if (dailyRewardPanel) dailyRewardPanel->SetActive(true);
     if (rewardsRect) rewardsRect->SetHorizontalNormalizedPosition(static_cast<float>(currentDay) / 6.f);
@@ -115,7 +120,7 @@ void DailySystem::UpdateDailyValues() {
     const engine::DateTime today = GetCurrentDay();
     const engine::DateTime last = GetLastLoggedDay();
     b_dailyTaken = today <= last;
-    const bool show = today > last && CheckTutorialStatus() && SaveManager::WasTutorialHomePlayed();
+    const bool show = CanClaim();
     if (dailyButton) dailyButton->SetActive(show);
     HomeButtonColumn::changeRightButton.Invoke(myOrder, show);
 }

@@ -48,6 +48,8 @@ public:
     /// Midnight of today.
     engine::DateTime GetCurrentDay() const;
     bool CheckTutorialStatus() const;
+    /// Whether today's reward may be claimed: the day is after the last claim and both tutorials are done.
+    bool CanClaim() const;
 
     void OnDailyButtonClicked();
     void OnClaimDailyButtonClicked();
