@@ -54,7 +54,7 @@ BonusReward* BuildGiftScreen(engine::Scene& scene) {
 
     GameObject* screen = ui.Stretch("GiftScreen", canvas);
     gift->fade = ui.View(screen);
-    ui.Image(ui.Stretch("Scrim", screen), "screen_scrim", {0.04f, 0.01f, 0.09f, 0.93f});
+    ui.Image(ui.Stretch("Scrim", screen), "gift_backdrop");
     GameObject* top = ui.Box("TopGift", screen, {0.5f, 0.f}, {360.f, 360.f}, {0.f, 260.f});
     ui.Image(top, "vip_gift")->raycastTarget = false;
     gift->topGift = top;

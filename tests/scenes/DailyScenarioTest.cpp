@@ -138,8 +138,9 @@ TEST_F(Daily, ADayOfTwoChallengesCollectedThroughTheirRewards) {
     const int goal = quest().currentChallenge->challengeGoal;
     Click("HomeCanvas/Home/DailyQuest/BtnDailyQuest");
     EXPECT_TRUE(Shown("HomeCanvas/DailyQuestWindow/Card/Incomplete"));
-    EXPECT_EQ(Find("HomeCanvas/DailyQuestWindow/Card/Incomplete/Progress")->GetComponent<engine::Text>()->text,
-              "0/" + std::to_string(goal));
+    EXPECT_EQ(
+        Find("HomeCanvas/DailyQuestWindow/Card/Incomplete/Progress")->GetComponent<engine::Text>()->text,
+        "0/" + std::to_string(goal));
     for (int i = 0; i <= goal; ++i) quest().ProgressChallenge(DailyChallenges::FindWeapons);
     quest().ProgressChallenge(DailyChallenges::RejectFakeId); // not today's
     EXPECT_EQ(quest().challengeProgress, goal + 1) << "progress is not capped at the goal";
@@ -251,15 +252,12 @@ TEST_F(Daily, TheSevenDayCycleAcrossMissedDaysAndAClockSetBack) {
         int nextDay;
     };
     const Claim claims[] = {
-        {{2026, 3, 1, 20, 0, 0}, 1000, 1},
-        {{2026, 3, 1, 23, 0, 0}, 0, 1},  // the same day again
-        {{2026, 3, 2, 8, 0, 0}, 2000, 2},
-        {{2026, 3, 6, 8, 0, 0}, 3000, 3}, // three days missed: the cycle goes on
-        {{2026, 3, 5, 8, 0, 0}, 0, 3},    // the clock set back before the last claim
-        {{2026, 3, 6, 22, 0, 0}, 0, 3},   // ... and forward to the claimed day
-        {{2026, 3, 7, 0, 0, 1}, 4000, 4},
-        {{2026, 3, 8, 0, 0, 1}, 5000, 5},
-        {{2026, 3, 9, 0, 0, 1}, 6000, 6},
+        {{2026, 3, 1, 20, 0, 0}, 1000, 1}, {{2026, 3, 1, 23, 0, 0}, 0, 1},   // the same day again
+        {{2026, 3, 2, 8, 0, 0}, 2000, 2},  {{2026, 3, 6, 8, 0, 0}, 3000, 3}, // three days missed: the cycle
+                                                                             // goes on
+        {{2026, 3, 5, 8, 0, 0}, 0, 3},  // the clock set back before the last claim
+        {{2026, 3, 6, 22, 0, 0}, 0, 3}, // ... and forward to the claimed day
+        {{2026, 3, 7, 0, 0, 1}, 4000, 4},  {{2026, 3, 8, 0, 0, 1}, 5000, 5}, {{2026, 3, 9, 0, 0, 1}, 6000, 6},
         {{2026, 3, 10, 0, 0, 1}, 7000, 0}, // the seventh day, then the first again
         {{2026, 3, 11, 0, 0, 1}, 1000, 1},
     };
@@ -303,8 +301,9 @@ TEST_F(Daily, TheDaysOfThePanelShowWhatWasClaimed) {
         EXPECT_EQ(tile->transform()->GetChild(1)->gameObject()->activeSelf(), d < 3);
         EXPECT_EQ(tile->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>()->sprite,
                   d > 3 ? "gift_later" : "gift_now");
-        EXPECT_EQ(tile->transform()->GetChild(2)->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text,
-                  "DAY " + std::to_string(d + 1));
+        EXPECT_EQ(
+            tile->transform()->GetChild(2)->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text,
+            "DAY " + std::to_string(d + 1));
     }
 }
 
@@ -318,7 +317,8 @@ protected:
         subs_.push_back(BonusReward::steps.replay.Connect([this] { taken_.push_back("replay"); }));
         subs_.push_back(BonusReward::steps.home.Connect([this] { taken_.push_back("home"); }));
         subs_.push_back(BonusReward::equipPurchaseGlasses.Connect([this](int i) { equipped_.push_back(i); }));
-        subs_.push_back(BonusReward::equipPurchaseShirt.Connect([this](int i) { equipped_.push_back(10 + i); }));
+        subs_.push_back(
+            BonusReward::equipPurchaseShirt.Connect([this](int i) { equipped_.push_back(10 + i); }));
     }
     /// One exit from the results through `function`, run until the bar has moved.
     void Exit(int function) {

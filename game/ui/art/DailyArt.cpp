@@ -141,11 +141,6 @@ void DailyTile(Painter& p, const Box& box, Color tint) {
     ArtKit::Card(p, box, 28, Color::Hex(0x33215c), tint, 0.8f);
 }
 
-void DailyTileToday(Painter& p, const Box& box, Color tint) {
-    ArtKit::Card(p, box, 28, Color::Hex(0x4a2a86), tint, 0.8f);
-    p.StrokeRoundedRect(box.Inflated(-3), 25, 6, ArtKit::Mul(kGold, tint));
-}
-
 void IconVideo(Painter& p, const Box& box, Color tint) {
     const Box b = ArtKit::Square(box);
     const Box cam{b.x + b.width * 0.06f, b.y + b.height * 0.26f, b.width * 0.6f, b.height * 0.48f};
@@ -161,6 +156,25 @@ void IconVideo(Painter& p, const Box& box, Color tint) {
 }
 
 // --- the gift screen ----------------------------------------------------------------------------------
+
+/// The gift screen's ground: the club's violet night with a spotlight where the gift and the preview stand.
+void GiftBackdrop(Painter& p, const Box& box, Color tint) {
+    p.FillVerticalGradient(box, ArtKit::Mul(Color::Hex(0x2a0f4f), tint),
+                           ArtKit::Mul(Color::Hex(0x0b0517), tint));
+    ArtKit::Glow(p, ArtKit::At(box, 0.5f, 0.2f), {box.width * 0.7f, box.height * 0.25f},
+                 ArtKit::Mul({1.f, 0.35f, 0.7f, 0.3f}, tint));
+    ArtKit::Glow(p, ArtKit::At(box, 0.5f, 0.62f), {box.width * 0.6f, box.height * 0.3f},
+                 ArtKit::Mul({0.55f, 0.4f, 1.f, 0.25f}, tint));
+    // Confetti that stays where it fell.
+    static const Color kConfetti[] = {Color::Hex(0xffc21c), Color::Hex(0xff2a6d), Color::Hex(0x16b3c9),
+                                      Color::Hex(0xb6ff3b)};
+    for (int i = 0; i < 70; ++i) {
+        const Vector2 at = ArtKit::At(box, ArtKit::Hash01(i, 21), ArtKit::Hash01(i, 22));
+        const float s = box.width * (0.006f + 0.008f * ArtKit::Hash01(i, 23));
+        p.FillRoundedRect({at.x, at.y, s * 2.f, s}, s * 0.3f,
+                          ArtKit::Mul(ArtKit::WithAlpha(kConfetti[i % 4], 0.55f), tint));
+    }
+}
 
 void VipGift(Painter& p, const Box& box, Color tint) {
     const Box b = ArtKit::Square(box);
@@ -266,9 +280,9 @@ void DailyArt::Register() {
     Add("gift_later", {120, 120}, GiftLater);
     Add("daily_claimed", {80, 80}, Claimed);
     Add("daily_tile", {200, 280}, DailyTile);
-    Add("daily_tile_today", {200, 280}, DailyTileToday);
     Add("icon_video", {80, 80}, IconVideo);
     Add("vip_gift", {300, 300}, VipGift);
+    Add("gift_backdrop", {1080, 1920}, GiftBackdrop);
     Add("bouncer_preview_male", {400, 500}, PreviewMale);
     Add("bouncer_preview_female", {400, 500}, PreviewFemale);
     Add("preview_glasses_0", {400, 500}, PreviewGlasses0);

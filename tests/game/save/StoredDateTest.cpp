@@ -22,15 +22,15 @@ TEST(StoredDate, WritesIsoLocalTimeAndReadsItBack) {
 TEST(StoredDate, AnyOtherTextDoesNotReadAsADate) {
     const char* cases[] = {
         "",
-        "5/1/2024 9:04:05 PM",     // a culture's short date and time
-        "2026-03-01",              // a date without its time
-        "2026-03-01 20:00:00",     // a space for the T
-        "2026-03-01T20:00:00Z",    // trailing characters
+        "5/1/2024 9:04:05 PM",  // a culture's short date and time
+        "2026-03-01",           // a date without its time
+        "2026-03-01 20:00:00",  // a space for the T
+        "2026-03-01T20:00:00Z", // trailing characters
         "2026-03-01T20:00:00+01:00",
-        "2026-3-01T20:00:00",      // a short field
-        "+026-03-01T20:00:00",     // a sign where a digit belongs
-        "2026-02-30T20:00:00",     // no such day
-        "2025-02-29T00:00:00",     // not a leap year
+        "2026-3-01T20:00:00",  // a short field
+        "+026-03-01T20:00:00", // a sign where a digit belongs
+        "2026-02-30T20:00:00", // no such day
+        "2025-02-29T00:00:00", // not a leap year
         "2026-13-01T00:00:00",
         "2026-01-01T24:00:00",
         "2026-01-01T23:60:00",
