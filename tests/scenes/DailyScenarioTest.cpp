@@ -205,6 +205,8 @@ TEST_F(Daily, ChallengesRenewAtMidnightOnlyAndAClockSetBackRenewsNothing) {
     Choose(0, 1);
     quest().ProgressChallenge(quest().currentChallenge->dailyChallenge);
     SaveManager::SaveKey("CompletedDailies", 1);
+    // Yesterday's offer of a second challenge was left open: the new day must not start behind a video.
+    SaveManager::SaveKey("AskingForDaily", 1);
     struct Case {
         DateTime now;
         bool renewed;
@@ -221,7 +223,11 @@ TEST_F(Daily, ChallengesRenewAtMidnightOnlyAndAClockSetBackRenewsNothing) {
         quest().DailyQuestReset(); // what the next start does
         EXPECT_EQ(SaveManager::LoadKey("CompletedDailies"), c.renewed ? 0 : 1);
         EXPECT_EQ(SaveManager::LoadKey("ChallengeProgress"), c.renewed ? 0 : 1);
+        EXPECT_EQ(SaveManager::LoadKey("AskingForDaily"), c.renewed ? 0 : 1);
     }
+    EXPECT_TRUE(Shown("HomeCanvas/Home/DailyQuest/BtnDailyQuest"));
+    quest().ShowWindow();
+    EXPECT_TRUE(Shown("HomeCanvas/DailyQuestWindow/Card/Incomplete"));
     EXPECT_EQ(SaveManager::LoadStringKey("DailyQuestReset"), "2026-03-03T00:00:00");
     // A renewal moment that does not read renews at once, as on a first start.
     SaveManager::SaveStringKey("DailyQuestReset", "03/04/2026 00:00");
