@@ -257,16 +257,21 @@ TEST_F(Daily, TheSevenDayCycleAcrossMissedDaysAndAClockSetBack) {
         int paid; ///< 0: no reward that day
         int nextDay;
     };
+    // clang-format off
     const Claim claims[] = {
-        {{2026, 3, 1, 20, 0, 0}, 1000, 1}, {{2026, 3, 1, 23, 0, 0}, 0, 1},   // the same day again
-        {{2026, 3, 2, 8, 0, 0}, 2000, 2},  {{2026, 3, 6, 8, 0, 0}, 3000, 3}, // three days missed: the cycle
-                                                                             // goes on
-        {{2026, 3, 5, 8, 0, 0}, 0, 3},  // the clock set back before the last claim
-        {{2026, 3, 6, 22, 0, 0}, 0, 3}, // ... and forward to the claimed day
-        {{2026, 3, 7, 0, 0, 1}, 4000, 4},  {{2026, 3, 8, 0, 0, 1}, 5000, 5}, {{2026, 3, 9, 0, 0, 1}, 6000, 6},
+        {{2026, 3, 1, 20, 0, 0}, 1000, 1},
+        {{2026, 3, 1, 23, 0, 0},    0, 1}, // the same day again
+        {{2026, 3, 2, 8, 0, 0},  2000, 2},
+        {{2026, 3, 6, 8, 0, 0},  3000, 3}, // three days missed: the cycle goes on
+        {{2026, 3, 5, 8, 0, 0},     0, 3}, // the clock set back before the last claim
+        {{2026, 3, 6, 22, 0, 0},    0, 3}, // ... and forward to the claimed day
+        {{2026, 3, 7, 0, 0, 1},  4000, 4},
+        {{2026, 3, 8, 0, 0, 1},  5000, 5},
+        {{2026, 3, 9, 0, 0, 1},  6000, 6},
         {{2026, 3, 10, 0, 0, 1}, 7000, 0}, // the seventh day, then the first again
         {{2026, 3, 11, 0, 0, 1}, 1000, 1},
     };
+    // clang-format on
     for (const Claim& c : claims) {
         SCOPED_TRACE(StoredDate::Format(c.day));
         SetNow(c.day);
