@@ -45,6 +45,10 @@ void DailySystem::OnDisable() {
     focus_ = {};
 }
 
+void DailySystem::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
 int DailySystem::GetUserRewardDay() {
     // A stored day outside the cycle (a damaged save) starts the cycle again rather than paying a day
     // that does not exist.

@@ -62,6 +62,7 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     engine::AppEvents::Subscription focus_;
