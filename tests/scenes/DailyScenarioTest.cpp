@@ -1,6 +1,8 @@
 // The daily challenges, the daily reward, the gift bar and the random gift box on the real scene.
 #include "tests/scenes/SceneFixture.h"
 
+#include "scenes/FrameDrawing.h"
+
 #include "app/DailyDump.h"
 #include "game/progression/BonusReward.h"
 #include "game/progression/DailyQuest.h"
@@ -17,7 +19,10 @@
 
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DateTime.h"
+#include "engine/render/RecordingPainter.h"
+#include "engine/render/backend/SdlRenderTargetPainters.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIView.h"
@@ -316,6 +321,28 @@ TEST_F(Daily, TheDaysOfThePanelShowWhatWasClaimed) {
             tile->transform()->GetChild(2)->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text,
             "DAY " + std::to_string(d + 1));
     }
+}
+
+TEST_F(Daily, TheOpenPanelIsDrawnOverTheHomeScreenWithTodaysDayInView) {
+    FinishTutorials();
+    SaveManager::SaveKey("DailyRewardDay", 6);
+    reward().UpdateDailyValues();
+    Click("HomeCanvas/Home/DailyReward/BtnDailyReward");
+    StepSeconds(0.5f);
+    engine::RecordingPainter painter;
+    engine::SdlRenderTargetPainters targets;
+    DrawFrame(scene(), painter, &targets);
+    const engine::RecordingPainter::DrawCall* claim = painter.FindText("CLAIM");
+    ASSERT_NE(claim, nullptr);
+    EXPECT_GT(claim->bounds.y, 960.f) << "the claim control sits low on the card";
+    // The list is scrolled to the last day, so the seventh day's gift is inside the card.
+    const engine::Box days =
+        Find("HomeCanvas/DailyRewardPanel/Card/Days")->GetComponent<engine::RectTransform>()->GetWorldRect();
+    const engine::Box seventh = Find("HomeCanvas/DailyRewardPanel/Card/Days/Viewport/Content/Day7")
+                                    ->GetComponent<engine::RectTransform>()
+                                    ->GetWorldRect();
+    EXPECT_GE(seventh.x, days.x - 1.f);
+    EXPECT_LE(seventh.xMax(), days.xMax() + 1.f);
 }
 
 // --- the gift bar -------------------------------------------------------------------------------------
