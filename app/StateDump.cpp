@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include "app/DailyDump.h"
 #include "app/ServicesDump.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
@@ -93,5 +94,6 @@ json BuildStateDump(engine::Scene& scene) {
     d["saved"] = saved;
     d["unsaved"] = engine::PlayerPrefs::unsavedChanges();
     AddServicesToDump(d, scene);
+    AddDailyToDump(d);
     return d;
 }

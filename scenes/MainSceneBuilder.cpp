@@ -10,6 +10,8 @@
 #include "game/ui/UIManager.h"
 #include "scenes/ConsentWindowBuilder.h"
 #include "scenes/CountryDetectionBuilder.h"
+#include "scenes/DailyBuilder.h"
+#include "scenes/GiftScreenBuilder.h"
 #include "scenes/ServiceOverlaysBuilder.h"
 #include "scenes/AttachSound.h"
 #include "scenes/ClientArt.h"
@@ -161,6 +163,8 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     AttachDoorArt(scene);
     AttachSound(scene);
     BuildServiceOverlays(scene);
+    BuildGiftScreen(scene);
+    BuildDaily(scene);
     ConnectShiftSubscribers(scene);
     return refs;
 }

@@ -7,6 +7,7 @@
 #include "game/progression/DailyQuest.h"
 #include "game/progression/LevelSelection.h"
 #include "game/save/SaveManager.h"
+#include "game/save/StoredDate.h"
 #include "game/services/AdMediation.h"
 #include "game/services/Analytics.h"
 #include "game/services/Attribution.h"
@@ -26,8 +27,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -53,23 +52,6 @@ void CountAndTrack(const char* key, const std::string& prefix, const std::string
     SaveManager::SaveKey(key, SaveManager::LoadKey(key) + 1);
     std::string count = std::to_string(SaveManager::LoadKey(key));
     Attribution::TrackEvent(token, {{prefix + count, count}});
-}
-
-std::string FormatDateTime(const engine::DateTime& t) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return buf;
-}
-
-std::optional<engine::DateTime> ParseDateTime(const std::string& text) {
-    engine::DateTime t;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute,
-                    &t.second, &tail) != 6 ||
-        !t.IsValid())
-        return std::nullopt;
-    return t;
 }
 
 } // namespace
@@ -302,13 +284,12 @@ void AdManager::UIOff() {
 void AdManager::ReportRetention() {
     static constexpr int kDays[] = {1, 3, 7, 14};
     const engine::DateTime now = engine::DateTime::Now();
-    std::optional<engine::DateTime> start;
-    if (SaveManager::HasKey("StartDay")) start = ParseDateTime(SaveManager::LoadStringKey("StartDay"));
+    const std::optional<engine::DateTime> start = StoredDate::Load("StartDay");
     if (!start) {
         // A start day that does not read back as a date counts as none: this run starts the count.
         if (AnalyticsAllowed())
             Attribution::TrackEvent(retentionTokens[0], {{"d0_retained", std::string("1")}});
-        SaveManager::SaveStringKey("StartDay", FormatDateTime(now));
+        StoredDate::Save("StartDay", now);
         return;
     }
     const long long days = engine::DateTime::SecondsBetween(*start, now) / 86400;

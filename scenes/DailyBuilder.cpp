@@ -1,0 +1,235 @@
+#include "scenes/DailyBuilder.h"
+
+#include "game/progression/DailyQuest.h"
+#include "game/progression/DailySystem.h"
+#include "game/progression/RandomGift.h"
+#include "game/services/AdManager.h"
+#include "game/services/Custom_Ads_AB_Test.h"
+#include "game/ui/ParticleBurst.h"
+#include "game/ui/HiddenWhileCovered.h"
+#include "game/ui/draw/DailyArt.h"
+#include "game/util/zentaHelper.h"
+#include "scenes/detail/HomeUi.h"
+
+#include "engine/locale/Localization.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIView.h"
+
+#include <string>
+
+using engine::Color;
+using engine::GameObject;
+using engine::Localization;
+using scenes_detail::HomeUi;
+
+namespace {
+
+/// Above the main canvas's screens; the gift screen and the services' overlays come above it.
+constexpr int kHomeSortingOrder = 100;
+const Color kGoldText = Color::Hex(0xffd34d);
+
+/// A window: a scrim that catches every finger, and a card in the middle.
+GameObject* Window(HomeUi& ui, GameObject* canvas, const std::string& name, float height) {
+    GameObject* w = ui.Stretch(name, canvas);
+    ui.View(w);
+    ui.Image(ui.Stretch("Scrim", w), "screen_scrim", {0.02f, 0.01f, 0.05f, 0.82f});
+    GameObject* card = ui.Box("Card", w, {0.5f, 0.5f}, {940.f, height});
+    ui.Image(card, "dialog_card");
+    return w;
+}
+
+/// The card of a `Window` (its child 1).
+GameObject* Card(GameObject* window) {
+    return window->transform()->GetChild(1)->gameObject();
+}
+
+/// A feature's object on the home screen with its button; the feature's object stays off until the remote
+/// settings have been read (they may switch the feature off).
+GameObject* HomeButton(HomeUi& ui, GameObject* home, const std::string& feature, const std::string& name,
+                       const std::string& sprite, const std::string& label, float y) {
+    GameObject* holder = ui.Stretch(feature, home);
+    GameObject* o = ui.Box(name, holder, {1.f, 0.f}, {180.f, 180.f}, {-36.f, y});
+    ui.Button(o, sprite, "", 0);
+    ui.Label(ui.Box("Caption", o, {0.5f, 1.f}, {260.f, 50.f}, {0.f, 44.f}), label, 34, true);
+    return holder;
+}
+
+DailyQuest* BuildChallenges(engine::Scene& s, HomeUi& ui, GameObject* canvas) {
+    auto* quest = canvas->AddComponent<DailyQuest>();
+    // The pool of the day's draws: short goals, so a day of play can finish both.
+    quest->challenges = {{DailyChallenges::CompleteLevels, 3}, {DailyChallenges::FindWeapons, 2},
+                         {DailyChallenges::RejectFakeId, 3},   {DailyChallenges::BreakUpFight, 2},
+                         {DailyChallenges::CompleteLevels, 5}, {DailyChallenges::RejectFakeId, 5}};
+    quest->sprComplete = "home_button_challenge_done";
+    quest->sprIncomplete = "home_button_challenge";
+    GameObject* button = s.Find("HomeCanvas/Home/DailyQuest/BtnDailyQuest");
+    quest->btnDailyQuest = button->GetComponent<engine::Image>();
+    button->GetComponent<engine::Button>()->onClick.AddListener([quest] { quest->ShowWindow(); });
+
+    GameObject* window = Window(ui, canvas, "DailyQuestWindow", 900.f);
+    quest->dailyQuestWindow = window->GetComponent<engine::UIView>();
+    GameObject* card = Card(window);
+    ui.Label(ui.Box("Title", card, {0.5f, 0.f}, {700.f, 110.f}, {0.f, 50.f}),
+             Localization::Get("DAILY CHALLENGE"), 58, true, kGoldText);
+    ui.Image(ui.Box("Badge", card, {0.5f, 0.f}, {200.f, 200.f}, {0.f, 170.f}), "home_button_challenge")
+        ->raycastTarget = false;
+    ui.Button(ui.Box("BtnClose", card, {1.f, 0.f}, {110.f, 110.f}, {-24.f, 24.f}), "ad_close", "", 0)
+        ->onClick.AddListener([quest] { quest->HideWindow(); });
+
+    GameObject* incomplete = ui.Box("Incomplete", card, {0.5f, 0.f}, {860.f, 480.f}, {0.f, 390.f});
+    quest->incompleteHolder = incomplete;
+    quest->txtChallenge =
+        ui.Label(ui.Box("Challenge", incomplete, {0.5f, 0.f}, {820.f, 120.f}), "", 56, true);
+    quest->progressSlider = ui.Bar(ui.Box("Bar", incomplete, {0.5f, 0.f}, {700.f, 56.f}, {0.f, 170.f}), 1.f);
+    quest->txtProgress = ui.Label(ui.Box("Progress", incomplete, {0.5f, 0.f}, {700.f, 80.f}, {0.f, 240.f}),
+                                  "", 50, true, kGoldText);
+    ui.Label(ui.Box("Reward", incomplete, {0.5f, 0.f}, {820.f, 70.f}, {0.f, 350.f}),
+             Localization::Get("Reward:") + " " + zentaHelper::NumberAsMoney(quest->reward), 42, false,
+             Color::Hex(0xfff1c9));
+
+    GameObject* complete = ui.Box("Complete", card, {0.5f, 0.f}, {860.f, 480.f}, {0.f, 390.f});
+    quest->completeHolder = complete;
+    ui.Label(ui.Box("Done", complete, {0.5f, 0.f}, {820.f, 100.f}), Localization::Get("CHALLENGE COMPLETE!"),
+             56, true, Color::Hex(0xb6ff3b));
+    ui.Label(ui.Box("Reward", complete, {0.5f, 0.f}, {820.f, 80.f}, {0.f, 100.f}),
+             "+" + zentaHelper::NumberAsMoney(quest->reward), 60, true, kGoldText);
+    GameObject* collect = ui.Box("BtnCollect", complete, {0.5f, 0.f}, {560.f, 140.f}, {0.f, 210.f});
+    ui.Button(collect, "button_play", Localization::Get("COLLECT"), 50, true)->onClick.AddListener([] {
+        if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedAd(AdManager::AdType::getDailyQuest);
+    });
+    GameObject* loose = ui.Box("BtnLooseIt", complete, {0.5f, 0.f}, {420.f, 90.f}, {0.f, 375.f});
+    ui.Button(loose, "button_secondary", Localization::Get("No, thanks"), 38)->onClick.AddListener([quest] {
+        quest->LoseReward();
+    });
+    quest->btnLooseIt = loose->GetComponent<engine::Image>();
+
+    GameObject* another = ui.Box("Another", card, {0.5f, 0.f}, {860.f, 480.f}, {0.f, 390.f});
+    quest->anotherHolder = another;
+    ui.Label(ui.Box("Question", another, {0.5f, 0.f}, {820.f, 90.f}), Localization::Get("ANOTHER CHALLENGE?"),
+             56, true);
+    ui.Label(ui.Box("Explain", another, {0.5f, 0.f}, {800.f, 110.f}, {0.f, 90.f}),
+             Localization::Get("Watch a video to unlock a second challenge today."), 40, false,
+             Color::Hex(0xfff1c9));
+    ui.Button(ui.Box("BtnUnlock", another, {0.5f, 0.f}, {560.f, 140.f}, {0.f, 210.f}), "button_play",
+              Localization::Get("UNLOCK"), 50, true)
+        ->onClick.AddListener([] {
+            if (AdManager* ads = AdManager::Instance())
+                ads->ShowRewardedAd(AdManager::AdType::unlockNewDailyQuest);
+        });
+    ui.Button(ui.Box("BtnDecline", another, {0.5f, 0.f}, {420.f, 90.f}, {0.f, 375.f}), "button_secondary",
+              Localization::Get("No, thanks"), 38)
+        ->onClick.AddListener([quest] { quest->RejectSecondQuest(); });
+    window->SetActive(false);
+    return quest;
+}
+
+DailySystem* BuildDailyReward(engine::Scene& s, HomeUi& ui, GameObject* canvas, GameObject* holder) {
+    auto* daily = holder->AddComponent<DailySystem>();
+    daily->spritesGift = {"gift_now", "gift_later"};
+    daily->dailyButton = s.Find("HomeCanvas/Home/DailyReward/BtnDailyReward");
+    daily->dailyButton->GetComponent<engine::Button>()->onClick.AddListener(
+        [daily] { daily->OnDailyButtonClicked(); });
+    daily->system = daily->dailyButton->AddComponent<ParticleBurst>();
+
+    GameObject* panel = Window(ui, canvas, "DailyRewardPanel", 1000.f);
+    daily->dailyRewardPanel = panel;
+    GameObject* card = Card(panel);
+    ui.Label(ui.Box("Title", card, {0.5f, 0.f}, {820.f, 110.f}, {0.f, 50.f}),
+             Localization::Get("DAILY REWARD"), 66, true, kGoldText);
+    ui.Label(ui.Box("Explain", card, {0.5f, 0.f}, {820.f, 100.f}, {0.f, 160.f}),
+             Localization::Get("A gift every day you play. Miss a day and the next one still waits."), 36,
+             false, Color::Hex(0xfff1c9));
+    ui.Button(ui.Box("BtnClose", card, {1.f, 0.f}, {110.f, 110.f}, {-24.f, 24.f}), "ad_close", "", 0)
+        ->onClick.AddListener([daily] { daily->OnCloseDailyClicked(); });
+
+    GameObject* days = ui.Box("Days", card, {0.5f, 0.f}, {880.f, 400.f}, {0.f, 290.f});
+    auto* scroll = days->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    GameObject* viewport = ui.Stretch("Viewport", days);
+    viewport->AddComponent<engine::RectMask2D>();
+    scroll->viewport = engine::RectTransform::Of(viewport);
+    constexpr float kTile = 240.f, kGap = 24.f;
+    GameObject* content =
+        ui.Box("Content", viewport, {0.f, 0.f}, {DailySystem::kDays * (kTile + kGap) + kGap, 400.f});
+    scroll->content = engine::RectTransform::Of(content);
+    daily->rewardsRect = scroll;
+    for (int d = 0; d < DailySystem::kDays; ++d) {
+        GameObject* tile = ui.Box("Day" + std::to_string(d + 1), content, {0.f, 0.f}, {kTile, 360.f},
+                                  {kGap + static_cast<float>(d) * (kTile + kGap), 20.f});
+        ui.Image(tile, "daily_tile")->raycastTarget = false;
+        ui.Image(ui.Box("Gift", tile, {0.5f, 0.f}, {170.f, 170.f}, {0.f, 80.f}), "gift_later")
+            ->raycastTarget = false;
+        ui.Image(ui.Box("Claimed", tile, {1.f, 0.f}, {80.f, 80.f}, {-10.f, 70.f}), "daily_claimed")
+            ->raycastTarget = false;
+        GameObject* heading = ui.Box("Heading", tile, {0.5f, 0.f}, {kTile, 60.f}, {0.f, 14.f});
+        ui.Label(ui.Stretch("Label", heading), "", 36, true);
+        ui.Label(ui.Box("Amount", tile, {0.5f, 1.f}, {kTile, 70.f}, {0.f, -24.f}),
+                 zentaHelper::NumberAsMoney(DailySystem::RewardOf(d)), 38, true, kGoldText);
+        tile->transform()->GetChild(1)->gameObject()->SetActive(false);
+        daily->rewardObjects.push_back(tile);
+    }
+    ui.Button(ui.Box("BtnClaim", card, {0.5f, 1.f}, {560.f, 150.f}, {0.f, -60.f}), "button_play",
+              Localization::Get("CLAIM"), 56)
+        ->onClick.AddListener([daily] { daily->OnClaimDailyButtonClicked(); });
+    panel->SetActive(false);
+    return daily;
+}
+
+RandomGift* BuildRandomGift(engine::Scene& s, GameObject* holder) {
+    auto* box = holder->AddComponent<RandomGift>();
+    box->gift = s.Find("HomeCanvas/Home/RandomGift/BtnRandomGift");
+    box->gift->GetComponent<engine::Button>()->onClick.AddListener([box] { box->OnGiftClicked(); });
+    box->moneyParticles = box->gift->AddComponent<ParticleBurst>();
+    return box;
+}
+
+} // namespace
+
+DailyRefs BuildDaily(engine::Scene& scene) {
+    DailyArt::Register();
+    HomeUi ui(scene);
+    GameObject* canvas = ui.Canvas("HomeCanvas", kHomeSortingOrder);
+    GameObject* home = ui.Stretch("Home", canvas);
+    // The column's order: challenge, reward, gift box; the room's column packs them when it is there.
+    GameObject* questHolder = HomeButton(ui, home, "DailyQuest", "BtnDailyQuest", "home_button_challenge",
+                                         Localization::Get("CHALLENGE"), 560.f);
+    GameObject* rewardHolder = HomeButton(ui, home, "DailyReward", "BtnDailyReward", "home_button_daily",
+                                          Localization::Get("REWARD"), 800.f);
+    GameObject* giftHolder = HomeButton(ui, home, "RandomGift", "BtnRandomGift", "home_button_giftbox",
+                                        Localization::Get("GIFT"), 1040.f);
+
+    DailyRefs refs;
+    refs.dailyQuest = BuildChallenges(scene, ui, canvas);
+    refs.dailySystem = BuildDailyReward(scene, ui, canvas, rewardHolder);
+    refs.randomGift = BuildRandomGift(scene, giftHolder);
+
+    Custom_Ads_AB_Test::randomGiftBoxOn = [] { return RandomGift::rv_randomgiftbox == 1; };
+    Custom_Ads_AB_Test::dailyRewardOn = [] { return DailySystem::dailyReward == 1; };
+    // The scene's components wake when the scene's build is over, so the reader is found by name here.
+    if (GameObject* reader = scene.Find("Custom_Ads_AB_Test"))
+        if (auto* ab = reader->GetComponent<Custom_Ads_AB_Test>()) {
+            ab->dailyQuest = questHolder;
+            ab->dailyReward = rewardHolder;
+            ab->randomGift = giftHolder;
+        }
+    // Remote settings already read (a scene built again in the same run) switch the features on at once.
+    const bool read = Custom_Ads_AB_Test::GottenValues();
+    questHolder->SetActive(read && DailyQuest::rv_dailyquest == 1);
+    rewardHolder->SetActive(read && DailySystem::dailyReward == 1);
+    giftHolder->SetActive(read && RandomGift::rv_randomgiftbox == 1);
+    if (AdManager* ads = AdManager::Instance()) ads->dailyQuest = refs.dailyQuest;
+
+    // Until the screen flow shows and hides the home screen, its buttons step aside for the door.
+    auto* cover = canvas->AddComponent<HiddenWhileCovered>();
+    cover->target = home;
+    for (const char* path : {"MainCanvas/Gameplay", "MainCanvas/ScoreWindow", "GiftCanvas/GiftScreen"})
+        if (GameObject* o = scene.Find(path)) cover->covers.push_back(o);
+    return refs;
+}

@@ -1,0 +1,96 @@
+#include "scenes/GiftScreenBuilder.h"
+
+#include "game/progression/BonusReward.h"
+#include "game/ui/draw/DailyArt.h"
+#include "scenes/detail/HomeUi.h"
+
+#include "engine/locale/Localization.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIView.h"
+
+#include <string>
+
+using engine::Color;
+using engine::GameObject;
+using engine::Localization;
+using scenes_detail::HomeUi;
+
+namespace {
+
+/// Above the results window and the home screen, under the services' overlays (the video it asks for
+/// plays over it).
+constexpr int kGiftSortingOrder = 120;
+/// Results exits per gift: the bar reads 10% a step.
+constexpr float kBarSteps = 10.f;
+constexpr int kLooks = 6;
+
+/// One preview bouncer: the figure, the shirt over it and every glasses index (0 wears none).
+GameObject* Preview(HomeUi& ui, GameObject* holder, const std::string& name, const std::string& figure,
+                    std::vector<GameObject*>& glasses, engine::Image*& shirt) {
+    GameObject* o = ui.Stretch(name, holder);
+    ui.Image(o, figure)->raycastTarget = false;
+    shirt = ui.Image(ui.Stretch("Shirt", o), "preview_shirt_0");
+    shirt->raycastTarget = false;
+    for (int g = 0; g < kLooks; ++g) {
+        GameObject* item = ui.Stretch("Glasses" + std::to_string(g), o);
+        if (g > 0) ui.Image(item, g == 5 ? "preview_glasses_5" : "preview_glasses_0")->raycastTarget = false;
+        item->SetActive(false);
+        glasses.push_back(item);
+    }
+    return o;
+}
+
+} // namespace
+
+BonusReward* BuildGiftScreen(engine::Scene& scene) {
+    DailyArt::Register();
+    HomeUi ui(scene);
+    GameObject* canvas = ui.Canvas("GiftCanvas", kGiftSortingOrder);
+    auto* gift = canvas->AddComponent<BonusReward>();
+    gift->timeToAnimateSlider = 0.8f;
+
+    GameObject* screen = ui.Stretch("GiftScreen", canvas);
+    gift->fade = ui.View(screen);
+    ui.Image(ui.Stretch("Scrim", screen), "gift_backdrop");
+    GameObject* top = ui.Box("TopGift", screen, {0.5f, 0.f}, {360.f, 360.f}, {0.f, 260.f});
+    ui.Image(top, "vip_gift")->raycastTarget = false;
+    gift->topGift = top;
+
+    GameObject* locked = ui.Box("Locked", screen, {0.5f, 0.f}, {940.f, 700.f}, {0.f, 700.f});
+    gift->lockedSection = locked;
+    ui.Label(ui.Box("Title", locked, {0.5f, 0.f}, {900.f, 110.f}), Localization::Get("VIP GIFT"), 72, true,
+             Color::Hex(0xffd34d));
+    gift->giftProgressSlider =
+        ui.Bar(ui.Box("Bar", locked, {0.5f, 0.f}, {760.f, 70.f}, {0.f, 170.f}), kBarSteps);
+    gift->txtProgress =
+        ui.Label(ui.Box("Progress", locked, {0.5f, 0.f}, {760.f, 90.f}, {0.f, 260.f}), "0%", 60, true);
+    ui.Label(ui.Box("Hint", locked, {0.5f, 0.f}, {840.f, 160.f}, {0.f, 380.f}),
+             Localization::Get("Every shift you finish fills the bar. A full bar wins a look no shop sells."),
+             40, false, Color::Hex(0xfff1c9));
+
+    GameObject* unlocked = ui.Stretch("Unlocked", screen);
+    gift->unlockedSection = unlocked;
+    ui.Label(ui.Box("Title", unlocked, {0.5f, 0.f}, {900.f, 120.f}, {0.f, 110.f}),
+             Localization::Get("VIP GIFT!"), 84, true, Color::Hex(0xffd34d));
+    ui.Label(ui.Box("Subtitle", unlocked, {0.5f, 0.f}, {900.f, 80.f}, {0.f, 650.f}),
+             Localization::Get("A special look for your bouncer"), 44, false, Color::Hex(0xfff1c9));
+    GameObject* holder = ui.Box("Holder3D", unlocked, {0.5f, 0.f}, {560.f, 700.f}, {0.f, 760.f});
+    gift->holder3D = holder;
+    gift->bouncerMale = Preview(ui, holder, "BouncerMale", "bouncer_preview_male",
+                                gift->bouncerLook.glassesMale, gift->bouncerLook.shirtMale);
+    gift->bouncerFem = Preview(ui, holder, "BouncerFem", "bouncer_preview_female",
+                               gift->bouncerLook.glassesFem, gift->bouncerLook.shirtFem);
+    for (int s = 0; s < kLooks; ++s)
+        gift->bouncerLook.shirtTextures.push_back(s == 5 ? "preview_shirt_5" : "preview_shirt_0");
+    GameObject* get = ui.Box("BtnGetGift", unlocked, {0.5f, 1.f}, {600.f, 150.f}, {0.f, -260.f});
+    gift->btnGetGift = ui.Button(get, "button_play", Localization::Get("GET IT"), 56, true);
+    GameObject* looseRow = ui.Box("LooseIt", unlocked, {0.5f, 1.f}, {600.f, 110.f}, {0.f, -110.f});
+    GameObject* loose = ui.Box("BtnLooseIt", looseRow, {0.5f, 0.5f}, {420.f, 100.f});
+    gift->btnLooseIt = ui.Button(loose, "button_secondary", Localization::Get("Lose it"), 40);
+    unlocked->SetActive(false);
+    screen->SetActive(false);
+    return gift;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+class BonusReward;
+
+/// Builds the gift screen that the results window's Next, Replay and Home pass through, on its own canvas
+/// above the main one, kept stable for automation:
+///   GiftCanvas/GiftScreen   Scrim, TopGift, Locked (Title, Bar, Progress, Hint), Unlocked (0 Title,
+///                           1 Subtitle, 2 Holder3D (BouncerMale, BouncerFem), 3 BtnGetGift, 4 LooseIt
+///                           (BtnLooseIt))
+/// `BonusReward::SetUp(0|1|2)` opens it; `BonusReward::steps` lead on from it.
+BonusReward* BuildGiftScreen(engine::Scene& scene);
