@@ -30,6 +30,7 @@
 #include "game/services/BuildConfig.h"
 #include "game/services/Analytics.h"
 #include "game/services/JsonLinesEventLog.h"
+#include "scenes/HomeScreens.h"
 #include "scenes/MainSceneBuilder.h"
 
 #include <atomic>
@@ -134,7 +135,8 @@ int App::Start() {
     if (!presentation_->headless()) audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
     // Until the home screen and the level list exist, a player's run opens the door on the next level
     // to play, so that starting the game always starts a shift.
-    if (!cl_.level && !presentation_->headless()) {
+    if (!cl_.open.empty()) HomeScreens::Open(*scene_, cl_.open);
+    if (!cl_.level && cl_.open.empty() && !presentation_->headless()) {
         int levels = static_cast<int>(FindLevels(*scene_).size());
         cl_.level = std::clamp(SaveManager::LoadHighestLevelPlayed() + 1, 1, std::max(levels, 1));
     }

@@ -28,6 +28,9 @@
 #include "game/ui/UIManager.h"
 #include "scenes/ConsentWindowBuilder.h"
 #include "scenes/CountryDetectionBuilder.h"
+#include "scenes/HomeTutorialBuilder.h"
+#include "scenes/LookBuilder.h"
+#include "scenes/RoomBuilder.h"
 #include "scenes/ServiceOverlaysBuilder.h"
 #include "scenes/detail/UiControllers.h"
 
@@ -371,6 +374,11 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
         window->gameOverStar = stars;
         uim->scoreWindow = window;
     }
+
+    // The home screen: the room and its shop, the bouncer's look, the home tutorial.
+    const HomeScreenRefs home = BuildRoom(scene, canvasObject);
+    BuildLook(scene, canvasObject, home);
+    BuildHomeTutorial(scene, home);
 
     // The fade over everything.
     GameObject* fade = ui.Stretch("Fade", canvasObject, false);

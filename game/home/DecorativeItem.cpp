@@ -14,9 +14,8 @@ void SetImageAlpha(engine::Image* image, float alpha) {
 
 void DecorativeItem::Awake() {
     if (engine::Image* own = gameObject()->GetComponent<engine::Image>()) sprite = own;
-}
-
-void DecorativeItem::Start() {
+    // Hidden from the start: the room shows what the save store says once the shop has set up, and an
+    // item's own start must not hide it again after that.
     Deactivate();
 }
 

@@ -30,7 +30,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     void SetAlpha(float alpha);

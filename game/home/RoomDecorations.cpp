@@ -110,6 +110,9 @@ void RoomDecorations::SetUp() {
     // The ad layer pays the free-by-video unlock through its hook.
     rewardUnlock_ = AdManager::hooks.activateRoomDeco.Connect(
         [this](int group, int deco) { ActivateRoomDeco(group, deco); });
+    rewardClose_ = AdManager::hooks.hideConfirmation.Connect([](bool purchased) {
+        if (UIManager* ui = UIManager::Instance()) ui->HideConfirmation(purchased);
+    });
     instance = this;
     ConvertOldKeys();
     for (int i = 0; i < kItemCount; ++i) ShowItemState(i);
@@ -124,6 +127,7 @@ void RoomDecorations::SetUp() {
                  : 0.f);
     }
     setUp_ = true;
+    ReorderRightButtons();
     CanBuy();
 }
 

@@ -169,6 +169,6 @@ private:
     engine::Routine ResetScroll();
 
     std::uint64_t moneyToken_ = 0;
-    engine::Subscription rewardUnlock_;
+    engine::Subscription rewardUnlock_, rewardClose_;
     bool setUp_ = false;
 };
