@@ -30,6 +30,7 @@
 #include "game/services/BuildConfig.h"
 #include "game/services/Analytics.h"
 #include "game/services/JsonLinesEventLog.h"
+#include "app/HomeDump.h"
 #include "scenes/HomeScreens.h"
 #include "scenes/MainSceneBuilder.h"
 
@@ -302,7 +303,11 @@ bool App::ConditionHolds(const nlohmann::json& command, std::string& error) {
         return v.is_boolean() ? v.get<bool>() : true;
     };
     if (command.contains("screen")) {
-        error = "the screen flow is not built yet";
+        // The home screens can tell when they are up; the rest of the screen flow cannot yet.
+        const auto& wanted = command.at("screen");
+        if (wanted.is_string() && (wanted == "home" || wanted == "gender"))
+            return HomeScreenName(*scene_) == wanted.get<std::string>();
+        error = "the screen flow is not built yet (only \"home\" and \"gender\" can be waited for)";
         return false;
     }
     if (command.contains("ready")) return ShiftReady() == expected("ready");

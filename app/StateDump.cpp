@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include "app/HomeDump.h"
 #include "app/ServicesDump.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
@@ -53,7 +54,8 @@ json BuildStateDump(engine::Scene& scene) {
     json d;
     d["frame"] = engine::Time::frameCount;
     d["time"] = engine::Time::time;
-    d["screen"] = "none";
+    const std::string homeScreen = HomeScreenName(scene);
+    d["screen"] = homeScreen.empty() ? "none" : homeScreen;
     if (GameManager* gm = GameManager::instance) {
         if (const Level* level = gm->level) {
             d["level"] = {{"levelNo", level->levelNo},
@@ -90,5 +92,6 @@ json BuildStateDump(engine::Scene& scene) {
         std::visit([&](const auto& v) { saved[e.key] = v; }, e.value);
     d["saved"] = saved;
     AddServicesToDump(d, scene);
+    AddHomeToDump(d);
     return d;
 }

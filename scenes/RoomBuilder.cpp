@@ -168,7 +168,7 @@ void BuildShop(HomeUi& ui, GameObject* home, RoomDecorations* deco, UIManager* u
                                {14 + kCell * static_cast<float>(i), 40});
         ui.Button(b, "deco_icon_" + name)->onClick.AddListener([uim, i] { uim->ShowConfirmation(i); });
         ui.Text(ui.Box("Group", b, {0.5f, 1.f}, {180, 36}, {0, 46}),
-                engine::Localization::Get(AdManager::Name(static_cast<AdManager::decoType>(i / 3))), 24,
+                engine::Localization::Get(std::string("DECO_") + AdManager::Name(static_cast<AdManager::decoType>(i / 3))), 24,
                 engine::Text::Alignment::MiddleCenter, engine::Color::Hex(0xd9c8ff));
         ui.Image(ui.Box("Check", b, {1.f, 0.f}, {64, 64}, {4, -6}, false), "home_check");
         GameObject* price = ui.Box("Price", b, {0.5f, 1.f}, {170, 52}, {0, -6});
