@@ -16,12 +16,13 @@ void AddHomeToDump(nlohmann::json& dump) {
     const bool chosen = SaveManager::HasKey("UnlockedGender0") || SaveManager::HasKey("UnlockedGender1");
     const int gender = SaveManager::LoadKey("Gender");
     const std::string s = zentaHelper::GenderSaveText(gender);
-    dump["look"] = {{"gender", chosen ? nlohmann::json(gender == 1 ? "female" : "male") : nlohmann::json(nullptr)},
-                    {"beard", gender == 1 ? 0 : SaveManager::LoadKey("Beard")},
-                    {"glasses", SaveManager::LoadKey("Glasses" + s)},
-                    {"hairstyle", SaveManager::LoadKey("HairStyle" + s)},
-                    {"hairColor", SaveManager::LoadKey("HairColor" + s)},
-                    {"shirt", SaveManager::LoadKey("Shirt" + s)}};
+    dump["look"] = {
+        {"gender", chosen ? nlohmann::json(gender == 1 ? "female" : "male") : nlohmann::json(nullptr)},
+        {"beard", gender == 1 ? 0 : SaveManager::LoadKey("Beard")},
+        {"glasses", SaveManager::LoadKey("Glasses" + s)},
+        {"hairstyle", SaveManager::LoadKey("HairStyle" + s)},
+        {"hairColor", SaveManager::LoadKey("HairColor" + s)},
+        {"shirt", SaveManager::LoadKey("Shirt" + s)}};
 }
 
 std::string HomeScreenName(const engine::Scene& scene) {

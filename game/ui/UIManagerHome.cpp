@@ -62,7 +62,11 @@ void UIManager::ShowConfirmation(int item) {
                     : nullptr;
     engine::GameObject* buy = Child(panel, 5);
     if (item % RoomDecorations::kGroupSize == 0) {
-        if (marker) marker->SetActive(true);
+        if (marker) {
+            marker->SetActive(true);
+            // A video closed early left its control disabled; a new offer can be watched again.
+            if (auto* b = marker->GetComponent<engine::Button>()) b->interactable = true;
+        }
         if (price) price->text = engine::Localization::Get("FREE");
         if (buy) buy->SetActive(false);
     } else {
