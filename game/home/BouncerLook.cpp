@@ -122,6 +122,13 @@ engine::Color BouncerLook::SleeveColor() {
     return engine::Color::Hex(0x1c1c24);
 }
 
+engine::Color BouncerLook::SleeveColorOf(Gender gender, engine::Color fallback) {
+    const std::string key = "Shirt" + zentaHelper::GenderSaveText(static_cast<int>(gender));
+    if (!SaveManager::HasKey(key)) return fallback;
+    if (const auto* c = At(shirtSleeveColors, SaveManager::LoadKey(key))) return *c;
+    return fallback;
+}
+
 void BouncerLook::InitializeMale() {
     if (!SaveManager::HasKey("UnlockedBeard0")) SaveManager::SaveKey("UnlockedBeard0", 1);
     if (SaveManager::HasKey("Beard") || SaveManager::HasKey("Glasses") || SaveManager::HasKey("HairColor") ||

@@ -37,6 +37,8 @@ public:
 
     /// The colour of the jacket's sleeves at the door for the chosen gender and shirt.
     static engine::Color SleeveColor();
+    /// The sleeves of a gender's saved shirt; `fallback` before any shirt was chosen or for an unknown one.
+    static engine::Color SleeveColorOf(Gender gender, engine::Color fallback);
     /// The sleeve colour of each shirt, shared by both genders (scene content).
     static inline std::vector<engine::Color> shirtSleeveColors;
 

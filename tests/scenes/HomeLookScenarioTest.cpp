@@ -133,3 +133,16 @@ TEST_F(HomeLook, TheOtherGenderIsBoughtAndSwitchingBackRestoresEachGendersItems)
     ASSERT_TRUE(Click(kLook + "/Genders/Gender 1"));
     EXPECT_EQ(BouncerLook::HairstyleType(), 2);
 }
+
+TEST_F(HomeLook, TheHandsAtTheDoorWearTheSleevesOfEachGendersShirt) {
+    const engine::Color jacket = engine::Color::Hex(0x123456);
+    EXPECT_EQ(BouncerLook::SleeveColorOf(BouncerLook::Gender::Male, jacket), jacket) << "no shirt chosen yet";
+    SaveManager::SaveKey("Shirt", 2);
+    SaveManager::SaveKey("ShirtFem", 4);
+    EXPECT_EQ(BouncerLook::SleeveColorOf(BouncerLook::Gender::Male, jacket),
+              BouncerLook::shirtSleeveColors[2]);
+    EXPECT_EQ(BouncerLook::SleeveColorOf(BouncerLook::Gender::Female, jacket),
+              BouncerLook::shirtSleeveColors[4]);
+    SaveManager::SaveKey("Shirt", 99);
+    EXPECT_EQ(BouncerLook::SleeveColorOf(BouncerLook::Gender::Male, jacket), jacket) << "an unknown shirt";
+}
