@@ -121,7 +121,7 @@ std::vector<GameObject*> ItemButtons(HomeUi& ui, GameObject* variant, const Cate
     const std::string sx = female ? "f" : "m";
     const auto hair = BouncerArt::HairColors();
     for (int i = 0; i < kItems; ++i) {
-        const float x = 60.f + static_cast<float>(i % 3) * 330.f, y = static_cast<float>(i / 3) * 250.f;
+        const float x = 60.f + static_cast<float>(i % 3) * 330.f, y = static_cast<float>(i / 3) * 290.f;
         GameObject* b = ui.Box("Item " + std::to_string(i), variant, {0.f, 0.f}, {210, 210}, {x + 10, y});
         const bool swatch = std::string(c.icon).empty();
         engine::Button* button = ui.Button(b, swatch ? "look_swatch" : c.icon + sx + "_" + std::to_string(i));
@@ -192,7 +192,7 @@ void BuildLookWindow(HomeUi& ui, GameObject* screen, BeardsAndGlassesManager* m,
         m->sectionIcons.push_back(icon->GetComponent<engine::Image>());
     }
     GameObject* titles = ui.Box("Titles", window, {0.5f, 0.f}, {900, 70}, {0, 1150});
-    GameObject* pages = ui.Box("Pages", window, {0.5f, 0.f}, {1040, 520}, {0, 1240});
+    GameObject* pages = ui.Box("Pages", window, {0.5f, 0.f}, {1040, 580}, {0, 1250});
     std::vector<int>* prices[] = {&m->pricesHairstyles, &m->pricesBeard, &m->pricesGlasses,
                                   &m->pricesHairColors, &m->pricesShirt};
     for (int s = 0; s < 5; ++s) {

@@ -155,7 +155,7 @@ void BuildShop(HomeUi& ui, GameObject* home, RoomDecorations* deco, UIManager* u
     scroll->vertical = false;
     GameObject* viewport = ui.Box("Viewport", scrollObject, {0.5f, 0.f}, {1040, 480}, {0, 10});
     viewport->AddComponent<engine::RectMask2D>();
-    constexpr float kCell = 196.f;
+    constexpr float kCell = 218.f;
     GameObject* content =
         ui.Box("Content", viewport, {0.f, 0.f}, {kCell * RoomDecorations::kItemCount + 20, 480});
     scroll->viewport = engine::RectTransform::Of(viewport);
@@ -164,14 +164,15 @@ void BuildShop(HomeUi& ui, GameObject* home, RoomDecorations* deco, UIManager* u
     for (int i = 0; i < RoomDecorations::kItemCount; ++i) {
         const std::string name = RoomDecorations::Name(static_cast<RoomDecorations::Decorations>(i));
         deco->priceList[static_cast<size_t>(i)] = PriceOf(i);
-        GameObject* b = ui.Box("Deco " + std::to_string(i), content, {0.f, 0.f}, {180, 230},
+        GameObject* b = ui.Box("Deco " + std::to_string(i), content, {0.f, 0.f}, {200, 310},
                                {14 + kCell * static_cast<float>(i), 40});
         ui.Button(b, "deco_icon_" + name)->onClick.AddListener([uim, i] { uim->ShowConfirmation(i); });
-        ui.Text(ui.Box("Group", b, {0.5f, 1.f}, {180, 36}, {0, 46}),
-                engine::Localization::Get(std::string("DECO_") + AdManager::Name(static_cast<AdManager::decoType>(i / 3))), 24,
-                engine::Text::Alignment::MiddleCenter, engine::Color::Hex(0xd9c8ff));
+        ui.Text(ui.Box("Group", b, {0.5f, 1.f}, {210, 40}, {0, 50}),
+                engine::Localization::Get(std::string("DECO_") +
+                                          AdManager::Name(static_cast<AdManager::decoType>(i / 3))),
+                24, engine::Text::Alignment::MiddleCenter, engine::Color::Hex(0xd9c8ff));
         ui.Image(ui.Box("Check", b, {1.f, 0.f}, {64, 64}, {4, -6}, false), "home_check");
-        GameObject* price = ui.Box("Price", b, {0.5f, 1.f}, {170, 52}, {0, -6});
+        GameObject* price = ui.Box("Price", b, {0.5f, 1.f}, {180, 58}, {0, -12});
         ui.Image(price, "home_price_tag");
         ui.Text(ui.Stretch("Text", price), "", 30);
         deco->decorationButtons[static_cast<size_t>(i)] = b;

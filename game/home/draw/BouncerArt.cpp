@@ -333,9 +333,10 @@ void Icon(Painter& p, const Box& box, Color tint, bool female, bool chest,
     HomeArtPen plate(p, sq, tint);
     plate.Rect(0.f, 0.f, 1.f, 1.f, H(0x3a2a5e), 24);
     plate.Outline(0.f, 0.f, 1.f, 1.f, 0.02f, H(0x8a6ad8), 24);
-    const float fw = chest ? sq.width / 0.8f : sq.width / 0.42f, fh = fw * 600.f / 440.f;
+    const float fw = chest ? sq.width / 0.8f : sq.width / 0.5f, fh = fw * 600.f / 440.f;
     const Vector2 c = sq.center();
-    const float focusV = chest ? 0.5f : kHeadV - 0.01f;
+    // Heads are framed with room for the tallest hairstyles above them.
+    const float focusV = chest ? 0.5f : kHeadV - 0.035f;
     const Box figure{c.x - fw * 0.5f, c.y - fh * focusV, fw, fh};
     p.PushClip(sq.Inflated(-4));
     HomeArtPen d(p, figure, tint);
