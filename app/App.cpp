@@ -31,6 +31,7 @@
 #include "game/services/Analytics.h"
 #include "game/services/JsonLinesEventLog.h"
 #include "app/HomeDump.h"
+#include "game/home/BeardsAndGlassesManager.h"
 #include "scenes/HomeScreens.h"
 #include "scenes/MainSceneBuilder.h"
 
@@ -136,6 +137,7 @@ int App::Start() {
     if (!presentation_->headless()) audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
     // Until the home screen and the level list exist, a player's run opens the door on the next level
     // to play, so that starting the game always starts a shift.
+    genderChosen_ = BeardsAndGlassesManager::genderChosen.Connect([this] { HomeScreens::OpenHome(*scene_); });
     if (!cl_.open.empty()) HomeScreens::Open(*scene_, cl_.open);
     if (!cl_.level && cl_.open.empty() && !presentation_->headless()) {
         int levels = static_cast<int>(FindLevels(*scene_).size());
@@ -156,6 +158,7 @@ void App::Stop() {
     started_ = false;
     // Commit before anything goes: the player's last frame is saved however the run ends.
     engine::PlayerPrefs::Flush();
+    genderChosen_.Reset();
     scene_.reset();
     engine::PlayerPrefs::SetBackend(nullptr);
     audio_.reset();

@@ -4,6 +4,7 @@
 #include "app/Presentation.h"
 #include "app/ScriptHost.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/signal/Subscription.h"
 
 #include <chrono>
 #include <filesystem>
@@ -62,4 +63,6 @@ private:
     std::chrono::steady_clock::time_point lastFrame_{};
     long framesRun_ = 0;
     bool started_ = false;
+    /// Until the screen flow opens the home screen after the first gender choice, the app does.
+    engine::Subscription genderChosen_;
 };

@@ -191,13 +191,14 @@ void BuildShop(HomeUi& ui, GameObject* home, RoomDecorations* deco, UIManager* u
 void BuildConfirmation(HomeUi& ui, GameObject* home, RoomDecorations* deco, UIManager* uim) {
     GameObject* confirm = ui.Stretch("Confirmation", home, false);
     ui.Image(ui.Box("Scrim", confirm, {0.5f, 0.f}, {1080, 260}), "home_top_scrim");
-    GameObject* panel = ui.Box("Panel", confirm, {0.5f, 1.f}, {1080, 520});
+    // Low enough that the room above it shows the item on offer.
+    GameObject* panel = ui.Box("Panel", confirm, {0.5f, 1.f}, {1080, 420});
     ui.Image(panel, "home_sheet", engine::Color::white(), true);
     ui.Text(ui.Box("Title", panel, {0.5f, 0.f}, {900, 80}, {0, 40}),
             engine::Localization::Get("NEW DECORATION"), 52);
     ui.Button(ui.Box("BtnClose", panel, {1.f, 0.f}, {96, 96}, {-28, 32}), "button_close")
         ->onClick.AddListener([uim] { uim->HideConfirmation(false); });
-    GameObject* free = ui.Box("BtnFree", panel, {0.5f, 1.f}, {560, 170}, {0, -60});
+    GameObject* free = ui.Box("BtnFree", panel, {0.5f, 1.f}, {520, 150}, {0, -36});
     engine::Button* freeButton = ui.Button(free, "home_button_video");
     freeButton->onClick.AddListener([freeButton] {
         if (AdManager* ads = AdManager::Instance()) {
@@ -205,13 +206,13 @@ void BuildConfirmation(HomeUi& ui, GameObject* home, RoomDecorations* deco, UIMa
             ads->ShowRewardedAd(AdManager::AdType::unlockDeco);
         }
     });
-    GameObject* price = ui.Box("Price", panel, {0.5f, 0.f}, {600, 110}, {0, 140});
+    GameObject* price = ui.Box("Price", panel, {0.5f, 0.f}, {600, 90}, {0, 104});
     ui.Text(ui.Stretch("Text", price), "", 88, engine::Text::Alignment::MiddleCenter,
             engine::Color::Hex(0xffd54a));
-    ui.Text(ui.Box("Hint", panel, {0.5f, 0.f}, {900, 50}, {0, 250}),
+    ui.Text(ui.Box("Hint", panel, {0.5f, 0.f}, {900, 40}, {0, 192}),
             engine::Localization::Get("SEE HOW IT LOOKS IN YOUR ROOM"), 32,
             engine::Text::Alignment::MiddleCenter, engine::Color::Hex(0xd9c8ff), false);
-    ui.Button(ui.Box("BtnBuy", panel, {0.5f, 1.f}, {560, 170}, {0, -60}), "button_play",
+    ui.Button(ui.Box("BtnBuy", panel, {0.5f, 1.f}, {520, 150}, {0, -36}), "button_play",
               engine::Localization::Get("BUY"), 60)
         ->onClick.AddListener([deco] { deco->PurchaseEquipDecor(); });
     uim->confirmationCanvas = confirm;
