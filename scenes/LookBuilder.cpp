@@ -2,6 +2,7 @@
 
 #include "game/home/BeardsAndGlassesManager.h"
 #include "game/home/BouncerLook.h"
+#include "game/home/IconRow.h"
 #include "game/home/MaterialImage.h"
 #include "game/home/SavedCounterLabel.h"
 #include "game/home/draw/BouncerArt.h"
@@ -180,7 +181,8 @@ void BuildLookWindow(HomeUi& ui, GameObject* screen, BeardsAndGlassesManager* m,
 
     GameObject* tabs = ui.Box("Tabs", window, {0.5f, 0.f}, {960, 140}, {0, 1000});
     for (int h = 0; h < 2; ++h) {
-        GameObject* holder = ui.Stretch(h == 0 ? "Male" : "Female", tabs, h == 0);
+        GameObject* holder = ui.Box(h == 0 ? "Male" : "Female", tabs, {0.5f, 0.5f}, {960, 140}, {}, h == 0);
+        holder->AddComponent<IconRow>();
         m->sectionIconHolders.push_back(holder->transform());
     }
     const char* kTabSprites[] = {"look_hair_m_3", "look_beard_m_3", "look_glasses_m_2", "look_swatch",

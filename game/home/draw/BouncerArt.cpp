@@ -393,7 +393,12 @@ void BouncerArt::Register() {
                 HomeArtPen tinted(d.p, d.box, d.tint * hair);
                 female ? HairFemale(tinted, i) : HairMale(tinted, i);
             });
-            icon("glasses", false, [i](const HomeArtPen& d) { Glasses(d, i); });
+            icon("glasses", false, [female, i](const HomeArtPen& d) {
+                // Glasses are shown on the default haircut, so the face reads as the bouncer's.
+                HomeArtPen tinted(d.p, d.box, d.tint * H(kHair[0]));
+                female ? HairFemale(tinted, 1) : HairMale(tinted, 0);
+                Glasses(d, i);
+            });
             icon("shirt", true, [female, i](const HomeArtPen& d) { Shirt(d, female, i); });
             if (!female)
                 icon("beard", false,
