@@ -80,7 +80,12 @@ void RoomDecorations::OnDisable() {
 void RoomDecorations::OnDestroy() {
     if (moneyToken_ != 0) SaveManager::MoneyChanged.Remove(moneyToken_);
     moneyToken_ = 0;
-    if (instance == this) instance = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+        // The column goes with the scene; nothing may move its buttons after that.
+        rightButtons.clear();
+        rightButtonsPositions.clear();
+    }
 }
 
 engine::Routine RoomDecorations::ResetScroll() {
