@@ -34,6 +34,9 @@
 #include "game/services/Services.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/LogoSceneBuilder.h"
+#include "app/HomeDump.h"
+#include "game/home/BeardsAndGlassesManager.h"
+#include "scenes/HomeScreens.h"
 #include "scenes/MainSceneBuilder.h"
 
 #include <atomic>
@@ -134,12 +137,13 @@ int App::Start() {
         options.dataDir = dataDir_;
         // A shift asked for on the command line starts at once; otherwise the game starts as a player's
         // does: the logo, the splash, the home screen.
-        options.splash = !cl_.level;
+        options.splash = !cl_.level && cl_.open.empty();
         std::vector<engine::SceneManager::Builder> build{
             [](engine::Scene& s) { BuildLogoScene(s); },
             [options](engine::Scene& s) { BuildMainScene(s, options); }};
         engine::SceneManager::SetBuildSettings(std::move(build));
-        engine::SceneManager::LoadScene(cl_.level ? 1 : 0);
+        // A shift or a screen asked for on the command line skips the logo.
+        engine::SceneManager::LoadScene(cl_.level || !cl_.open.empty() ? 1 : 0);
     } catch (const engine::DataError& e) {
         std::cerr << "velvet-rope: " << e.what() << std::endl;
         engine::SceneManager::Clear();
@@ -164,6 +168,9 @@ int App::Start() {
     services.ratingPrompt = Services::Current().ratingPrompt;
     Services::Install(std::move(services));
     if (!presentation_->headless()) audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
+    // Until the screen flow opens the home screen after the first gender choice, the app does.
+    genderChosen_ = BeardsAndGlassesManager::genderChosen.Connect([this] { HomeScreens::OpenHome(scene()); });
+    if (!cl_.open.empty()) HomeScreens::Open(scene(), cl_.open);
     if (cl_.level && !StartLevelShift(scene(), *cl_.level)) {
         std::cerr << "velvet-rope: there is no level " << *cl_.level << std::endl;
         engine::SceneManager::Clear();
@@ -180,6 +187,7 @@ bool App::Stop() {
     started_ = false;
     // Commit before anything goes: the player's last frame is saved however the run ends.
     engine::PlayerPrefs::Flush();
+    genderChosen_.Reset();
     engine::SceneManager::Clear();
     // Once more for what the scene wrote as it went; a store that failed before is retried here.
     const bool saved = engine::PlayerPrefs::Flush();
@@ -357,7 +365,11 @@ std::string App::Screenshot(const std::string& file) {
 
 bool App::ConditionHolds(const nlohmann::json& command, std::string& error) {
     if (command.contains("screen")) {
-        error = "the screen flow is not built yet";
+        // The home screens can tell when they are up; the rest of the screen flow cannot yet.
+        const auto& wanted = command.at("screen");
+        if (wanted.is_string() && (wanted == "home" || wanted == "gender"))
+            return HomeScreenName(scene()) == wanted.get<std::string>();
+        error = "the screen flow is not built yet (only \"home\" and \"gender\" can be waited for)";
         return false;
     }
     for (const char* key : {"ready", "gameOver"}) {

@@ -4,6 +4,7 @@
 #include "app/Presentation.h"
 #include "app/ScriptHost.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/signal/Subscription.h"
 
 #include <chrono>
 #include <filesystem>
@@ -70,4 +71,6 @@ private:
     bool started_ = false;
     bool dataError_ = false;
     std::chrono::steady_clock::time_point startedAt_{};
+    /// Until the screen flow opens the home screen after the first gender choice, the app does.
+    engine::Subscription genderChosen_;
 };

@@ -85,6 +85,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     cli.add_option("--screenshot", c.screenshot, "Write the last frame as PNG");
     cli.add_option("--level", c.level, "Start this level's shift right after start-up")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--open", c.open, "Open a home screen right after start-up")
+        ->check(CLI::IsMember({"home", "shop", "look", "gender"}))
+        ->excludes("--level");
     std::string location;
     cli.add_option("--location", location, "Device location for this run, as LAT,LNG");
     std::string size;

@@ -19,6 +19,7 @@ struct CommandLine {
     std::string script; ///< "-" reads standard input
     std::string screenshot;
     std::optional<int> level; ///< QA: start this level's shift right after start-up
+    std::string open; ///< QA: open a home screen right after start-up ("home", "shop", "look", "gender")
     std::optional<std::pair<double, double>> location;
     std::optional<engine::DateTime> now; ///< the local date and time the run starts at (QA time travel)
     int windowWidth = 540;

@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "app/DailyDump.h"
+#include "app/HomeDump.h"
 #include "app/ServicesDump.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
@@ -54,7 +55,8 @@ json BuildStateDump(engine::Scene& scene) {
     json d;
     d["frame"] = engine::Time::frameCount;
     d["time"] = engine::Time::time;
-    d["screen"] = "none";
+    const std::string homeScreen = HomeScreenName(scene);
+    d["screen"] = homeScreen.empty() ? "none" : homeScreen;
     if (GameManager* gm = GameManager::instance) {
         if (const Level* level = gm->level) {
             d["level"] = {{"levelNo", level->levelNo},
@@ -95,5 +97,6 @@ json BuildStateDump(engine::Scene& scene) {
     d["unsaved"] = engine::PlayerPrefs::unsavedChanges();
     AddServicesToDump(d, scene);
     AddDailyToDump(d);
+    AddHomeToDump(d);
     return d;
 }

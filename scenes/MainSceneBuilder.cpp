@@ -12,6 +12,9 @@
 #include "scenes/CountryDetectionBuilder.h"
 #include "scenes/DailyBuilder.h"
 #include "scenes/GiftScreenBuilder.h"
+#include "scenes/HomeTutorialBuilder.h"
+#include "scenes/LookBuilder.h"
+#include "scenes/RoomBuilder.h"
 #include "scenes/ServiceOverlaysBuilder.h"
 #include "scenes/AttachSound.h"
 #include "scenes/ClientArt.h"
@@ -133,6 +136,10 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     const ScoreWindowRefs score = BuildScoreWindow(scene, canvas, refs.levelSelection);
     uim.scoreWindow = score.window;
     uim.scoreWindowBonus = score.bonusWindow;
+    // The home screen: the room and its shop, the bouncer's look, the home tutorial.
+    const HomeScreenRefs home = BuildRoom(scene, canvas);
+    BuildLook(scene, canvas, home);
+    BuildHomeTutorial(scene, home);
     GameObject* fade = BuildFade(ui, canvas, uim);
 
     LevelListParts levelParts{

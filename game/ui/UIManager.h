@@ -62,6 +62,16 @@ public:
     FadeButton* btnID = nullptr;           ///< the ID button's look: selected while the card is up
     FadeButton* btnRequirements = nullptr; ///< the rule-board button's look: selected while the board is up
 
+    // The home screen's windows.
+    engine::GameObject* tutorialHomeCanvas = nullptr; ///< the home tutorial
+    engine::GameObject* lookWindow = nullptr;         ///< the bouncer's look window
+    engine::GameObject* bouncerOnSofa = nullptr;      ///< the bouncer the look window pictures
+    int defaultLayer = 0;                             ///< the sofa bouncer's layer in the room
+    int renderTextureLayer = 5;                       ///< its layer while the look window pictures it
+    /// The decoration confirmation: child 1 the panel; in the panel child 2 the free-by-video marker,
+    /// child 3's child 0 the price text, child 5 the buy button.
+    engine::GameObject* confirmationCanvas = nullptr;
+
     /// Shows the gameplay screen of a regular shift: the results window goes, the star preview restarts.
     void ShowGameplay();
     void HideGameplay();
@@ -87,6 +97,14 @@ public:
     static std::string GetTime(int t);
     /// Shows the gameplay footer.
     void ResetFooter();
+    /// Opens the look window, which pictures the sofa bouncer.
+    void OpenLookView();
+    void CloseLookView();
+    /// A decoration of the shop was tapped: an owned one is shown at once; for another the room previews
+    /// it and the confirmation offers it free by video (the first of its group) or for its price.
+    void ShowConfirmation(int item);
+    /// Closes the confirmation and gives the shop back; the group shows its equipped item again.
+    void HideConfirmation(bool purchased);
     /// The fade image's colour with its alpha at 0 (the fade animation drives the alpha).
     void ChangeFadeColor(engine::Color c);
 

@@ -1,6 +1,7 @@
 #include "game/door/draw/BouncerHandsRenderer.h"
 
 #include "game/clients/Id.h"
+#include "game/home/BouncerLook.h"
 #include "game/door/InputManager.h"
 #include "game/door/draw/CardArt.h"
 #include "game/door/draw/ClipboardArt.h"
@@ -124,6 +125,10 @@ void BouncerHandsRenderer::Draw(engine::Painter& painter, const engine::Camera& 
     engine::GameObject* leftHalf = id ? id->leftTornId : nullptr;
     engine::GameObject* rightHalf = id ? id->rightTornId : nullptr;
     const CardArt::Look cardLook = id ? CardLookOf(*id, StampInk()) : CardArt::Look{};
+    // The sleeves are the shirt the player chose for this bouncer at home.
+    HandArt::Look dressed = look;
+    dressed.sleeve = BouncerLook::SleeveColorOf(
+        look.female ? BouncerLook::Gender::Female : BouncerLook::Gender::Male, look.sleeve);
 
     auto drawHalf = [&](engine::GameObject* half, Vector2 centre, CardArt::Part part, const char* tag) {
         engine::Painter::Scope scope(painter);
@@ -162,9 +167,9 @@ void BouncerHandsRenderer::Draw(engine::Painter& painter, const engine::Camera& 
                  : engine::Box{kHandBounds.x, kHandBounds.y + grip, kHandBounds.width, kHandBounds.height};
         if (!EnterFrame(painter, camera, *hand, bounds)) return;
         if (thumb)
-            HandArt::DrawThumb(painter, look, left, grip);
+            HandArt::DrawThumb(painter, dressed, left, grip);
         else
-            HandArt::DrawBack(painter, look, left, grip);
+            HandArt::DrawBack(painter, dressed, left, grip);
     };
 
     // The left hand and its clipboard, then the right hand and its card: the card is held up nearer.
