@@ -15,6 +15,7 @@
 #include "scenes/HomeTutorialBuilder.h"
 #include "scenes/LookBuilder.h"
 #include "scenes/RoomBuilder.h"
+#include "scenes/RewardedVideoWiring.h"
 #include "scenes/ServiceOverlaysBuilder.h"
 #include "scenes/AttachSound.h"
 #include "scenes/ClientArt.h"
@@ -170,6 +171,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     AttachDoorArt(scene);
     AttachSound(scene);
     BuildServiceOverlays(scene);
+    WireRewardedVideos(scene, score);
     BuildGiftScreen(scene);
     BuildDaily(scene);
     ConnectShiftSubscribers(scene);

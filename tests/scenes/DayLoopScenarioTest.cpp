@@ -12,6 +12,10 @@
 #include "game/progression/ScoreResultsWindow.h"
 #include "game/progression/ScoreWindow.h"
 #include "game/save/SaveManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdMediation.h"
+#include "game/services/LocalAdMediation.h"
+#include "game/services/RemoteConfig.h"
 #include "game/ui/StarSystem.h"
 #include "game/ui/UIManager.h"
 
@@ -95,7 +99,8 @@ TEST_F(DayLoop, AFirstDayPlaysNinePmMidnightAndTheXRayNightThenEndsAtHome) {
         EXPECT_EQ(PlayerPrefs::GetInt("LastLevelPlayed"), s.levelNo);
         EXPECT_EQ(PlayerPrefs::GetInt("Level" + std::to_string(s.levelNo) + "locked"), 1) << "played is open";
         EXPECT_EQ(PlayerPrefs::GetInt("Level" + std::to_string(s.levelNo + 1) + "locked"), 1);
-        EXPECT_EQ(PlayerPrefs::HasKey("JOStarValue0"), s.levelNo < 3) << "the day's last shift uses up its job";
+        EXPECT_EQ(PlayerPrefs::HasKey("JOStarValue0"), s.levelNo < 3)
+            << "the day's last shift uses up its job";
         ToEarnings();
         EXPECT_EQ(PlayerPrefs::GetInt("Money"), money) << "turning the page pays nothing more";
         ASSERT_TRUE(Click("MainCanvas/ScoreWindow/Earnings/BtnNext"));
@@ -206,6 +211,55 @@ TEST_F(DayLoop, TheMultiplyVideoPaysTheDifferenceOnce) {
     earnings->MultiplyMoneyReward();
     EXPECT_EQ(PlayerPrefs::GetInt("Money"), paid * EarningsWindow::rv_levelendreward);
     EXPECT_FALSE(Shown("MainCanvas/ScoreWindow/Earnings/BtnDoubleMoney"));
+}
+
+/// The day loop with the local ad service behind the results windows' video controls.
+class DayLoopWithVideos : public DayLoop {
+protected:
+    void InstallServices() override {
+        DayLoop::InstallServices();
+        RemoteConfig config;
+        config.simulation = {0.f, 1.f, 0.5f, 2.f};
+        auto local = std::make_shared<LocalAdMediation>(std::move(config), 7);
+        ads = local.get();
+        AdMediation::Install(std::move(local));
+        AdManager::rewardedAdUnitId = "0123456789abcdef";
+    }
+    void SetUp() override {
+        DayLoop::SetUp();
+        ads->Initialize("key");
+    }
+    void Watch(LocalAdMediation::Outcome outcome) {
+        ASSERT_TRUE(StepUntil(300, [this] { return ads->IsShowingRewardedAd(); }));
+        ads->Answer(outcome);
+        Step(2);
+    }
+    LocalAdMediation* ads = nullptr;
+};
+
+TEST_F(DayLoopWithVideos, TheMultiplyVideoWatchedThroughTheAdLayerPaysTheShiftsDoubleOnce) {
+    ASSERT_TRUE(StepUntil(300, [this] { return ads->IsRewardedAdReady("0123456789abcdef"); }));
+    list()->Play();
+    PlayStartedShift();
+    const int paid = PlayerPrefs::GetInt("Money");
+    ToEarnings();
+    ASSERT_TRUE(Click("MainCanvas/ScoreWindow/Earnings/BtnDoubleMoney"));
+    Watch(LocalAdMediation::Outcome::watched);
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), window()->earningsWindow->doubleTotal);
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), paid * EarningsWindow::rv_levelendreward);
+    EXPECT_FALSE(Shown("MainCanvas/ScoreWindow/Earnings/BtnDoubleMoney")) << "one video per shift";
+}
+
+TEST_F(DayLoopWithVideos, TheExtraStarVideoClosedEarlyPaysNothing) {
+    ASSERT_TRUE(StepUntil(300, [this] { return ads->IsRewardedAdReady("0123456789abcdef"); }));
+    list()->Play();
+    PlayStartedShift();
+    const int stars = PlayerPrefs::GetInt("StarCount");
+    ASSERT_TRUE(window()->btnExtra && window()->btnExtra->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(window()->btnExtra->Click());
+    Watch(LocalAdMediation::Outcome::closed);
+    EXPECT_EQ(PlayerPrefs::GetInt("StarCount"), stars);
+    EXPECT_FALSE(window()->btnExtra->gameObject()->activeInHierarchy()) << "the control goes with its video";
 }
 
 TEST_F(DayLoop, TheEarningsPageAddsUpTheShift) {
