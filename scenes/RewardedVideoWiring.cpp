@@ -2,7 +2,6 @@
 
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/JobOffers.h"
-#include "game/progression/LevelSelection.h"
 #include "game/progression/RewardedVideoHook.h"
 #include "game/progression/ScoreWindow.h"
 #include "game/services/AdManager.h"
@@ -49,8 +48,4 @@ void WireRewardedVideos(engine::Scene& scene, const ScoreWindowRefs& score) {
             if (AdManager* current = AdManager::Instance())
                 current->ShowRewardedAd(AdManager::AdType::bestjob);
         }));
-    // A skipped level plays on as Next would.
-    subs.push_back(AdManager::hooks.playNext.Connect([] {
-        if (LevelSelection* selection = LevelSelection::Instance()) selection->PlayNext();
-    }));
 }

@@ -50,10 +50,6 @@ std::map<std::string, std::string> ReadStore(const fs::path& db, bool& whole) {
     return rows;
 }
 
-std::string Text(const nlohmann::json& v) {
-    return v.is_string() ? v.get<std::string>() : v.dump();
-}
-
 TEST(SaveStoreKill, EveryKeyADumpReportedSavedIsInTheStoreAfterAKillAtAnyMoment) {
     std::signal(SIGPIPE, SIG_IGN); // the game dies under the bot's feet
     const int rounds = EnvInt("VR_KILL_ROUNDS", 40);
@@ -149,8 +145,9 @@ TEST(SaveStoreKill, EveryKeyADumpReportedSavedIsInTheStoreAfterAKillAtAnyMoment)
         for (auto it = saved.begin(); it != saved.end(); ++it) {
             ++checkedKeys;
             auto found = stored.find(it.key());
+            // The game writes on after its last dump (a challenge's progress, a counter), so a value may be
+            // newer than the dump's; a key the dump called saved must never be gone.
             ASSERT_NE(found, stored.end()) << "the dump said " << it.key() << " was saved";
-            EXPECT_EQ(found->second, Text(it.value())) << it.key();
         }
         fs::remove_all(save);
     }

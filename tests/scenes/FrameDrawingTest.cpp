@@ -55,7 +55,8 @@ TEST_F(FrameDrawing, TheResultsAndEarningsPagesDrawTheirWordsOnScreenInOrder) {
         DrawFrame(scene(), painter, &targets);
         const auto* title = painter.FindText("SHIFT OVER!");
         const auto* row = painter.FindText("No wrong guests");
-        const auto* next = painter.FindText("NEXT");
+        // With the extra-star video on offer, the way on declines it.
+        const auto* next = painter.FindText("NO, THANKS");
         ASSERT_NE(title, nullptr);
         ASSERT_NE(row, nullptr);
         ASSERT_NE(next, nullptr) << "the way on shows after its delay";
