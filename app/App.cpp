@@ -25,7 +25,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "game/door/CameraController.h"
 #include "game/door/DoorSwipeDriver.h"
+#include "game/ui/UIManager.h"
 #include "game/save/SaveManager.h"
 #include "game/services/BuildConfig.h"
 #include "game/services/DeviceLocation.h"
@@ -84,6 +86,8 @@ int App::Start() {
     InstallSignalHandlers();
     engine::Log::SetQuiet(!cl_.verbose);
     engine::Time::Reset();
+    UIManager::developerMode = cl_.dev;
+    CameraController::developerKeys = cl_.dev;
     uint64_t seed = cl_.seed
                         ? *cl_.seed
                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -133,12 +137,9 @@ int App::Start() {
     services.ratingPrompt = Services::Current().ratingPrompt;
     Services::Install(std::move(services));
     if (!presentation_->headless()) audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
-    // Until the home screen and the level list exist, a player's run opens the door on the next level
-    // to play, so that starting the game always starts a shift.
-    if (!cl_.level && !presentation_->headless()) {
-        int levels = static_cast<int>(FindLevels(*scene_).size());
-        cl_.level = std::clamp(SaveManager::LoadHighestLevelPlayed() + 1, 1, std::max(levels, 1));
-    }
+    // A run starts covered and reaches the home screen (or, on the very first run, the first shift) once
+    // the consent question is settled; --level is QA's way straight to a shift.
+    if (!cl_.level) StartScreenFlow(*scene_);
     if (cl_.level && !StartLevelShift(*scene_, *cl_.level)) {
         std::cerr << "velvet-rope: there is no level " << *cl_.level << std::endl;
         scene_.reset();
@@ -300,8 +301,12 @@ bool App::ConditionHolds(const nlohmann::json& command, std::string& error) {
         return v.is_boolean() ? v.get<bool>() : true;
     };
     if (command.contains("screen")) {
-        error = "the screen flow is not built yet";
-        return false;
+        const auto& screen = command.at("screen");
+        if (!screen.is_string()) {
+            error = "\"screen\" must be a screen name such as \"home\"";
+            return false;
+        }
+        return CurrentScreenName() == screen.get<std::string>();
     }
     if (command.contains("ready")) return ShiftReady() == expected("ready");
     if (command.contains("gameOver")) return ShiftGameOver() == expected("gameOver");

@@ -9,6 +9,7 @@
 #include "game/services/CountryDetection.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 using nlohmann::json;
@@ -41,6 +42,11 @@ json Client(const People& p) {
 }
 } // namespace
 
+std::string CurrentScreenName() {
+    UIManager* ui = UIManager::Instance();
+    return ui ? ui->ScreenName() : "none";
+}
+
 bool ShiftReady() {
     return GameManager::instance && GameManager::ready;
 }
@@ -53,7 +59,7 @@ json BuildStateDump(engine::Scene& scene) {
     json d;
     d["frame"] = engine::Time::frameCount;
     d["time"] = engine::Time::time;
-    d["screen"] = "none";
+    d["screen"] = CurrentScreenName();
     if (GameManager* gm = GameManager::instance) {
         if (const Level* level = gm->level) {
             d["level"] = {{"levelNo", level->levelNo},

@@ -49,8 +49,13 @@ void BuildButtonsAndLabels(UiBuilder& ui, GameObject* gameplay, UIManager& uim) 
     uim.requirementsButton = ui.Button(rulesButton, "button_rules", "");
     uim.requirementsButton->onClick.AddListener([owner] { owner->OnClickRequirements(); });
     ui.Image(ui.Stretch("Icon", rulesButton), "icon_clipboard");
-    ui.Button(ui.Box("BtnHint", hud, {0.f, 0.f}, {140.f, 140.f}, {40.f, 370.f}), "button_hint", "");
-    ui.Button(ui.Box("BtnPause", hud, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 40.f}), "button_pause", "");
+    AdManager* ads = AdManager::Instance();
+    ui.Button(ui.Box("BtnHint", hud, {0.f, 0.f}, {140.f, 140.f}, {40.f, 370.f}), "button_hint", "")
+        ->onClick.AddListener([ads] {
+            if (ads) ads->ShowRewardedAd(AdManager::AdType::hint);
+        });
+    ui.Button(ui.Box("BtnPause", hud, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 40.f}), "button_pause", "")
+        ->onClick.AddListener([owner] { owner->TogglePause(); });
     GameObject* labels = ui.Stretch("Labels", hud);
     uim.levelDay = ui.Text(ui.Box("LevelDay", labels, {0.f, 0.f}, {300.f, 60.f}, {40.f, 40.f}), "", 40,
                            engine::Text::Alignment::MiddleLeft);
@@ -60,6 +65,12 @@ void BuildButtonsAndLabels(UiBuilder& ui, GameObject* gameplay, UIManager& uim) 
     GameObject* goalLabel = ui.Box("Goal", labels, {0.5f, 0.f}, {560.f, 40.f}, {100.f, 24.f});
     ui.Text(ui.Stretch("Normal", goalLabel), "", 30);
     ui.Text(ui.Stretch("XRay", goalLabel, false), "", 30);
+    // After the labels: the four controls and the label holder keep their places.
+    uim.gameplaySkip =
+        ui.Button(ui.Box("BtnSkip", hud, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 370.f}), "button_resume", "");
+    uim.gameplaySkip->onClick.AddListener([ads] {
+        if (ads) ads->ShowRewardedAd(AdManager::AdType::skipLevel);
+    });
 }
 
 void BuildRuleStrip(UiBuilder& ui, GameObject* gameplay, UIManager& uim) {

@@ -15,6 +15,7 @@
 #include "scenes/DoorArt.h"
 #include "scenes/DoorBuilder.h"
 #include "scenes/DoorWorldBuilder.h"
+#include "scenes/FlowScreensBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LevelsBuilder.h"
 #include "scenes/ResultsBuilder.h"
@@ -116,6 +117,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     UIManager& uim = *refs.ui;
 
     GameObject* canvas = BuildMainCanvas(scene, refs);
+    BuildHomeScreens(ui, canvas, uim);
     GameObject* gameplay = BuildHud(ui, canvas, uim, *refs.ads);
     uim.rulesWindow = BuildRulesWindow(ui, canvas, gameplay);
     uim.scoreWindow = BuildResultsWindow(ui, canvas);
@@ -135,6 +137,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     door.gameplayCanvas = gameplay;
     door.overlayParent = canvas;
     refs.door = BuildDoor(ui, door, uim);
+    BuildFlowWindows(ui, canvas, uim);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvas->transform()->childCount() - 1);
     // The consent question is put while the fade keeps the door covered, so its pages go over the fade.
@@ -173,4 +176,10 @@ bool StartLevelShift(engine::Scene& scene, int levelNo) {
     }
     level->gameManager->Restart();
     return true;
+}
+
+void StartScreenFlow(engine::Scene& scene) {
+    // The splash's end is where the home screen opens; until the splash is there the flow starts here.
+    engine::Scene::SetActive(&scene);
+    if (UIManager* ui = UIManager::Instance()) ui->ShowMain();
 }

@@ -34,4 +34,18 @@ public:
     void SetLastLevelPlayed(int levelNo);
     /// Raises the current level's best result to `score` and saves the level.
     void SaveCurrentLevel(int score);
+
+    // The day flow as the screens call it. These are the screen flow's own minimal versions, enough to
+    // play the days in order; the level list's full ones (the menu, the bonus level) replace them.
+    /// The level the menu chose; -1: the next one.
+    int levelSelected = -1;
+    /// The level the next shift is: `lastLevelPlayed` from the save, and the level after it.
+    void SetLastLevelPlayed();
+    /// Starts the selected level, or the next one.
+    void Play();
+    /// After the results: the next shift of the night, or home when the night is over.
+    void PlayNext();
+    /// The same shift again.
+    void Replay();
+    void HideBonus() {}
 };

@@ -9,6 +9,7 @@ class Animator;
 class MoneyCounter {
 public:
     static inline MoneyCounter* instance = nullptr;
+    engine::Animator* mainAnimator = nullptr;         ///< the home screen's money counter (bool "Enter")
     engine::Animator* gameplayAnimator = nullptr;     ///< the in-play money counter (bool "Enter")
     engine::Animator* gameplayStarAnimator = nullptr; ///< the in-play star counter (bool "Enter")
 };
