@@ -116,7 +116,7 @@ void BuildMenuCanvas(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
 GameObject* Window(UiBuilder& ui, GameObject* canvas, const std::string& name, const std::string& title,
                    float height) {
     GameObject* window = ui.Stretch(name, canvas, false);
-    ui.Image(window, "screen_scrim");
+    ui.Image(window, "screen_scrim", {0.02f, 0.01f, 0.05f, 0.85f});
     GameObject* card = ui.Box("Card", window, {0.5f, 0.5f}, {860.f, height});
     ui.Image(card, "window_card");
     ui.Text(ui.Box("Title", card, {0.5f, 0.f}, {760.f, 120.f}, {0.f, 50.f}), title, 76,

@@ -138,6 +138,8 @@ void HomeBouncer(Painter& p, const Box& box, Color tint) {
 // --- the club's entrance --------------------------------------------------------------------------------
 
 void ClubFront(Painter& p, const Box& box, Color tint) {
+    Painter::Scope scope(p);
+    p.PushClip(box);
     p.FillVerticalGradient(box, T(Color::Hex(0x0b0820), tint), T(Color::Hex(0x2b1240), tint));
     const float groundY = box.y + box.height * 0.78f;
     // Bricks.
