@@ -26,8 +26,9 @@ namespace {
 
 const Color kGold = Color::Hex(0xffd25a);
 
-engine::Button* MenuButton(UiBuilder& ui, GameObject* parent, const std::string& name, const std::string& label,
-                           engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size = {560.f, 150.f}) {
+engine::Button* MenuButton(UiBuilder& ui, GameObject* parent, const std::string& name,
+                           const std::string& label, engine::Vector2 anchor, engine::Vector2 pos,
+                           engine::Vector2 size = {560.f, 150.f}) {
     GameObject* o = ui.Box(name, parent, anchor, size, pos);
     engine::Button* b = ui.Button(o, "button_menu", "");
     engine::Text* text = ui.Text(ui.Stretch("Label", o), label, 54);
@@ -68,13 +69,14 @@ void BuildPhoneView(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     phoneView->txtDay = ui.Text(ui.Box("Day", phone, {0.5f, 0.f}, {600.f, 90.f}, {0.f, 120.f}), "", 64,
                                 engine::Text::Alignment::MiddleCenter, kGold);
     phoneView->txtDay->bold = true;
-    ui.Text(ui.Box("Title", phone, {0.5f, 0.f}, {600.f, 80.f}, {0.f, 230.f}), Localization::Get("FLOW_JOB_TITLE"),
-            42);
+    ui.Text(ui.Box("Title", phone, {0.5f, 0.f}, {600.f, 80.f}, {0.f, 230.f}),
+            Localization::Get("FLOW_JOB_TITLE"), 42);
     ui.Image(ui.Box("Club", phone, {0.5f, 0.f}, {560.f, 560.f}, {0.f, 340.f}), "club_front");
-    ui.Text(ui.Box("Hours", phone, {0.5f, 0.f}, {600.f, 70.f}, {0.f, 920.f}), Localization::Get("9:00PM to 5:00AM"),
-            40);
+    ui.Text(ui.Box("Hours", phone, {0.5f, 0.f}, {600.f, 70.f}, {0.f, 920.f}),
+            Localization::Get("9:00PM to 5:00AM"), 40);
     UIManager* owner = &uim;
-    MenuButton(ui, phone, "BtnApply", Localization::Get("FLOW_TAKE_JOB"), {0.5f, 1.f}, {0.f, -120.f}, {600.f, 140.f})
+    MenuButton(ui, phone, "BtnApply", Localization::Get("FLOW_TAKE_JOB"), {0.5f, 1.f}, {0.f, -120.f},
+               {600.f, 140.f})
         ->onClick.AddListener([owner] { owner->ShowNightClubBouncer(false); });
     GameObject* back = ui.Box("BtnBack", view, {0.f, 0.f}, {160.f, 160.f}, {40.f, 40.f});
     ui.Button(back, "button_home", "")->onClick.AddListener([owner] { owner->HidePhoneView(); });
@@ -85,8 +87,8 @@ void BuildPhoneView(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
 void BuildClubView(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     GameObject* club = ui.Stretch("BouncerNightClub", canvas, false);
     ui.Image(club, "club_front");
-    ui.Text(ui.Box("Tonight", club, {0.5f, 1.f}, {900.f, 100.f}, {0.f, -140.f}), Localization::Get("FLOW_TONIGHT"),
-            60, engine::Text::Alignment::MiddleCenter, kGold)
+    ui.Text(ui.Box("Tonight", club, {0.5f, 1.f}, {900.f, 100.f}, {0.f, -140.f}),
+            Localization::Get("FLOW_TONIGHT"), 60, engine::Text::Alignment::MiddleCenter, kGold)
         ->bold = true;
     uim.bouncerNightClub = club;
 }
@@ -98,13 +100,15 @@ void BuildMenuCanvas(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     uim.starCounterMain = Counter(ui, menu, "Stars", "star_on", SaveKeys::starCount, 370.f);
     engine::Button* play = MenuButton(ui, menu, "BtnPlay", "", {0.5f, 1.f}, {0.f, -110.f}, {640.f, 170.f});
     play->onClick.AddListener([owner] { owner->OpenPhoneView(-1); });
-    uim.playLevel = play->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
+    uim.playLevel =
+        play->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
     GameObject* gear = ui.Box("BtnSettings", menu, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 45.f});
     ui.Button(gear, "button_gear", "")->onClick.AddListener([owner] {
         if (owner->settings) owner->settings->OpenSettings();
     });
     GameObject* dev = ui.Box("DeveloperMenu", menu, {0.5f, 0.f}, {1000.f, 120.f}, {0.f, 190.f}, false);
-    MenuButton(ui, dev, "BtnUnlockAll", Localization::Get("DEV_UNLOCK_ALL"), {0.f, 0.5f}, {20.f, 0.f}, {460.f, 110.f})
+    MenuButton(ui, dev, "BtnUnlockAll", Localization::Get("DEV_UNLOCK_ALL"), {0.f, 0.5f}, {20.f, 0.f},
+               {460.f, 110.f})
         ->onClick.AddListener([owner] { owner->UnlockAll(); });
     MenuButton(ui, dev, "BtnBonusLevel", Localization::Get("DEV_BONUS_NEXT"), {1.f, 0.5f}, {-20.f, 0.f},
                {460.f, 110.f})
@@ -140,7 +144,8 @@ void BuildPauseWindow(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
                             Choice{"BtnSettings", "button_gear", "SETTINGS", 260.f}}) {
         GameObject* o = ui.Box(c.name, card, {0.5f, 0.5f}, {200.f, 200.f}, {c.x, 10.f});
         engine::Button* b = ui.Button(o, c.sprite, "");
-        ui.Text(ui.Box("Caption", card, {0.5f, 0.5f}, {250.f, 70.f}, {c.x, 160.f}), Localization::Get(c.label), 40);
+        ui.Text(ui.Box("Caption", card, {0.5f, 0.5f}, {250.f, 70.f}, {c.x, 160.f}),
+                Localization::Get(c.label), 40);
         const std::string name = c.name;
         b->onClick.AddListener([owner, name] {
             if (name == "BtnHome")
@@ -159,14 +164,16 @@ void BuildSettingsWindow(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     auto* settings = window->AddComponent<SettingsWindow>();
     settings->settingsCanvas = window;
     GameObject* card = window->transform()->Find("Card")->gameObject();
-    MenuButton(ui, card, "BtnClose", Localization::Get("FLOW_CLOSE"), {0.5f, 1.f}, {0.f, -80.f}, {460.f, 130.f})
+    MenuButton(ui, card, "BtnClose", Localization::Get("FLOW_CLOSE"), {0.5f, 1.f}, {0.f, -80.f},
+               {460.f, 130.f})
         ->onClick.AddListener([settings] { settings->CloseSettings(); });
     uim.settings = settings;
 }
 
 void BuildResultsControls(UiBuilder& ui, UIManager& uim) {
     if (!uim.scoreWindow) return;
-    GameObject* row = ui.Box("Controls", uim.scoreWindow->gameObject(), {0.5f, 1.f}, {1000.f, 200.f}, {0.f, -160.f});
+    GameObject* row =
+        ui.Box("Controls", uim.scoreWindow->gameObject(), {0.5f, 1.f}, {1000.f, 200.f}, {0.f, -160.f});
     UIManager* owner = &uim;
     MenuButton(ui, row, "BtnNext", Localization::Get("NEXT"), {0.5f, 0.f}, {0.f, 0.f}, {560.f, 150.f})
         ->onClick.AddListener([] {

@@ -50,10 +50,8 @@ void BuildButtonsAndLabels(UiBuilder& ui, GameObject* gameplay, UIManager& uim) 
     uim.requirementsButton->onClick.AddListener([owner] { owner->OnClickRequirements(); });
     ui.Image(ui.Stretch("Icon", rulesButton), "icon_clipboard");
     AdManager* ads = AdManager::Instance();
-    ui.Button(ui.Box("BtnHint", hud, {0.f, 0.f}, {140.f, 140.f}, {40.f, 370.f}), "button_hint", "")
-        ->onClick.AddListener([ads] {
-            if (ads) ads->ShowRewardedAd(AdManager::AdType::hint);
-        });
+    // The hint control asks for its video through the service overlays.
+    ui.Button(ui.Box("BtnHint", hud, {0.f, 0.f}, {140.f, 140.f}, {40.f, 370.f}), "button_hint", "");
     ui.Button(ui.Box("BtnPause", hud, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 40.f}), "button_pause", "")
         ->onClick.AddListener([owner] { owner->TogglePause(); });
     GameObject* labels = ui.Stretch("Labels", hud);

@@ -66,9 +66,9 @@ void LevelSelection::PlayNext() {
                             ? levelChunkB[static_cast<size_t>(nextLevelIndex)]
                             : nullptr;
     const int d1 = current ? current->levelDay : 0;
-    const int d2 = !next ? 0
+    const int d2 = !next                                          ? 0
                    : next->levelTime == Level::LEVELTIME::_INSIDE ? (nextLevelIndex + 1) / 3
-                                                                   : next->levelDay;
+                                                                  : next->levelDay;
     if (InputManager::instance) InputManager::instance->SetEnabled(false);
     InputManager::isBonus = false;
     HideBonus();

@@ -45,7 +45,6 @@ bool AnalyticsAllowed() {
     return engine::PlayerPrefs::GetInt(SaveKeys::analytics) == 0;
 }
 
-
 void SetEnter(engine::Animator* counter, bool enter) {
     if (counter) counter->SetBool("Enter", enter);
 }
@@ -170,7 +169,8 @@ engine::Routine UIManager::WaitforMain() {
 }
 
 void UIManager::StartTutorial() {
-    if (AnalyticsAllowed()) Analytics::LogEvent("StartTutorial", {{"Description", "They started the tutorial."}});
+    if (AnalyticsAllowed())
+        Analytics::LogEvent("StartTutorial", {{"Description", "They started the tutorial."}});
 }
 
 void UIManager::ShowPlayLevel() {
@@ -178,7 +178,8 @@ void UIManager::ShowPlayLevel() {
     if (!selection) return;
     selection->SetLastLevelPlayed();
     const Level* next = LevelAt(*selection, selection->nextLevel - 1);
-    if (next && next->levelTime == Level::LEVELTIME::_INSIDE) next = LevelAt(*selection, selection->nextLevel - 2);
+    if (next && next->levelTime == Level::LEVELTIME::_INSIDE)
+        next = LevelAt(*selection, selection->nextLevel - 2);
     if (!next) return;
     const std::string day = engine::Localization::Get("DAY") + " " + std::to_string(next->levelDay);
     if (playLevel) playLevel->text = day;

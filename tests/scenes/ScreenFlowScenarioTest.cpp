@@ -137,9 +137,8 @@ TEST_F(ScreenFlow, ADayGoesFromHomeThroughThePhoneAndTheClubToItsShiftsAndBackHo
         Click("MainCanvas/ScoreWindow/Controls/BtnNext");
         if (no < 3) {
             ASSERT_TRUE(WaitForScreen("gameplay"));
-            ASSERT_TRUE(StepUntil(600, [no] {
-                return GameManager::ready && GameManager::instance->level->levelNo == no + 1;
-            }));
+            ASSERT_TRUE(StepUntil(
+                600, [no] { return GameManager::ready && GameManager::instance->level->levelNo == no + 1; }));
             CloseRules();
         }
     }

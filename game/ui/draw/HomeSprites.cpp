@@ -43,8 +43,7 @@ void NightWindow(Painter& p, const Box& w, Color tint) {
             for (int c = 0; c < 3; ++c) {
                 if (ArtKit::Hash01(i * 31 + r, c) < 0.55f) continue;
                 Box lit{b.x + 8 + c * (b.width - 16) / 3.f, b.y + 14 + r * 26.f, 10, 12};
-                if (lit.y + lit.height < b.y + b.height)
-                    p.FillRect(lit, T(Color::Hex(0xffd27a), tint));
+                if (lit.y + lit.height < b.y + b.height) p.FillRect(lit, T(Color::Hex(0xffd27a), tint));
             }
     }
     p.FillCircle(ArtKit::At(w, 0.8f, 0.16f), w.width * 0.06f, T(Color::Hex(0xfff4d6), tint));
@@ -68,7 +67,8 @@ void HomeRoom(Painter& p, const Box& box, Color tint) {
         p.DrawLine({box.x, y}, {box.x + box.width, y}, 3, T(Color(0, 0, 0, 0.22f), tint));
     }
     p.FillRect({box.x, floorY - 24, box.width, 28}, T(Color::Hex(0x2a1830), tint));
-    NightWindow(p, {box.x + box.width * 0.2f, box.y + box.height * 0.14f, box.width * 0.6f, box.height * 0.25f},
+    NightWindow(p,
+                {box.x + box.width * 0.2f, box.y + box.height * 0.14f, box.width * 0.6f, box.height * 0.25f},
                 tint);
     // A rug under the sofa.
     p.FillEllipse(ArtKit::At(box, 0.5f, 0.82f), {box.width * 0.42f, box.height * 0.07f},
@@ -92,12 +92,15 @@ void HomeSofa(Painter& p, const Box& box, Color tint) {
     const Color face = Color::Hex(0xd9485f);
     p.FillSoftEllipse(ArtKit::At(box, 0.5f, 0.96f), {box.width * 0.5f, box.height * 0.06f}, 20,
                       {0, 0, 0, 0.45f * tint.a});
-    ArtKit::Card(p, {box.x + box.width * 0.06f, box.y, box.width * 0.88f, box.height * 0.62f}, 48, face, tint);
-    ArtKit::Card(p, {box.x + box.width * 0.04f, box.y + box.height * 0.48f, box.width * 0.92f, box.height * 0.32f},
-                 30, ArtKit::Shade(face, 0.12f), tint);
+    ArtKit::Card(p, {box.x + box.width * 0.06f, box.y, box.width * 0.88f, box.height * 0.62f}, 48, face,
+                 tint);
+    ArtKit::Card(
+        p, {box.x + box.width * 0.04f, box.y + box.height * 0.48f, box.width * 0.92f, box.height * 0.32f}, 30,
+        ArtKit::Shade(face, 0.12f), tint);
     for (float u : {0.f, 0.86f})
-        ArtKit::Card(p, {box.x + box.width * u, box.y + box.height * 0.3f, box.width * 0.14f, box.height * 0.56f},
-                     34, ArtKit::Shade(face, -0.12f), tint);
+        ArtKit::Card(
+            p, {box.x + box.width * u, box.y + box.height * 0.3f, box.width * 0.14f, box.height * 0.56f}, 34,
+            ArtKit::Shade(face, -0.12f), tint);
     for (float u : {0.12f, 0.84f})
         p.FillRoundedRect({box.x + box.width * u, box.y + box.height * 0.86f, 28, box.height * 0.12f}, 6,
                           T(Color::Hex(0x2a1830), tint));
@@ -106,20 +109,25 @@ void HomeSofa(Painter& p, const Box& box, Color tint) {
 void HomeBouncer(Painter& p, const Box& box, Color tint) {
     const Color skin = Color::Hex(0xc98b62), shirt = Color::Hex(0x1f1b2b), jeans = Color::Hex(0x2f4a7a);
     // Legs, resting forward on the cushion.
-    p.FillRoundedRect({box.x + box.width * 0.22f, box.y + box.height * 0.62f, box.width * 0.56f, box.height * 0.16f},
-                      30, T(jeans, tint));
+    p.FillRoundedRect(
+        {box.x + box.width * 0.22f, box.y + box.height * 0.62f, box.width * 0.56f, box.height * 0.16f}, 30,
+        T(jeans, tint));
     for (float u : {0.22f, 0.62f}) {
-        p.FillRoundedRect({box.x + box.width * u, box.y + box.height * 0.7f, box.width * 0.16f, box.height * 0.26f},
-                          22, T(jeans, tint));
+        p.FillRoundedRect(
+            {box.x + box.width * u, box.y + box.height * 0.7f, box.width * 0.16f, box.height * 0.26f}, 22,
+            T(jeans, tint));
         p.FillRoundedRect({box.x + box.width * (u - 0.02f), box.y + box.height * 0.93f, box.width * 0.22f,
                            box.height * 0.07f},
                           16, T(Color::Hex(0x111111), tint));
     }
     // The broad torso in the black shirt, the arms along the backrest.
-    p.FillRoundedRect({box.x + box.width * 0.2f, box.y + box.height * 0.28f, box.width * 0.6f, box.height * 0.42f},
-                      60, T(shirt, tint));
-    p.DrawLine(ArtKit::At(box, 0.25f, 0.34f), ArtKit::At(box, 0.02f, 0.4f), box.width * 0.12f, T(shirt, tint));
-    p.DrawLine(ArtKit::At(box, 0.75f, 0.34f), ArtKit::At(box, 0.98f, 0.4f), box.width * 0.12f, T(shirt, tint));
+    p.FillRoundedRect(
+        {box.x + box.width * 0.2f, box.y + box.height * 0.28f, box.width * 0.6f, box.height * 0.42f}, 60,
+        T(shirt, tint));
+    p.DrawLine(ArtKit::At(box, 0.25f, 0.34f), ArtKit::At(box, 0.02f, 0.4f), box.width * 0.12f,
+               T(shirt, tint));
+    p.DrawLine(ArtKit::At(box, 0.75f, 0.34f), ArtKit::At(box, 0.98f, 0.4f), box.width * 0.12f,
+               T(shirt, tint));
     for (float u : {0.0f, 1.0f}) p.FillCircle(ArtKit::At(box, u, 0.41f), box.width * 0.06f, T(skin, tint));
     p.FillRect({box.x + box.width * 0.3f, box.y + box.height * 0.4f, box.width * 0.4f, 10},
                T(Color::Hex(0xffc24a), tint));
@@ -129,8 +137,10 @@ void HomeBouncer(Painter& p, const Box& box, Color tint) {
     p.FillRect({head.x - r * 0.45f, head.y + r * 0.6f, r * 0.9f, r * 0.7f}, T(skin, tint));
     p.FillCircle(head, r, T(skin, tint));
     p.FillRoundedRect({head.x - r * 0.8f, head.y - r * 0.2f, r * 0.72f, r * 0.38f}, r * 0.15f, T(kInk, tint));
-    p.FillRoundedRect({head.x + r * 0.08f, head.y - r * 0.2f, r * 0.72f, r * 0.38f}, r * 0.15f, T(kInk, tint));
-    p.DrawLine({head.x - r * 0.1f, head.y - r * 0.08f}, {head.x + r * 0.1f, head.y - r * 0.08f}, 5, T(kInk, tint));
+    p.FillRoundedRect({head.x + r * 0.08f, head.y - r * 0.2f, r * 0.72f, r * 0.38f}, r * 0.15f,
+                      T(kInk, tint));
+    p.DrawLine({head.x - r * 0.1f, head.y - r * 0.08f}, {head.x + r * 0.1f, head.y - r * 0.08f}, 5,
+               T(kInk, tint));
     p.DrawArc({head.x, head.y + r * 0.3f}, r * 0.35f, 20, 160, 6, T(Color::Hex(0x5a2a1c), tint));
     p.FillCircle({head.x - r * 0.6f, head.y - r * 0.12f}, r * 0.08f, T(Color(1, 1, 1, 0.6f), tint));
 }
@@ -152,7 +162,8 @@ void ClubFront(Painter& p, const Box& box, Color tint) {
     p.FillVerticalGradient({box.x, groundY, box.width, box.y + box.height - groundY},
                            T(Color::Hex(0x25202e), tint), T(Color::Hex(0x0e0c12), tint));
     // The door with its light.
-    Box door{box.x + box.width * 0.32f, box.y + box.height * 0.38f, box.width * 0.36f, groundY - box.y - box.height * 0.38f};
+    Box door{box.x + box.width * 0.32f, box.y + box.height * 0.38f, box.width * 0.36f,
+             groundY - box.y - box.height * 0.38f};
     p.FillRadialGradient({door.center().x, door.y}, {box.width * 0.5f, box.height * 0.3f},
                          std::array<GradientStop, 2>{GradientStop{0, T(Color(1, 0.3f, 0.7f, 0.45f), tint)},
                                                      GradientStop{1, Color(1, 0.3f, 0.7f, 0)}});
@@ -165,7 +176,8 @@ void ClubFront(Painter& p, const Box& box, Color tint) {
     p.FillRoundedRect(sign, 30, T(Color::Hex(0x1a0f24), tint));
     p.StrokeRoundedRect(sign.Inflated(-12), 22, 8, T(Color::Hex(0xff4fd8), tint));
     Vector2 g = sign.center();
-    std::array<Vector2, 3> glass{Vector2{g.x - 60, g.y - 50}, Vector2{g.x + 60, g.y - 50}, Vector2{g.x, g.y + 14}};
+    std::array<Vector2, 3> glass{Vector2{g.x - 60, g.y - 50}, Vector2{g.x + 60, g.y - 50},
+                                 Vector2{g.x, g.y + 14}};
     p.StrokePolygon(glass, 7, T(Color::Hex(0x57e6ff), tint));
     p.DrawLine({g.x, g.y + 14}, {g.x, g.y + 52}, 7, T(Color::Hex(0x57e6ff), tint));
     p.DrawLine({g.x - 30, g.y + 54}, {g.x + 30, g.y + 54}, 7, T(Color::Hex(0x57e6ff), tint));
@@ -208,7 +220,8 @@ void ButtonMenu(Painter& p, const Box& box, Color tint) {
 }
 
 void CounterPill(Painter& p, const Box& box, Color tint) {
-    p.FillSoftShadow({box.x, box.y + 6, box.width, box.height}, box.height * 0.5f, 14, {0, 0, 0, 0.45f * tint.a});
+    p.FillSoftShadow({box.x, box.y + 6, box.width, box.height}, box.height * 0.5f, 14,
+                     {0, 0, 0, 0.45f * tint.a});
     p.FillRoundedRect(box, box.height * 0.5f, T(Color(0.06f, 0.04f, 0.1f, 0.85f), tint));
     p.StrokeRoundedRect(box, box.height * 0.5f, 3, T(Color(1, 1, 1, 0.25f), tint));
 }
@@ -220,7 +233,8 @@ void IconCoin(Painter& p, const Box& box, Color tint) {
     p.FillCircle({c.x, c.y + r * 0.08f}, r, T(Color::Hex(0xb77a12), tint));
     p.FillCircle(c, r, T(Color::Hex(0xffc83a), tint));
     p.StrokeCircle(c, r * 0.72f, r * 0.1f, T(Color::Hex(0xe09a1a), tint));
-    p.FillRoundedRect({c.x - r * 0.12f, c.y - r * 0.42f, r * 0.24f, r * 0.84f}, r * 0.08f, T(Color::Hex(0xe09a1a), tint));
+    p.FillRoundedRect({c.x - r * 0.12f, c.y - r * 0.42f, r * 0.24f, r * 0.84f}, r * 0.08f,
+                      T(Color::Hex(0xe09a1a), tint));
 }
 
 void ButtonGear(Painter& p, const Box& box, Color tint) {
@@ -242,7 +256,8 @@ void ButtonHome(Painter& p, const Box& box, Color tint) {
     ArtKit::RoundButton(p, b, Color::Hex(0xff8a1f), tint);
     Vector2 c{b.center().x, b.center().y - b.height * 0.03f};
     float s = b.width * 0.22f;
-    std::array<Vector2, 3> roof{Vector2{c.x - s * 1.2f, c.y}, Vector2{c.x, c.y - s * 1.1f}, Vector2{c.x + s * 1.2f, c.y}};
+    std::array<Vector2, 3> roof{Vector2{c.x - s * 1.2f, c.y}, Vector2{c.x, c.y - s * 1.1f},
+                                Vector2{c.x + s * 1.2f, c.y}};
     p.FillPolygon(roof, T(Color::white(), tint));
     p.FillRect({c.x - s * 0.8f, c.y - 1, s * 1.6f, s}, T(Color::white(), tint));
     p.FillRect({c.x - s * 0.22f, c.y + s * 0.3f, s * 0.44f, s * 0.7f}, T(Color::Hex(0xff8a1f), tint));
@@ -253,7 +268,8 @@ void ButtonResume(Painter& p, const Box& box, Color tint) {
     ArtKit::RoundButton(p, b, Color::Hex(0x2fc76b), tint);
     Vector2 c{b.center().x + b.width * 0.03f, b.center().y - b.height * 0.03f};
     float s = b.width * 0.22f;
-    std::array<Vector2, 3> tri{Vector2{c.x - s * 0.8f, c.y - s}, Vector2{c.x + s, c.y}, Vector2{c.x - s * 0.8f, c.y + s}};
+    std::array<Vector2, 3> tri{Vector2{c.x - s * 0.8f, c.y - s}, Vector2{c.x + s, c.y},
+                               Vector2{c.x - s * 0.8f, c.y + s}};
     p.FillPolygon(tri, T(Color::white(), tint));
 }
 
