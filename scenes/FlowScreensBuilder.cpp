@@ -180,7 +180,7 @@ void BuildResultsControls(UiBuilder& ui, UIManager& uim) {
             if (LevelSelection* selection = LevelSelection::Instance()) selection->PlayNext();
         });
     GameObject* replay = ui.Box("BtnReplay", row, {0.f, 0.f}, {160.f, 160.f}, {0.f, -5.f});
-    ui.Button(replay, "button_resume", "")->onClick.AddListener([] {
+    ui.Button(replay, "button_replay", "")->onClick.AddListener([] {
         if (LevelSelection* selection = LevelSelection::Instance()) selection->Replay();
     });
     GameObject* home = ui.Box("BtnHome", row, {1.f, 0.f}, {160.f, 160.f}, {0.f, -5.f});

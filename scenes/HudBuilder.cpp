@@ -65,7 +65,7 @@ void BuildButtonsAndLabels(UiBuilder& ui, GameObject* gameplay, UIManager& uim) 
     ui.Text(ui.Stretch("XRay", goalLabel, false), "", 30);
     // After the labels: the four controls and the label holder keep their places.
     uim.gameplaySkip =
-        ui.Button(ui.Box("BtnSkip", hud, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 370.f}), "button_resume", "");
+        ui.Button(ui.Box("BtnSkip", hud, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 370.f}), "button_skip", "");
     uim.gameplaySkip->onClick.AddListener([ads] {
         if (ads) ads->ShowRewardedAd(AdManager::AdType::skipLevel);
     });

@@ -273,6 +273,33 @@ void ButtonResume(Painter& p, const Box& box, Color tint) {
     p.FillPolygon(tri, T(Color::white(), tint));
 }
 
+void ButtonReplay(Painter& p, const Box& box, Color tint) {
+    Box b = ArtKit::Square(box);
+    ArtKit::RoundButton(p, b, Color::Hex(0x3aa0ff), tint);
+    Vector2 c{b.center().x, b.center().y - b.height * 0.03f};
+    float r = b.width * 0.2f;
+    p.DrawArc(c, r, -60, 230, r * 0.36f, T(Color::white(), tint));
+    // The arrow head at the arc's open end.
+    const float a = -60.f * 3.14159f / 180.f;
+    Vector2 tip{c.x + std::cos(a) * r, c.y + std::sin(a) * r};
+    std::array<Vector2, 3> head{Vector2{tip.x - r * 0.5f, tip.y - r * 0.35f},
+                                Vector2{tip.x + r * 0.45f, tip.y - r * 0.5f},
+                                Vector2{tip.x + r * 0.1f, tip.y + r * 0.45f}};
+    p.FillPolygon(head, T(Color::white(), tint));
+}
+
+void ButtonSkip(Painter& p, const Box& box, Color tint) {
+    Box b = ArtKit::Square(box);
+    ArtKit::RoundButton(p, b, Color::Hex(0x2fc76b), tint);
+    Vector2 c{b.center().x, b.center().y - b.height * 0.03f};
+    float s = b.width * 0.16f;
+    for (float dx : {-s * 0.85f, s * 0.55f}) {
+        std::array<Vector2, 3> tri{Vector2{c.x + dx - s * 0.7f, c.y - s}, Vector2{c.x + dx + s * 0.7f, c.y},
+                                   Vector2{c.x + dx - s * 0.7f, c.y + s}};
+        p.FillPolygon(tri, T(Color::white(), tint));
+    }
+}
+
 } // namespace
 
 void HomeSprites::Register() {
@@ -288,4 +315,6 @@ void HomeSprites::Register() {
     Add("button_gear", {120, 120}, ButtonGear);
     Add("button_home", {160, 160}, ButtonHome);
     Add("button_resume", {160, 160}, ButtonResume);
+    Add("button_replay", {160, 160}, ButtonReplay);
+    Add("button_skip", {120, 120}, ButtonSkip);
 }
