@@ -190,6 +190,27 @@ void BuildResultsControls(UiBuilder& ui, UIManager& uim) {
     });
 }
 
+/// The places of the overlays whose contents come with their own screens: the fight's and the bribe's over
+/// the door, the bonus level's gameplay screen, and the decoration confirmation (child 1 the panel; in it
+/// child 2 the free-by-video marker, child 3's child 0 the price, child 5 the buy button).
+void BuildOverlayPlaces(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
+    uim.bonusCanvas = ui.Stretch("BonusGameplay", canvas, false);
+    uim.fightCanvas = ui.Stretch("FightCanvas", canvas, false);
+    uim.bribeCanvas = ui.Stretch("BribeCanvas", canvas, false);
+    GameObject* confirmation = ui.Stretch("ConfirmationCanvas", canvas, false);
+    ui.Image(ui.Stretch("Scrim", confirmation), "screen_scrim", {0.02f, 0.01f, 0.05f, 0.85f});
+    GameObject* panel = ui.Box("Panel", confirmation, {0.5f, 0.5f}, {860.f, 700.f});
+    ui.Image(panel, "window_card");
+    ui.Box("Title", panel, {0.5f, 0.f}, {760.f, 120.f}, {0.f, 50.f});
+    ui.Box("Preview", panel, {0.5f, 0.f}, {400.f, 300.f}, {0.f, 170.f});
+    ui.Box("FreeByVideo", panel, {0.5f, 1.f}, {300.f, 100.f}, {0.f, -200.f}, false);
+    GameObject* price = ui.Box("Price", panel, {0.5f, 1.f}, {400.f, 90.f}, {0.f, -200.f});
+    ui.Text(ui.Stretch("Text", price), "", 56, engine::Text::Alignment::MiddleCenter, kGold);
+    ui.Button(ui.Box("BtnClose", panel, {1.f, 0.f}, {120.f, 120.f}, {-20.f, 20.f}), "button_home", "");
+    ui.Button(ui.Box("BtnBuy", panel, {0.5f, 1.f}, {460.f, 130.f}, {0.f, -50.f}), "button_menu", "");
+    uim.confirmationCanvas = confirmation;
+}
+
 } // namespace
 
 void BuildHomeScreens(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
@@ -203,6 +224,7 @@ void BuildHomeScreens(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
 
 void BuildFlowWindows(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     BuildResultsControls(ui, uim);
+    BuildOverlayPlaces(ui, canvas, uim);
     BuildPauseWindow(ui, canvas, uim);
     BuildSettingsWindow(ui, canvas, uim);
     // The screen named last that is active is on top.
@@ -210,6 +232,7 @@ void BuildFlowWindows(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     uim.NameScreen("phone", uim.bouncerJobOffer);
     uim.NameScreen("club", uim.bouncerNightClub);
     uim.NameScreen("gameplay", uim.gameplayCanvas);
+    uim.NameScreen("bonus", uim.bonusCanvas);
     if (uim.scoreWindow) uim.NameScreen("results", uim.scoreWindow->gameObject());
     uim.NameScreen("pause", uim.pauseWindow);
     uim.NameScreen("settings", uim.settings->gameObject());

@@ -24,6 +24,7 @@ void Titled(const Level& l) {
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
     ui->SetLevelName(l.levelDay, static_cast<int>(l.levelTime));
+    ui->PlayMusic(static_cast<int>(l.levelTime));
     if (ui->gameplaySkip) ui->gameplaySkip->interactable = true;
 }
 } // namespace

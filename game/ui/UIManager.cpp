@@ -103,7 +103,7 @@ void UIManager::PlayMusic(int clip) {
     engine::Scene* s = engine::Scene::active();
     ClubMusic* music = s ? s->FindObjectOfType<ClubMusic>(true) : nullptr;
     // The music switch is the music's own: while it is off the clip is chosen and starts once it is on.
-    if (music) music->Play(clip);
+    if (music) music->Play(clip == ClubMusic::kHomeClip ? clip : ClubMusic::ClipFor(clip));
 }
 
 void UIManager::SetHudControls(bool active) {
@@ -258,7 +258,7 @@ engine::Routine UIManager::WaitBouncer(bool tutorial) {
     SetActive(bouncerJobOffer, false);
     if (phoneView && phoneView->obj) phoneView->obj->SetActive(false);
     SetActive(bouncerNightClub, true);
-    PlayMusic(level ? ClubMusic::ClipFor(static_cast<int>(level->levelTime)) : ClubMusic::kHomeClip);
+    PlayMusic(level ? static_cast<int>(level->levelTime) : ClubMusic::kHomeClip);
     SetActive(mainMenuCanvas, false);
     if (fade) fade->SetBool("Fade", false);
     co_await engine::WaitUntil([this] { return FadeReached("FadeOut"); });

@@ -182,8 +182,11 @@ protected:
     void Awake() override;
     void Update() override;
 
-private:
+public:
+    /// The music of a screen: clip 0 at home, a level's time of night (1 to 4) at the club and in its shift.
     void PlayMusic(int clip);
+
+private:
     void SetHudControls(bool active);
     bool FadeReached(const char* state) const;
     std::vector<std::pair<std::string, engine::GameObject*>> screens_;

@@ -4,6 +4,7 @@
 #include "tests/scenes/SceneFixture.h"
 
 #include "app/StateDump.h"
+#include "game/audio/ClubMusic.h"
 #include "game/door/CameraController.h"
 #include "game/door/InputManager.h"
 #include "game/progression/ScoreWindow.h"
@@ -125,12 +126,16 @@ TEST_F(ScreenFlow, TheScreenStaysCoveredUntilTheConsentQuestionIsSettled) {
 
 TEST_F(ScreenFlow, ADayGoesFromHomeThroughThePhoneAndTheClubToItsShiftsAndBackHome) {
     Launch();
+    auto* music = scene().FindObjectOfType<ClubMusic>(true);
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->wantedClip(), ClubMusic::kHomeClip);
     PlayFromHome();
     EXPECT_EQ(GameManager::instance->level->levelNo, 1);
     EXPECT_EQ(SaveManager::LoadKey(SaveKeys::jobOfferStarValue + "0"), JobOffers::starValue)
         << "opening the club saves the day's job";
     for (int no = 1; no <= 3; ++no) {
         ASSERT_EQ(GameManager::instance->level->levelNo, no);
+        EXPECT_EQ(music->wantedClip(), no) << "each time of night has its music";
         PlayShiftPerfectly();
         ASSERT_TRUE(WaitForScreen("results"));
         StepSeconds(1.f);
@@ -146,6 +151,7 @@ TEST_F(ScreenFlow, ADayGoesFromHomeThroughThePhoneAndTheClubToItsShiftsAndBackHo
     ASSERT_TRUE(WaitForScreen("home"));
     StepSeconds(1.f);
     EXPECT_EQ(Ui().playLevel->text, "DAY 2");
+    EXPECT_EQ(music->wantedClip(), ClubMusic::kHomeClip);
     EXPECT_EQ(SaveManager::LoadHighestLevelPlayed(), 3);
 }
 
