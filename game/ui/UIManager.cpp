@@ -146,6 +146,10 @@ engine::Routine UIManager::WaitforMain() {
     if (selection)
         if (Level* current = selection->GetCurrentLevel()) current->gameObject()->SetActive(false);
     SetActive(mainMenu, true);
+    // Until the door tutorial saves its own end, a first shift played to its end counts as the tutorial
+    // done, so a new player is not sent back to the first shift after every night.
+    if (!SaveManager::WasTutorialPlayed() && SaveManager::LoadHighestLevelPlayed() >= 1)
+        SaveManager::SaveTutorial(true);
     if (SaveManager::WasTutorialPlayed()) {
         SetActive(mainMenuCanvas, true);
         SetActive(bouncerNightClub, false);

@@ -110,6 +110,19 @@ TEST_F(ScreenFlow, TheFirstRunSkipsTheHomeScreenAndOpensTheFirstShift) {
     EXPECT_EQ(GameManager::instance->level->levelNo, 1);
 }
 
+TEST_F(ScreenFlow, AfterTheFirstShiftANewPlayerComesHomeInsteadOfBackToTheFirstShift) {
+    StartScreenFlow(scene());
+    ASSERT_TRUE(WaitForScreen("gameplay"));
+    ASSERT_TRUE(StepUntil(600, [] { return GameManager::ready; }));
+    CloseRules();
+    PlayShiftPerfectly();
+    ASSERT_TRUE(WaitForScreen("results"));
+    Click("MainCanvas/ScoreWindow/Controls/BtnHome");
+    ASSERT_TRUE(WaitForScreen("home"));
+    EXPECT_TRUE(SaveManager::WasTutorialPlayed());
+    EXPECT_EQ(Ui().playLevel->text, "DAY 1") << "the night goes on with its second shift";
+}
+
 TEST_F(ScreenFlow, TheScreenStaysCoveredUntilTheConsentQuestionIsSettled) {
     ConsentQuestion::Verdict verdict = ConsentQuestion::Verdict::pending;
     ConsentQuestion::SetSource([&verdict] { return verdict; });
