@@ -27,7 +27,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "game/door/CameraController.h"
 #include "game/door/DoorSwipeDriver.h"
+#include "game/ui/UIManager.h"
 #include "game/save/SaveManager.h"
 #include "game/services/BuildConfig.h"
 #include "game/services/DeviceLocation.h"
@@ -110,6 +112,8 @@ int App::Start() {
                 return std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
             });
     }
+    UIManager::developerMode = cl_.dev;
+    CameraController::developerKeys = cl_.dev;
     uint64_t seed = cl_.seed
                         ? *cl_.seed
                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -365,12 +369,12 @@ std::string App::Screenshot(const std::string& file) {
 
 bool App::ConditionHolds(const nlohmann::json& command, std::string& error) {
     if (command.contains("screen")) {
-        // The home screens can tell when they are up; the rest of the screen flow cannot yet.
-        const auto& wanted = command.at("screen");
-        if (wanted.is_string() && (wanted == "home" || wanted == "gender"))
-            return HomeScreenName(scene()) == wanted.get<std::string>();
-        error = "the screen flow is not built yet (only \"home\" and \"gender\" can be waited for)";
-        return false;
+        const auto& screen = command.at("screen");
+        if (!screen.is_string()) {
+            error = "\"screen\" must be a screen name such as \"home\"";
+            return false;
+        }
+        return CurrentScreenName() == screen.get<std::string>();
     }
     for (const char* key : {"ready", "gameOver"}) {
         auto it = command.find(key);

@@ -94,6 +94,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     cli.add_option("--window", size, "Window size as WIDTHxHEIGHT (default 540x960)");
     cli.add_flag("--fullscreen", c.fullscreen, "Start in fullscreen (F11 toggles)");
     cli.add_flag("-v,--verbose", c.verbose, "Write informational log lines too");
+    cli.add_flag("--dev", c.dev, "Developer menu on the home screen and the camera's developer keys");
     cli.add_option("--data-dir", c.dataDir, "Folder of the game's data files");
     try {
         cli.parse(argc, argv);

@@ -27,6 +27,7 @@ struct CommandLine {
     bool windowSizeGiven = false; ///< headless screenshots are 1080 x 1920 unless a size was given
     bool fullscreen = false;
     bool verbose = false;
+    bool dev = false;    ///< the developer menu and keys
     std::string dataDir; ///< where data/ lives; empty: next to the executable or the build's source
 
     /// Parses argv. On a usage error or --help, returns nullopt and sets `exitCode` (0 for --help).

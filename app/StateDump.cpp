@@ -5,12 +5,15 @@
 #include "app/ServicesDump.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/clients/People.h"
 #include "game/services/GDPRWindow.h"
 #include "game/services/CountryDetection.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 using nlohmann::json;
@@ -43,6 +46,19 @@ json Client(const People& p) {
 }
 } // namespace
 
+std::string CurrentScreenName() {
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    if (active && active->Find("LogoCanvas")) return "logo";
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return "none";
+    // The first start's gender choice covers whatever the flow shows below it.
+    if (active) {
+        const engine::GameObject* choice = active->Find("MainCanvas/LookScreen/GenderSelection");
+        if (choice && choice->activeInHierarchy()) return "gender";
+    }
+    return ui->ScreenName();
+}
+
 bool ShiftReady() {
     return GameManager::instance && GameManager::ready;
 }
@@ -55,8 +71,7 @@ json BuildStateDump(engine::Scene& scene) {
     json d;
     d["frame"] = engine::Time::frameCount;
     d["time"] = engine::Time::time;
-    const std::string homeScreen = HomeScreenName(scene);
-    d["screen"] = homeScreen.empty() ? "none" : homeScreen;
+    d["screen"] = CurrentScreenName();
     if (GameManager* gm = GameManager::instance) {
         if (const Level* level = gm->level) {
             d["level"] = {{"levelNo", level->levelNo},

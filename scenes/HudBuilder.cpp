@@ -58,8 +58,11 @@ void BuildButtonsAndLabels(UiBuilder& ui, GameObject* gameplay, UIManager& uim) 
         fadeButton->activeImage = fadeButton->inactiveImage = sprite;
         *field = fadeButton;
     }
+    AdManager* ads = AdManager::Instance();
+    // The hint control asks for its video through the service overlays.
     ui.Button(ui.Box("BtnHint", hud, {0.f, 0.f}, {140.f, 140.f}, {40.f, 370.f}), "button_hint", "");
-    ui.Button(ui.Box("BtnPause", hud, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 40.f}), "button_pause", "");
+    ui.Button(ui.Box("BtnPause", hud, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 40.f}), "button_pause", "")
+        ->onClick.AddListener([owner] { owner->TogglePause(); });
     GameObject* labels = ui.Stretch("Labels", hud);
     uim.levelDay = ui.Text(ui.Box("LevelDay", labels, {0.f, 0.f}, {300.f, 60.f}, {40.f, 40.f}), "", 40,
                            engine::Text::Alignment::MiddleLeft);
@@ -71,6 +74,12 @@ void BuildButtonsAndLabels(UiBuilder& ui, GameObject* gameplay, UIManager& uim) 
     ui.Text(ui.Stretch("XRay", goalLabel, false), "", 30);
     uim.levelNumber = ui.Text(ui.Box("LevelNumber", labels, {0.f, 0.f}, {300.f, 50.f}, {40.f, 152.f}), "", 32,
                               engine::Text::Alignment::MiddleLeft, engine::Color::Hex(0xffc21c));
+    // After the labels: the four controls and the label holder keep their places.
+    uim.gameplaySkip =
+        ui.Button(ui.Box("BtnSkip", hud, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 370.f}), "button_skip", "");
+    uim.gameplaySkip->onClick.AddListener([ads] {
+        if (ads) ads->ShowRewardedAd(AdManager::AdType::skipLevel);
+    });
 }
 
 void BuildRuleStrip(UiBuilder& ui, GameObject* gameplay, UIManager& uim) {

@@ -22,6 +22,7 @@
 #include "scenes/DoorArt.h"
 #include "scenes/DoorBuilder.h"
 #include "scenes/DoorWorldBuilder.h"
+#include "scenes/FlowScreensBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LevelListBuilder.h"
 #include "scenes/LevelMenuBuilder.h"
@@ -141,6 +142,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     const HomeScreenRefs home = BuildRoom(scene, canvas);
     BuildLook(scene, canvas, home);
     BuildHomeTutorial(scene, home);
+    BuildHomeScreens(ui, canvas, uim);
     GameObject* fade = BuildFade(ui, canvas, uim);
 
     LevelListParts levelParts{
@@ -158,6 +160,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     BuildPhoneView(scene, canvas, &uim, refs.door.input);
     BuildSettingsWindow(scene, canvas, &uim, options.dataDir);
     if (options.splash) BuildSplash(scene, canvas);
+    BuildFlowWindows(ui, canvas, uim);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvas->transform()->childCount() - 1);
     // The consent question is put while the fade keeps the door covered, so its pages go over the fade.
@@ -201,4 +204,10 @@ bool StartLevelShift(engine::Scene& scene, int levelNo) {
     }
     level->gameManager->Restart();
     return true;
+}
+
+void StartScreenFlow(engine::Scene& scene) {
+    // The splash's end is where the home screen opens; until the splash is there the flow starts here.
+    engine::Scene::SetActive(&scene);
+    if (UIManager* ui = UIManager::Instance()) ui->ShowMain();
 }

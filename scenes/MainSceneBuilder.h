@@ -55,12 +55,16 @@ struct MainSceneRefs {
 /// scene.
 ///
 /// Main canvas layout ("MainCanvas/..."), kept stable for automation:
+///   MainMenu, BouncerJobOffer, BouncerNightClub, MainMenuCanvas   the home world, the phone view, the
+///                     club view and the home menu ("MainMenuCanvas/BtnPlay"; see FlowScreensBuilder.h)
 ///   Gameplay          the gameplay screen: 0 ProgressBar, 1 StarPreview, 2 HUD (0 BtnID, 1 BtnRules,
-///                     2 BtnHint, 3 BtnPause, 4 Labels), 3 Footer, 4 RuleStrip, 5 MessageBubble, 6 Hint
+///                     2 BtnHint, 3 BtnPause, 4 Labels, 5 BtnSkip), 3 Footer, 4 RuleStrip, 5 MessageBubble,
+///                     6 Hint
 ///   RulesWindow       the rules shown before every shift; "RulesWindow/BtnClose" opens the door
 ///   ScoreWindow       the results and earnings of a shift, ScoreWindowBonus those of the bonus level
 ///                     (layout in ScoreWindowBuilder.h)
 ///   LevelMenu         the level menu (layout in LevelMenuBuilder.h)
+///   PauseWindow, SettingsWindow   over the shift ("PauseWindow/Card/BtnResume", BtnHome, BtnSettings)
 ///   Fade              the screen fade
 ///   GlowFeedBack, SwipeMask   the door's admission glow and swipe label
 /// The rule boards sit on the bouncers' clipboards ("Main Camera/DoorHands/HandsMale/LeftHand/Clipboard/
@@ -75,3 +79,7 @@ std::vector<Level*> FindLevels(engine::Scene& scene);
 /// gameplay screen and restarts its shift. The rules window opens as on any shift. False (and nothing
 /// changes) when there is no such level.
 bool StartLevelShift(engine::Scene& scene, int levelNo);
+
+/// Starts the screen flow of a player's launch: the screen stays covered until the consent question is
+/// settled, then the home screen opens (the first shift on the very first run).
+void StartScreenFlow(engine::Scene& scene);

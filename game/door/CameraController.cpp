@@ -77,6 +77,7 @@ void CameraController::DrawFade(engine::Painter& painter, float deltaTime) {
 }
 
 void CameraController::Update() {
+    if (!developerKeys) return;
     engine::Keyboard& keys = engine::Keyboard::main();
     if (keys.GetKeyDown(engine::Key::Alpha1)) FadeIn();
     if (keys.GetKeyDown(engine::Key::Alpha2)) FadeOut();

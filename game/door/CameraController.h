@@ -23,6 +23,9 @@ public:
 
     /// The camera stops of an x-ray night, in order.
     std::vector<engine::Transform*> cameraPositions;
+    /// The keys 1, 2 and space work only in a developer's run (`--dev`): a player's "2" must not black
+    /// out the screen.
+    static inline bool developerKeys = false;
     /// The stop the camera moves to next; every shift start sets it back to 0.
     static inline int currentPosIndex = 0;
 

@@ -27,6 +27,8 @@ struct SaveKeys {
     static inline const std::string hairStyleFem = "HairStyleFem";
     static inline const std::string glasses = "Glasses";
     static inline const std::string glassesFem = "GlassesFem";
+    static inline const std::string unlockedBeard = "UnlockedBeard";     ///< + look number: 1 owned
+    static inline const std::string unlockedGlasses = "UnlockedGlasses"; ///< + look number: 1 owned
 
     // Prefixes and suffixes of composed keys.
     static inline const std::string level = "Level";

@@ -1,27 +1,34 @@
 #include "game/ui/UIManager.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 
+#include "game/audio/ClubMusic.h"
 #include "game/clients/Id.h"
 #include "game/door/InputManager.h"
 #include "game/progression/DailyQuest.h"
 #include "game/progression/LevelSelection.h"
-#include "game/shift/Level.h"
+#include "game/progression/MoneyCounter.h"
 #include "game/progression/ScoreWindow.h"
-#include "game/ui/Requirements.h"
-#include "game/ui/RulesWindow.h"
-
-#include "game/ui/StarPreview.h"
-#include "game/progression/JobOffers.h"
-#include "game/ui/FadeButton.h"
-#include "game/progression/LevelSelection.h"
-#include "game/save/SaveManager.h"
+#include "game/services/Analytics.h"
+#include "game/services/ConsentQuestion.h"
+#include "game/services/GDPRWindow.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
 #include "game/ui/PhoneViewUI.h"
-#include "engine/platform/Log.h"
-#include "engine/scene/Transform.h"
+#include "game/ui/Requirements.h"
+#include "game/ui/RulesWindow.h"
+#include "game/ui/SettingsWindow.h"
+
+#include "game/ui/StarPreview.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorStateInfo.h"
+#include "engine/input/Key.h"
+#include "engine/input/Keyboard.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "engine/locale/Localization.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
@@ -33,21 +40,431 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+bool AnalyticsAllowed() {
+    return engine::PlayerPrefs::GetInt(SaveKeys::analytics) == 0;
+}
+
+void SetEnter(engine::Animator* counter, bool enter) {
+    if (counter) counter->SetBool("Enter", enter);
+}
+
+void SetActive(engine::GameObject* o, bool active) {
+    if (o) o->SetActive(active);
+}
+
+void EnableDoorInput(bool enabled) {
+    if (InputManager::instance) InputManager::instance->SetEnabled(enabled);
+}
+
+/// The consent question is settled: consent was given, or the country is known to need none.
+bool ConsentSettled() {
+    if (engine::PlayerPrefs::GetInt(GDPRWindow::keyConsent) == 1) return true;
+    return ConsentQuestion::ForDetectedCountry() == ConsentQuestion::Verdict::dontAsk;
+}
+
+/// The consent root is shown and hidden with the home screen, never while one of its pages is open.
+void SetConsentRoot(GDPRWindow* window, bool active) {
+    if (!window || !window->OpenPage().empty()) return;
+    window->gameObject()->SetActive(active);
+}
+
+bool EitherConsentSwitchOff() {
+    return engine::PlayerPrefs::GetInt(GDPRWindow::keyAnalytics) == 1 ||
+           engine::PlayerPrefs::GetInt(GDPRWindow::keyAdv) == 1;
+}
+
+/// The level record of a list slot; null outside the list.
+Level* LevelAt(const LevelSelection& selection, int index) {
+    if (index < 0 || index >= static_cast<int>(selection.levelChunkB.size())) return nullptr;
+    return selection.levelChunkB[static_cast<size_t>(index)];
+}
+} // namespace
+
+void UIManager::Awake() {
+    if (!settings)
+        if (engine::Scene* s = engine::Scene::active()) settings = s->FindObjectOfType<SettingsWindow>(true);
+    if (settings) settings->Load();
+    SetActive(gameplayCanvas, false);
+}
+
+void UIManager::Update() {
+    // Escape pauses a shift as the pause button does, and a second press resumes it.
+    if (engine::Keyboard::main().GetKeyDown(engine::Key::Escape)) TogglePause();
+}
+
+bool UIManager::FadeReached(const char* state) const {
+    if (!fade) return true;
+    engine::AnimatorStateInfo info = fade->GetCurrentAnimatorStateInfo(0);
+    return info.IsName(state) && info.normalizedTime >= 1.f;
+}
+
+void UIManager::PlayMusic(int clip) {
+    engine::Scene* s = engine::Scene::active();
+    ClubMusic* music = s ? s->FindObjectOfType<ClubMusic>(true) : nullptr;
+    // The music switch is the music's own: while it is off the clip is chosen and starts once it is on.
+    if (music) music->Play(clip == ClubMusic::kHomeClip ? clip : ClubMusic::ClipFor(clip));
+}
+
+void UIManager::SetHudControls(bool active) {
+    if (!gameplayCanvas || gameplayCanvas->transform()->childCount() < 3) return;
+    engine::Transform* hud = gameplayCanvas->transform()->GetChild(2);
+    for (int i = 0; i < 4 && i < hud->childCount(); ++i) hud->GetChild(i)->gameObject()->SetActive(active);
+}
+
+void UIManager::ShowMain() {
+    if (!EitherConsentSwitchOff()) SetConsentRoot(gdprWindow, true);
+    if (GameManager* gm = GameManager::instance) gm->StopRoutine(gm->endFight);
+    if (LevelSelection* selection = LevelSelection::Instance()) selection->HideBonus();
+    EnableDoorInput(false);
+    SetEnter(starCounterMain, true);
+    SetEnter(moneyCounter, true);
+    SetActive(fightCanvas, false);
+    SetActive(pauseWindow, false);
+    StartRoutine(WaitforMain(), "WaitforMain");
+}
+
+engine::Routine UIManager::WaitforMain() {
+    inTransition = true;
+    if (fade) {
+        fade->gameObject()->SetActive(true);
+        fade->SetBool("Fade", true);
+        fade->Play("Fade", 0, 1.f);
+    }
+    co_await engine::WaitUntil(ConsentSettled);
+    if (initialized) {
+        ChangeFadeColor(engine::Color::black());
+        SetFade(true);
+        co_await engine::WaitUntil([this] { return FadeReached("Fade"); });
+    } else {
+        co_await engine::NextFrame();
+        initialized = true;
+    }
+    PlayMusic(ClubMusic::kHomeClip);
+    SetActive(roomDecorations, true);
+    LevelSelection* selection = LevelSelection::Instance();
+    if (selection)
+        if (Level* current = selection->GetCurrentLevel()) current->gameObject()->SetActive(false);
+    SetActive(mainMenu, true);
+    // Until the door tutorial saves its own end, a first shift played to its end counts as the tutorial
+    // done, so a new player is not sent back to the first shift after every night.
+    if (!SaveManager::WasTutorialPlayed() && SaveManager::LoadHighestLevelPlayed() >= 1)
+        SaveManager::SaveTutorial(true);
+    if (SaveManager::WasTutorialPlayed()) {
+        SetActive(mainMenuCanvas, true);
+        SetActive(bouncerNightClub, false);
+        SetActive(bouncerSofa, true);
+        if (MoneyCounter::instance) SetEnter(MoneyCounter::instance->mainAnimator, true);
+        if (!SaveManager::WasTutorialHomePlayed()) SetActive(tutorialHomeCanvas, true);
+        SetActive(developerMenu, developerMode);
+    } else {
+        SetActive(mainMenuCanvas, false);
+        SetActive(bouncerSofa, false);
+        StartTutorial();
+        level = selection ? LevelAt(*selection, 0) : nullptr;
+        ShowNightClubBouncer(true);
+    }
+    ShowPlayLevel();
+    HideGameplay();
+    HideBonusGameplay();
+    SetFade(false);
+    SetActive(bouncerJobOffer, false);
+    inTransition = false;
+}
+
+void UIManager::StartTutorial() {
+    if (AnalyticsAllowed())
+        Analytics::LogEvent("StartTutorial", {{"Description", "They started the tutorial."}});
+}
+
+void UIManager::ShowPlayLevel() {
+    LevelSelection* selection = LevelSelection::Instance();
+    if (!selection) return;
+    selection->SetLastLevelPlayed();
+    const Level* next = LevelAt(*selection, selection->nextLevel - 1);
+    if (next && next->levelTime == Level::LEVELTIME::_INSIDE)
+        next = LevelAt(*selection, selection->nextLevel - 2);
+    if (!next) return;
+    const std::string day = engine::Localization::Get("DAY") + " " + std::to_string(next->levelDay);
+    if (playLevel) playLevel->text = day;
+    if (phoneView) phoneView->Set("- " + day + " -");
+}
+
+void UIManager::OpenPhoneView(int day) {
+    if (day == -1) {
+        LevelSelection* selection = LevelSelection::Instance();
+        level = selection ? LevelAt(*selection, selection->nextLevel - 1) : nullptr;
+        if (!level) return;
+        day = level->levelDay;
+    }
+    HideMainScreen();
+    d = day - 1;
+    if (engine::PlayerPrefs::HasKey(SaveKeys::jobOfferStarValue + std::to_string(d))) {
+        if (level) SaveManager::LoadJobOffer(level->levelDay - 1);
+        ShowNightClubBouncer(false);
+        return;
+    }
+    StartRoutine(WaitPhoneView(day), "WaitPhoneView");
+}
+
+engine::Routine UIManager::WaitPhoneView(int day) {
+    inTransition = true;
+    if (fadeImage) fadeImage->raycastTarget = true;
+    ChangeFadeColor(engine::Color::white());
+    SetFade(true);
+    co_await engine::WaitUntil([this] { return FadeReached("Fade"); });
+    SetActive(roomDecorations, false);
+    SetFade(false);
+    SetActive(bouncerSofa, false);
+    SetActive(bouncerJobOffer, true);
+    EnableDoorInput(true);
+    if (phoneView) phoneView->Show(day);
+    if (fadeImage) fadeImage->raycastTarget = false;
+    inTransition = false;
+}
+
+void UIManager::HidePhoneView() {
+    StartRoutine(WaitHidePhoneView(), "WaitHidePhoneView");
+}
+
+engine::Routine UIManager::WaitHidePhoneView() {
+    inTransition = true;
+    ChangeFadeColor(engine::Color::black());
+    EnableDoorInput(true);
+    SetFade(true);
+    co_await engine::WaitUntil([this] { return FadeReached("Fade"); });
+    SetActive(bouncerJobOffer, false);
+    ShowMain();
+}
+
+void UIManager::ShowNightClubBouncer(bool tutorial) {
+    if (EitherConsentSwitchOff()) SetConsentRoot(gdprWindow, true);
+    if (!engine::PlayerPrefs::HasKey(SaveKeys::jobOfferStarValue + std::to_string(d))) {
+        engine::Log::Info("Day/3" + std::to_string(d));
+        engine::Log::Info("Day/3" + std::to_string(d / 3));
+        if (level) SaveManager::SaveJobOffer(level->levelDay - 1);
+    }
+    StartRoutine(WaitBouncer(tutorial), "WaitBouncer");
+}
+
+engine::Routine UIManager::WaitBouncer(bool tutorial) {
+    inTransition = true;
+    if (!tutorial) {
+        ChangeFadeColor(engine::Color::white());
+        SetFade(true);
+        SetHudControls(true);
+        co_await engine::WaitUntil([this] { return FadeReached("Fade"); });
+    } else {
+        SetHudControls(false);
+    }
+    SetActive(roomDecorations, false);
+    SetActive(bouncerSofa, false);
+    SetActive(bouncerJobOffer, false);
+    if (phoneView && phoneView->obj) phoneView->obj->SetActive(false);
+    SetActive(bouncerNightClub, true);
+    PlayMusic(level ? static_cast<int>(level->levelTime) : ClubMusic::kHomeClip);
+    SetActive(mainMenuCanvas, false);
+    SetFade(false);
+    co_await engine::WaitUntil([this] { return FadeReached("FadeOut"); });
+    co_await engine::WaitSeconds(1.5);
+    inTransition = false;
+    if (LevelSelection* selection = LevelSelection::Instance()) {
+        // The level the phone view was opened for is the one played.
+        if (level && selection->levelSelected == -1)
+            for (size_t i = 0; i < selection->levelChunkB.size(); ++i)
+                if (selection->levelChunkB[i] == level) selection->levelSelected = static_cast<int>(i);
+        selection->Play();
+    }
+}
+
+void UIManager::HideMain() {
+    SetActive(mainMenu, false);
+    SetActive(bouncerNightClub, false);
+}
+
+void UIManager::HideMainScreen() {
+    if (EitherConsentSwitchOff()) SetConsentRoot(gdprWindow, false);
+    SetActive(mainMenuCanvas, false);
+    SetActive(developerMenu, false);
+    if (MoneyCounter::instance) SetEnter(MoneyCounter::instance->mainAnimator, false);
+}
+
+void UIManager::ShowMainScreen() {
+    SetActive(mainMenuCanvas, true);
+    SetActive(developerMenu, developerMode);
+    if (MoneyCounter::instance) SetEnter(MoneyCounter::instance->mainAnimator, true);
+}
+
 void UIManager::ShowGameplay() {
+    HideMain();
+    HideGameOver();
+    HideGameOverBonus();
     if (gameplayCanvas) gameplayCanvas->SetActive(true);
     InputManager::isBonus = false;
-    if (InputManager::instance) InputManager::instance->SetEnabled(true);
-    if (scoreWindow) scoreWindow->Hide();
+    EnableDoorInput(true);
     if (starPreview) starPreview->Restart();
+    SetActive(fightCanvas, false);
+    SetActive(pauseWindow, false);
+}
+
+void UIManager::ShowBonusGameplay() {
+    HideMain();
+    HideGameOver();
+    HideGameOverBonus();
+    SetActive(bonusCanvas, true);
+    InputManager::isBonus = true;
+    EnableDoorInput(true);
+    if (starPreview) starPreview->Restart();
+    SetActive(fightCanvas, false);
 }
 
 void UIManager::HideGameplay() {
-    if (gameplayCanvas) gameplayCanvas->SetActive(false);
+    if (rulesWindow && rulesWindow->gameObject()->activeSelf()) rulesWindow->Close();
+    if (scoreWindow && scoreWindow->gameObject()->activeSelf()) HideGameOver();
+    if (scoreWindowBonus && scoreWindowBonus->gameObject()->activeSelf()) HideGameOverBonus();
+    SetActive(gameplayCanvas, false);
+    SetActive(pauseWindow, false);
+    // The door's hands and ID card stay as they are: the next shift's start puts them back in place.
+}
+
+void UIManager::HideBonusGameplay() {
+    HideGameOver();
+    HideGameOverBonus();
+    if (rulesWindow && rulesWindow->gameObject()->activeSelf()) rulesWindow->Close();
+    SetActive(bonusCanvas, false);
+    InputManager::isBonus = false;
+    EnableDoorInput(false);
+    if (starPreview) starPreview->Restart();
+    SetActive(fightCanvas, false);
 }
 
 void UIManager::ShowGameOver() {
     if (DailyQuest::instance) DailyQuest::instance->ProgressChallenge(DailyChallenges::CompleteLevels);
+    SetActive(pauseWindow, false);
     if (scoreWindow) scoreWindow->Show();
+}
+
+void UIManager::ShowGameOverBonus() {
+    if (scoreWindowBonus) scoreWindowBonus->Show();
+}
+
+void UIManager::HideGameOver() {
+    if (MoneyCounter::instance) SetEnter(MoneyCounter::instance->gameplayAnimator, false);
+    if (scoreWindow) scoreWindow->Hide();
+}
+
+void UIManager::HideGameOverBonus() {
+    if (MoneyCounter::instance) SetEnter(MoneyCounter::instance->gameplayAnimator, false);
+    if (scoreWindowBonus) scoreWindowBonus->Hide();
+}
+
+void UIManager::Deactivate(engine::GameObject* o) {
+    SetActive(o, false);
+}
+
+void UIManager::SetBonusLevelName() {
+    const std::string title = engine::Localization::Get("BONUS LEVEL");
+    if (levelDay) levelDay->text = title;
+    if (rulesWindow && rulesWindow->txtLevelDay) rulesWindow->txtLevelDay->text = title;
+}
+
+void UIManager::SetTextXRay() {
+    if (gameplayCanvas && gameplayCanvas->transform()->childCount() > 2) {
+        engine::Transform* hud = gameplayCanvas->transform()->GetChild(2);
+        if (hud->childCount() > 4 && hud->GetChild(4)->childCount() > 3) {
+            engine::Transform* label = hud->GetChild(4)->GetChild(3);
+            if (label->childCount() > 1) {
+                label->GetChild(0)->gameObject()->SetActive(false);
+                label->GetChild(1)->gameObject()->SetActive(true);
+            }
+        }
+    }
+    SetActive(footer, false);
+}
+
+bool UIManager::IsPaused() const {
+    return pauseWindow && pauseWindow->activeSelf();
+}
+
+void UIManager::Pause() {
+    if (!pauseWindow || IsPaused()) return;
+    pauseWindow->SetActive(true);
+    pausedTimeScale_ = engine::Time::timeScale;
+    engine::Time::timeScale = 0;
+    EnableDoorInput(false);
+}
+
+void UIManager::Resume() {
+    if (!IsPaused()) return;
+    if (settings && settings->settingsCanvas && settings->settingsCanvas->activeSelf()) settings->CloseSettings();
+    pauseWindow->SetActive(false);
+    engine::Time::timeScale = pausedTimeScale_;
+    // The door takes decisions again only when it was open before the pause.
+    EnableDoorInput(!GameManager::isRuleWindowOpen);
+}
+
+void UIManager::PauseHome() {
+    if (!IsPaused()) return;
+    Resume();
+    if (GameManager* gm = GameManager::instance) gm->StopAllRoutines();
+    HideGameplay();
+    HideBonusGameplay();
+    ShowMain();
+}
+
+void UIManager::PauseSettings() {
+    if (settings) settings->OpenSettings();
+}
+
+void UIManager::TogglePause() {
+    if (IsPaused()) {
+        Resume();
+        return;
+    }
+    // Only a shift in play pauses: not the results, not a fade between screens.
+    const bool inShift = gameplayCanvas && gameplayCanvas->activeInHierarchy() && !inTransition &&
+                         !(scoreWindow && scoreWindow->gameObject()->activeSelf()) &&
+                         !(GameManager::instance && GameManager::instance->isGameOver);
+    if (inShift) Pause();
+}
+
+void UIManager::UnlockAll() {
+    if (!developerMode) return;
+    SaveManager::SaveKey(SaveKeys::beard, 0);
+    SaveManager::SaveKey(SaveKeys::glasses, 0);
+    for (int i = 0; i <= 4; ++i) {
+        SaveManager::SaveKey(SaveKeys::unlockedBeard + std::to_string(i), 1);
+        SaveManager::SaveKey(SaveKeys::unlockedGlasses + std::to_string(i), 1);
+    }
+    for (int i = 0; i <= 99; ++i) {
+        SaveManager::SaveKey(SaveKeys::LevelLocked(i), 1);
+        SaveManager::SaveKey(SaveKeys::LevelBestScore(i), 3);
+        SaveManager::SaveKey(SaveKeys::LevelStars(i), 3);
+    }
+    for (int i = 0; i <= 12; ++i) SaveManager::SaveRoomDeco(i);
+    SaveManager::SaveHighestLevelPlayed(59);
+    SaveManager::SaveTutorial(true);
+    // The scene is not rebuilt: the levels read their records again and the home screen comes back.
+    if (LevelSelection* selection = LevelSelection::Instance())
+        for (Level* l : selection->levelChunkB)
+            if (l) l->Load();
+    HideGameplay();
+    ShowMain();
+}
+
+void UIManager::SetBonusLevel() {
+    if (developerMode) LevelSelection::levelsForBonus = 4;
+}
+
+void UIManager::NameScreen(std::string name, engine::GameObject* root) {
+    if (root) screens_.emplace_back(std::move(name), root);
+}
+
+std::string UIManager::ScreenName() const {
+    for (auto it = screens_.rbegin(); it != screens_.rend(); ++it)
+        if (it->second->activeInHierarchy()) return lastScreen_ = it->first;
+    // Between two screens (a fade, a screen handing over to the next) the one left is still named.
+    return lastScreen_;
 }
 
 void UIManager::HideIDReq() {
@@ -67,14 +484,10 @@ engine::Animator* CurrentArms() {
 
 void UIManager::OnClickID() {
     if (engine::Animator* arms = CurrentArms()) arms->SetBool("Clipboard", false);
-    if (btnID) btnID->Select(true);
-    if (btnRequirements) btnRequirements->Select(false);
 }
 
 void UIManager::OnClickRequirements() {
     if (engine::Animator* arms = CurrentArms()) arms->SetBool("Clipboard", true);
-    if (btnID) btnID->Select(false);
-    if (btnRequirements) btnRequirements->Select(true);
 }
 
 void UIManager::LockRequirements() {
@@ -151,93 +564,4 @@ void UIManager::SetFade(bool on) {
     // The fade's object sleeps while nothing covers the screen; its animation only runs while it is on.
     fade->gameObject()->SetActive(true);
     fade->SetBool("Fade", on);
-}
-
-engine::Routine UIManager::WaitFade(const char* state) {
-    if (!fade) co_return;
-    co_await engine::WaitUntil([this, state] {
-        auto info = fade->GetCurrentAnimatorStateInfo(0);
-        return info.IsName(state) && info.normalizedTime >= 1;
-    });
-}
-
-void UIManager::ShowMain() {
-    // Until the home screen exists its play control is pressed at once: the next day's phone.
-    if (LevelSelection* selection = LevelSelection::Instance()) selection->SetLastLevelPlayed();
-    OpenPhoneView(-1);
-}
-
-void UIManager::OpenPhoneView(int day) {
-    LevelSelection* selection = LevelSelection::Instance();
-    if (day == -1) {
-        if (!selection || selection->nextLevel < 1 ||
-            selection->nextLevel > static_cast<int>(selection->levelChunkB.size()))
-            return;
-        level = selection->levelChunkB[static_cast<size_t>(selection->nextLevel - 1)];
-        if (!level) return;
-        day = level->levelDay;
-    }
-    d = day - 1;
-    if (SaveManager::HasKey(SaveManager::joStarValueKey + std::to_string(d))) {
-        SaveManager::LoadJobOffer(level ? level->levelDay - 1 : d);
-        ShowNightClubBouncer(false);
-        return;
-    }
-    StartRoutine(WaitPhoneView(day), "UIManager.WaitPhoneView");
-}
-
-engine::Routine UIManager::WaitPhoneView(int day) {
-    if (fadeImage) fadeImage->raycastTarget = true;
-    ChangeFadeColor(engine::Color::white());
-    SetFade(true);
-    co_await WaitFade("Fade");
-    SetFade(false);
-    if (bouncerJobOffer) bouncerJobOffer->SetActive(true);
-    if (InputManager::instance) InputManager::instance->SetEnabled(true);
-    if (phoneView) phoneView->Show(day);
-    if (fadeImage) fadeImage->raycastTarget = false;
-}
-
-void UIManager::HidePhoneView() {
-    StartRoutine(WaitHidePhoneView(), "UIManager.WaitHidePhoneView");
-}
-
-engine::Routine UIManager::WaitHidePhoneView() {
-    ChangeFadeColor(engine::Color::black());
-    SetFade(true);
-    co_await WaitFade("Fade");
-    if (bouncerJobOffer) bouncerJobOffer->SetActive(false);
-    ShowMain();
-}
-
-void UIManager::ShowNightClubBouncer(bool tutorial) {
-    if (!SaveManager::HasKey(SaveManager::joStarValueKey + std::to_string(d))) {
-        engine::Log::Info("Day/3" + std::to_string(d));
-        engine::Log::Info("Day/3" + std::to_string(d / 3));
-        SaveManager::SaveJobOffer(level ? level->levelDay - 1 : d);
-    }
-    StartRoutine(WaitBouncer(tutorial), "UIManager.WaitBouncer");
-}
-
-engine::Routine UIManager::WaitBouncer(bool tutorial) {
-    if (!tutorial) {
-        ChangeFadeColor(engine::Color::white());
-        SetFade(true);
-        co_await WaitFade("Fade");
-    }
-    if (bouncerJobOffer) bouncerJobOffer->SetActive(false);
-    SetFade(false);
-    co_await WaitFade("FadeOut");
-    // The level flow's Play: the level of the day, its title, the gameplay screen and a fresh shift.
-    LevelSelection* selection = LevelSelection::Instance();
-    if (!selection || !level || !level->gameManager) co_return;
-    for (size_t i = 0; i < selection->levelChunkB.size(); ++i) {
-        Level* l = selection->levelChunkB[i];
-        if (!l) continue;
-        if (l == level) selection->currentLevelIndex = static_cast<int>(i);
-        l->gameObject()->SetActive(l == level);
-    }
-    SetLevelName(level->levelDay, static_cast<int>(level->levelTime));
-    ShowGameplay();
-    level->gameManager->Restart();
 }

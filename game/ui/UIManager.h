@@ -6,6 +6,7 @@
 #include "engine/routine/Routine.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,7 @@ class Text;
 
 class FadeButton;
 class GameplayVisualAid;
+class GDPRWindow;
 class Id;
 class Level;
 class PhoneViewUI;
@@ -26,13 +28,48 @@ class SettingsWindow;
 class Requirements;
 class RulesWindow;
 class ScoreWindow;
+class SettingsWindow;
 class StarPreview;
 
-/// The screen flow. Only what a shift at the door calls exists so far: the gameplay screen, the progress
-/// bar, the rule boards and their lock, the results window and the fade; the home screen, the club view
-/// and the other screens come with the screen flow.
+/// The screen flow: holds every screen of the main scene and moves the player between them — the home
+/// screen (the bouncer on the sofa in his room), the phone view with the day's job, the club view before a
+/// shift, the gameplay screens, the results, the pause window — with the full-screen fade between them and
+/// the music of each.
 class UIManager : public SingleInstance<UIManager> {
 public:
+    /// Set at the first home screen of the run; every later one fades to black first.
+    static inline bool initialized = false;
+    /// The developer menu and keys (`--dev`): never in a player's game.
+    static inline bool developerMode = false;
+
+    engine::GameObject* mainMenu = nullptr;         ///< the world of the home screen
+    engine::GameObject* mainMenuCanvas = nullptr;   ///< the home screen's menu
+    engine::GameObject* bouncerNightClub = nullptr; ///< the club view
+    engine::GameObject* bouncerJobOffer = nullptr;  ///< the phone view's bouncer
+    engine::GameObject* bouncerSofa = nullptr;      ///< the bouncer on the sofa of the home screen
+    /// The room of the home screen; its decorations are built into it.
+    engine::GameObject* roomDecorations = nullptr;
+    engine::GameObject* consentRoot = nullptr;
+    engine::GameObject* fightCanvas = nullptr;
+    engine::GameObject* bribeCanvas = nullptr;
+    engine::GameObject* bonusCanvas = nullptr;
+    engine::GameObject* pauseWindow = nullptr;   ///< resume, home and settings over a frozen shift
+    engine::GameObject* developerMenu = nullptr; ///< shown on the home screen under `--dev` only
+    engine::Animator* moneyCounter = nullptr;    ///< the home screen's money counter (bool "Enter")
+    engine::Animator* starCounterMain = nullptr; ///< the home screen's star counter (bool "Enter")
+    engine::Text* playLevel = nullptr;           ///< the play control's label: the next day
+    engine::Button* gameplaySkip = nullptr;      ///< the HUD's skip-level control
+    PhoneViewUI* phoneView = nullptr;
+    SettingsWindow* settings = nullptr;
+    GDPRWindow* gdprWindow = nullptr;
+    ScoreWindow* scoreWindowBonus = nullptr;
+    /// The level the phone view and the club are being prepared for.
+    Level* level = nullptr;
+    /// The day index (a level's day - 1) of the job offer in preparation.
+    int d = 0;
+    /// Whether the club or home is waiting on its fades: the flow is between screens.
+    bool inTransition = false;
+
     engine::Animator* fade = nullptr; ///< bool "Fade", states "Fade" and "FadeOut"
     engine::Image* fadeImage = nullptr;
     engine::GameObject* gameplayCanvas = nullptr;
@@ -41,7 +78,6 @@ public:
     engine::Text* levelTime = nullptr;    ///< the HUD's clock
     engine::Text* levelNumber = nullptr;  ///< the HUD's "LEVEL" and the current level's number
     ScoreWindow* scoreWindow = nullptr;
-    ScoreWindow* scoreWindowBonus = nullptr; ///< the bonus level's results, opened on its earnings page
     StarPreview* starPreview = nullptr;
     RulesWindow* rulesWindow = nullptr;
     Id* id = nullptr;                  ///< the male bouncer's ID card
@@ -72,11 +108,65 @@ public:
     /// child 3's child 0 the price text, child 5 the buy button.
     engine::GameObject* confirmationCanvas = nullptr;
 
-    /// Shows the gameplay screen of a regular shift: the results window goes, the star preview restarts.
+    /// Opens the home screen (the end of the splash, the phone view closed, the day over, Home from the
+    /// results or the pause window). The screen stays covered until the consent question is settled.
+    void ShowMain();
+    engine::Routine WaitforMain();
+    /// Opens the club view and, after its fades, starts `level` (tutorial: the first run, no fade-in and
+    /// no HUD controls).
+    void ShowNightClubBouncer(bool tutorial);
+    engine::Routine WaitBouncer(bool tutorial);
+    /// The day's job offer, or straight to the club when the day's job was taken already; -1 is the
+    /// next level's day (the home screen's play control).
+    void OpenPhoneView(int day);
+    engine::Routine WaitPhoneView(int day);
+    /// Back from the phone view to the home screen.
+    void HidePhoneView();
+    engine::Routine WaitHidePhoneView();
+    /// Reports the start of the first tutorial shift.
+    void StartTutorial();
+    /// Labels the play control and the phone view with the next day.
+    void ShowPlayLevel();
+    void HideMain();
+    void HideMainScreen();
+    void ShowMainScreen();
+    /// Shows the gameplay screen of a regular shift: the home world and the results go, the star preview
+    /// restarts.
     void ShowGameplay();
     void HideGameplay();
+    void ShowBonusGameplay();
+    void HideBonusGameplay();
     /// Opens the results window at the end of a regular shift.
     void ShowGameOver();
+    void ShowGameOverBonus();
+    void HideGameOver();
+    void HideGameOverBonus();
+    void Deactivate(engine::GameObject* o);
+    void SetBonusLevelName();
+    void SetTextXRay();
+
+    /// The pause window over a shift: game time stops and the door takes no decision until Resume.
+    void Pause();
+    void Resume();
+    /// Leaves the paused shift for the home screen; the shift's result is not kept.
+    void PauseHome();
+    /// The settings window from the pause window; closing it comes back to the pause.
+    void PauseSettings();
+    bool IsPaused() const;
+    /// Escape: opens the pause window during a shift, closes it when it is open.
+    void TogglePause();
+
+    /// Developer operation: unlocks every look, level and decoration and restarts at the home screen.
+    void UnlockAll();
+    /// Developer operation: the next finished shift is followed by the bonus level.
+    void SetBonusLevel();
+
+    /// Names a screen for the state dump. The screen named last that is active is the one on top, so a
+    /// window over another is named after the one below it.
+    void NameScreen(std::string name, engine::GameObject* root);
+    /// The name of the screen on top: "home", "phone", "club", "gameplay", "results", "pause", ... and
+    /// "splash" while the screen is covered before the first one.
+    std::string ScreenName() const;
     /// Hides the ID card and both rule boards.
     void HideIDReq();
     /// The door view's ID button: the bouncer holds up the card.
@@ -107,31 +197,21 @@ public:
     void HideConfirmation(bool purchased);
     /// The fade image's colour with its alpha at 0 (the fade animation drives the alpha).
     void ChangeFadeColor(engine::Color c);
-
-    // --- the day's start: phone view, job and club -------------------------------------------------
-    // Until the home screen, the club view and the level flow are joined here, these open the phone
-    // for the next day and start the day's level once a job is taken.
-    PhoneViewUI* phoneView = nullptr;
-    SettingsWindow* settings = nullptr;
-    engine::GameObject* bouncerJobOffer = nullptr; ///< the phone view's scene
-    Level* level = nullptr;                        ///< the level the phone and the club prepare
-    int d = 0;                                     ///< day index (levelDay - 1) of the job in preparation
-
-    /// Opens the home screen; for now that is the next day's phone (or its level, job taken).
-    void ShowMain();
-    /// The day's job offers, or straight on to the level when the day's job was taken (-1: the next
-    /// level's day).
-    void OpenPhoneView(int day);
-    void HidePhoneView();
-    /// Saves the job in force for the day if none is, then starts the level after the fades.
-    void ShowNightClubBouncer(bool tutorial);
-
     /// Raises (`true`) or clears the screen fade.
     void SetFade(bool on);
 
+protected:
+    void Awake() override;
+    void Update() override;
+
+public:
+    /// The music of a screen: clip 0 at home, a level's time of night (1 to 4) at the club and in its shift.
+    void PlayMusic(int clip);
+
 private:
-    engine::Routine WaitPhoneView(int day);
-    engine::Routine WaitHidePhoneView();
-    engine::Routine WaitBouncer(bool tutorial);
-    engine::Routine WaitFade(const char* state);
+    void SetHudControls(bool active);
+    bool FadeReached(const char* state) const;
+    std::vector<std::pair<std::string, engine::GameObject*>> screens_;
+    float pausedTimeScale_ = 1;
+    mutable std::string lastScreen_ = "splash";
 };

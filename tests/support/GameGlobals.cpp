@@ -18,6 +18,7 @@
 #include "game/services/Services.h"
 #include "game/shift/GameManager.h"
 #include "game/ui/StarSystem.h"
+#include "game/ui/UIManager.h"
 
 #include <memory>
 
@@ -36,6 +37,9 @@ void ResetStatics(std::uint64_t seed) {
     InputManager::ResetStatics();
     DoorStandIns::Reset();
     CameraController::currentPosIndex = 0;
+    CameraController::developerKeys = false;
+    UIManager::initialized = false;
+    UIManager::developerMode = false;
     CameraVibration::vibration = true;
     StarSystem::waitTime = 3;
     JobOffers::starValue = 100;

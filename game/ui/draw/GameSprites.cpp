@@ -1,6 +1,7 @@
 #include "game/ui/draw/GameSprites.h"
 
 #include "game/ui/draw/Backdrops.h"
+#include "game/ui/draw/FlowSprites.h"
 #include "game/ui/draw/HudSprites.h"
 #include "game/ui/draw/ResultsSprites.h"
 #include "game/ui/draw/RuleIcons.h"
@@ -11,5 +12,6 @@ void GameSprites::RegisterAll() {
     HudSprites::Register();
     ResultsSprites::Register();
     ScreenSprites::Register();
+    FlowSprites::Register();
     Backdrops::Register();
 }

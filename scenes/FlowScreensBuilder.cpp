@@ -1,0 +1,192 @@
+#include "scenes/FlowScreensBuilder.h"
+
+#include "game/progression/LevelSelection.h"
+#include "game/progression/ScoreWindow.h"
+#include "game/save/SaveKeys.h"
+#include "game/ui/PhoneViewUI.h"
+#include "game/ui/SavedCountLabel.h"
+#include "game/ui/SettingsWindow.h"
+#include "game/ui/UIManager.h"
+#include "scenes/detail/UiBuilder.h"
+#include "scenes/detail/UiControllers.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/locale/Localization.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Localization;
+using scenes_detail::UiBuilder;
+
+namespace {
+
+const Color kGold = Color::Hex(0xffd25a);
+
+engine::Button* MenuButton(UiBuilder& ui, GameObject* parent, const std::string& name,
+                           const std::string& label, engine::Vector2 anchor, engine::Vector2 pos,
+                           engine::Vector2 size = {560.f, 150.f}) {
+    GameObject* o = ui.Box(name, parent, anchor, size, pos);
+    engine::Button* b = ui.Button(o, "button_menu", "");
+    engine::Text* text = ui.Text(ui.Stretch("Label", o), label, 54);
+    text->bold = true;
+    return b;
+}
+
+engine::Animator* Counter(UiBuilder& ui, GameObject* parent, const std::string& name, const std::string& icon,
+                          const std::string& key, float x) {
+    GameObject* o = ui.Box(name, parent, {0.f, 0.f}, {300.f, 90.f}, {x, 60.f});
+    ui.Image(o, "counter_pill");
+    ui.Image(ui.Box("Icon", o, {0.f, 0.5f}, {72.f, 72.f}, {12.f, 0.f}), icon);
+    GameObject* amount = ui.Box("Amount", o, {0.f, 0.5f}, {200.f, 80.f}, {92.f, 0.f});
+    auto* label = amount->AddComponent<SavedCountLabel>();
+    label->key = key;
+    label->label = ui.Text(amount, "0", 48, engine::Text::Alignment::MiddleLeft, kGold);
+    label->label->bold = true;
+    return o->AddComponent<engine::Animator>(scenes_detail::CounterController());
+}
+
+void BuildRoom(UiBuilder& ui, GameObject* mainMenu, UIManager& uim) {
+    GameObject* room = ui.Stretch("RoomDecorations", mainMenu);
+    ui.Image(room, "home_room");
+    uim.roomDecorations = room;
+    GameObject* sofa = ui.Box("BouncerSofa", mainMenu, {0.5f, 1.f}, {820.f, 760.f}, {0.f, -250.f});
+    ui.Image(ui.Box("Sofa", sofa, {0.5f, 1.f}, {820.f, 420.f}), "home_sofa");
+    ui.Image(ui.Box("Bouncer", sofa, {0.5f, 1.f}, {520.f, 640.f}, {0.f, -90.f}), "home_bouncer");
+    uim.bouncerSofa = sofa;
+}
+
+
+void BuildClubView(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
+    GameObject* club = ui.Stretch("BouncerNightClub", canvas, false);
+    ui.Image(club, "club_front");
+    ui.Text(ui.Box("Tonight", club, {0.5f, 1.f}, {900.f, 100.f}, {0.f, -140.f}),
+            Localization::Get("FLOW_TONIGHT"), 60, engine::Text::Alignment::MiddleCenter, kGold)
+        ->bold = true;
+    uim.bouncerNightClub = club;
+}
+
+void BuildMenuCanvas(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
+    UIManager* owner = &uim;
+    GameObject* menu = ui.Stretch("MainMenuCanvas", canvas, false);
+    uim.moneyCounter = Counter(ui, menu, "Money", "icon_coin", SaveKeys::money, 40.f);
+    uim.starCounterMain = Counter(ui, menu, "Stars", "star_on", SaveKeys::starCount, 370.f);
+    engine::Button* play = MenuButton(ui, menu, "BtnPlay", "", {0.5f, 1.f}, {0.f, -110.f}, {640.f, 170.f});
+    play->onClick.AddListener([owner] { owner->OpenPhoneView(-1); });
+    uim.playLevel =
+        play->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
+    GameObject* gear = ui.Box("BtnSettings", menu, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 45.f});
+    ui.Button(gear, "button_gear", "")->onClick.AddListener([owner] {
+        if (owner->settings) owner->settings->OpenSettings();
+    });
+    GameObject* dev = ui.Box("DeveloperMenu", menu, {0.5f, 0.f}, {1000.f, 120.f}, {0.f, 190.f}, false);
+    MenuButton(ui, dev, "BtnUnlockAll", Localization::Get("DEV_UNLOCK_ALL"), {0.f, 0.5f}, {20.f, 0.f},
+               {460.f, 110.f})
+        ->onClick.AddListener([owner] { owner->UnlockAll(); });
+    MenuButton(ui, dev, "BtnBonusLevel", Localization::Get("DEV_BONUS_NEXT"), {1.f, 0.5f}, {-20.f, 0.f},
+               {460.f, 110.f})
+        ->onClick.AddListener([owner] { owner->SetBonusLevel(); });
+    uim.mainMenuCanvas = menu;
+    uim.developerMenu = dev;
+}
+
+GameObject* Window(UiBuilder& ui, GameObject* canvas, const std::string& name, const std::string& title,
+                   float height) {
+    GameObject* window = ui.Stretch(name, canvas, false);
+    ui.Image(window, "screen_scrim", {0.02f, 0.01f, 0.05f, 0.85f});
+    GameObject* card = ui.Box("Card", window, {0.5f, 0.5f}, {860.f, height});
+    ui.Image(card, "window_card");
+    ui.Text(ui.Box("Title", card, {0.5f, 0.f}, {760.f, 120.f}, {0.f, 50.f}), title, 76,
+            engine::Text::Alignment::MiddleCenter, kGold)
+        ->bold = true;
+    return window;
+}
+
+void BuildPauseWindow(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
+    UIManager* owner = &uim;
+    GameObject* pause = Window(ui, canvas, "PauseWindow", Localization::Get("PAUSED"), 760.f);
+    GameObject* card = pause->transform()->Find("Card")->gameObject();
+    struct Choice {
+        const char* name;
+        const char* sprite;
+        const char* label;
+        float x;
+    };
+    for (const Choice& c : {Choice{"BtnHome", "button_home", "HOME", -260.f},
+                            Choice{"BtnResume", "button_resume", "RESUME", 0.f},
+                            Choice{"BtnSettings", "button_gear", "SETTINGS", 260.f}}) {
+        GameObject* o = ui.Box(c.name, card, {0.5f, 0.5f}, {200.f, 200.f}, {c.x, 10.f});
+        engine::Button* b = ui.Button(o, c.sprite, "");
+        ui.Text(ui.Box("Caption", card, {0.5f, 0.5f}, {250.f, 70.f}, {c.x, 160.f}),
+                Localization::Get(c.label), 40);
+        const std::string name = c.name;
+        b->onClick.AddListener([owner, name] {
+            if (name == "BtnHome")
+                owner->PauseHome();
+            else if (name == "BtnResume")
+                owner->Resume();
+            else
+                owner->PauseSettings();
+        });
+    }
+    uim.pauseWindow = pause;
+}
+
+
+
+/// The places of the overlays whose contents come with their own screens: the fight's and the bribe's over
+/// the door, the bonus level's gameplay screen, and the decoration confirmation (child 1 the panel; in it
+/// child 2 the free-by-video marker, child 3's child 0 the price, child 5 the buy button).
+void BuildOverlayPlaces(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
+    uim.bonusCanvas = ui.Stretch("BonusGameplay", canvas, false);
+    uim.fightCanvas = ui.Stretch("FightCanvas", canvas, false);
+    uim.bribeCanvas = ui.Stretch("BribeCanvas", canvas, false);
+    // The room's own confirmation window, when the room has one, is the one the flow opens.
+    if (uim.confirmationCanvas) return;
+    GameObject* confirmation = ui.Stretch("ConfirmationCanvas", canvas, false);
+    ui.Image(ui.Stretch("Scrim", confirmation), "screen_scrim", {0.02f, 0.01f, 0.05f, 0.85f});
+    GameObject* panel = ui.Box("Panel", confirmation, {0.5f, 0.5f}, {860.f, 700.f});
+    ui.Image(panel, "window_card");
+    ui.Box("Title", panel, {0.5f, 0.f}, {760.f, 120.f}, {0.f, 50.f});
+    ui.Box("Preview", panel, {0.5f, 0.f}, {400.f, 300.f}, {0.f, 170.f});
+    ui.Box("FreeByVideo", panel, {0.5f, 1.f}, {300.f, 100.f}, {0.f, -200.f}, false);
+    GameObject* price = ui.Box("Price", panel, {0.5f, 1.f}, {400.f, 90.f}, {0.f, -200.f});
+    ui.Text(ui.Stretch("Text", price), "", 56, engine::Text::Alignment::MiddleCenter, kGold);
+    ui.Button(ui.Box("BtnClose", panel, {1.f, 0.f}, {120.f, 120.f}, {-20.f, 20.f}), "button_home", "");
+    ui.Button(ui.Box("BtnBuy", panel, {0.5f, 1.f}, {460.f, 130.f}, {0.f, -50.f}), "button_menu", "");
+    uim.confirmationCanvas = confirmation;
+}
+
+} // namespace
+
+void BuildHomeScreens(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
+    GameObject* mainMenu = ui.Stretch("MainMenu", canvas, false);
+    uim.mainMenu = mainMenu;
+    // The decorated room, when its builder has made one, is the home screen's world; else a plain room.
+    if (engine::Transform* home = canvas->transform()->Find("Home")) {
+        uim.roomDecorations = home->gameObject();
+        // The bouncer the look window dresses sits on the room's sofa.
+        uim.bouncerSofa = uim.bouncerOnSofa;
+    } else {
+        BuildRoom(ui, mainMenu, uim);
+    }
+    BuildClubView(ui, canvas, uim);
+    BuildMenuCanvas(ui, canvas, uim);
+}
+
+void BuildFlowWindows(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
+    BuildOverlayPlaces(ui, canvas, uim);
+    BuildPauseWindow(ui, canvas, uim);
+    // The screen named last that is active is on top.
+    uim.NameScreen("home", uim.mainMenuCanvas);
+    uim.NameScreen("phone", uim.bouncerJobOffer);
+    uim.NameScreen("club", uim.bouncerNightClub);
+    uim.NameScreen("gameplay", uim.gameplayCanvas);
+    uim.NameScreen("bonus", uim.bonusCanvas);
+    if (uim.scoreWindow) uim.NameScreen("results", uim.scoreWindow->gameObject());
+    uim.NameScreen("pause", uim.pauseWindow);
+    if (uim.settings) uim.NameScreen("settings", uim.settings->settingsCanvas);
+}

@@ -1,0 +1,110 @@
+// The screen flow as a script sees it, through the executable: a launch without --level reaches a screen
+// by itself, and wait_until waits for a screen by name.
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/backend/SqlitePrefsBackend.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+fs::path TempDir(const std::string& name) {
+    fs::path p = fs::path(VR_TEST_BINARY_DIR) / "test-tmp" / (name + "-" + std::to_string(getpid()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream f(p);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+struct GameRun {
+    int exitCode = -1;
+    std::vector<json> dumps;
+    std::string err;
+};
+
+GameRun Play(const fs::path& save, const std::string& script) {
+    fs::path dir = TempDir("screen-script");
+    std::ofstream(dir / "script.jsonl") << script;
+    std::string cmd = std::string(VR_APP_EXE) + " --headless --seed 5 --save-dir " + save.string() +
+                      " --script " + (dir / "script.jsonl").string() + " >" + (dir / "out").string() + " 2>" +
+                      (dir / "err").string();
+    int status = std::system(cmd.c_str());
+    GameRun r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = Slurp(dir / "err");
+    std::istringstream out(Slurp(dir / "out"));
+    for (std::string line; std::getline(out, line);)
+        if (!line.empty()) r.dumps.push_back(json::parse(line));
+    return r;
+}
+
+/// A save folder whose door tutorial is behind the player.
+fs::path ReturningPlayersSave() {
+    fs::path save = TempDir("screen-save");
+    engine::PlayerPrefs::SetBackend(std::make_unique<engine::SqlitePrefsBackend>(save));
+    engine::PlayerPrefs::SetInt("Tutorial", 1);
+    engine::PlayerPrefs::Flush();
+    engine::PlayerPrefs::SetBackend(nullptr);
+    return save;
+}
+
+const char* kDump = "{\"op\":\"dump\",\"file\":\"-\"}\n";
+} // namespace
+
+TEST(ScreenScript, AReturningPlayerGoesFromHomeToThePhoneAndTheShift) {
+    GameRun r = Play(ReturningPlayersSave(), std::string(R"({"op":"wait_until","screen":"home","timeout":10}
+)") + kDump + R"({"op":"click","path":"MainCanvas/MainMenuCanvas/BtnPlay"}
+{"op":"wait_until","screen":"phone","timeout":10}
+)" + kDump + R"({"op":"click","path":"MainCanvas/BouncerJobOffer/Phone/BtnApply"}
+{"op":"wait_until","screen":"gameplay","timeout":15}
+)" + kDump);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 3u);
+    EXPECT_EQ(r.dumps[0]["screen"], "home");
+    const auto& controls = r.dumps[0]["controls"];
+    EXPECT_NE(std::find(controls.begin(), controls.end(), "MainCanvas/MainMenuCanvas/BtnPlay"),
+              controls.end());
+    EXPECT_EQ(
+        std::find(controls.begin(), controls.end(), "MainCanvas/MainMenuCanvas/DeveloperMenu/BtnUnlockAll"),
+        controls.end())
+        << "no developer menu without --dev";
+    EXPECT_EQ(r.dumps[1]["screen"], "phone");
+    EXPECT_EQ(r.dumps[2]["screen"], "gameplay");
+    EXPECT_EQ(r.dumps[2]["level"]["levelNo"], 1);
+    EXPECT_EQ(r.dumps[2]["saved"]["JOStarValue0"], 100) << "the night's job is saved when the club opens";
+}
+
+TEST(ScreenScript, AFirstLaunchGoesStraightToTheFirstShift) {
+    GameRun r =
+        Play(TempDir("screen-first"), std::string(R"({"op":"wait_until","screen":"gameplay","timeout":15}
+)") + kDump);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 1u);
+    EXPECT_EQ(r.dumps[0]["level"]["levelNo"], 1);
+}
+
+TEST(ScreenScript, AScreenThatNeverComesOrIsNotANameStopsTheScript) {
+    GameRun late = Play(ReturningPlayersSave(), R"({"op":"wait_until","screen":"results","timeout":1}
+)");
+    EXPECT_EQ(late.exitCode, 3);
+    EXPECT_NE(late.err.find("not met within"), std::string::npos) << late.err;
+    GameRun bad = Play(ReturningPlayersSave(), R"({"op":"wait_until","screen":3,"timeout":1}
+)");
+    EXPECT_EQ(bad.exitCode, 3);
+    EXPECT_NE(bad.err.find("screen name"), std::string::npos) << bad.err;
+}
