@@ -13,6 +13,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/locale/Localization.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -177,9 +179,30 @@ void BuildHomeScreens(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     BuildMenuCanvas(ui, canvas, uim);
 }
 
+namespace {
+
+/// The ways on from the results and the level list lead through the screen flow.
+void ConnectTheWaysOn(UIManager& uim) {
+    UIManager* owner = &uim;
+    auto home = [owner] {
+        owner->HideGameplay();
+        owner->HideBonusGameplay();
+        owner->ShowMain();
+    };
+    for (ScoreWindow* window : {uim.scoreWindow, uim.scoreWindowBonus})
+        if (window) window->homeRequested.AddListener(home);
+    if (LevelSelection* selection = uim.scene() ? uim.scene()->FindObjectOfType<LevelSelection>(true) : nullptr) {
+        selection->dayEnded.AddListener(home);
+        selection->phoneViewRequested.AddListener([owner](int day) { owner->OpenPhoneView(day); });
+    }
+}
+
+} // namespace
+
 void BuildFlowWindows(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     BuildOverlayPlaces(ui, canvas, uim);
     BuildPauseWindow(ui, canvas, uim);
+    ConnectTheWaysOn(uim);
     // The screen named last that is active is on top.
     uim.NameScreen("home", uim.mainMenuCanvas);
     uim.NameScreen("phone", uim.bouncerJobOffer);

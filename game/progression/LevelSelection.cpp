@@ -180,8 +180,11 @@ void LevelSelection::StartIndex(int index) {
     currentLevelIndex = index;
     NumberSlot(index);
     StartRoutine(level->SetGame(level->gameObject()), "SetGame");
-    if (UIManager* ui = UIManager::Instance())
+    if (UIManager* ui = UIManager::Instance()) {
         ui->SetLevelName(level->levelDay, static_cast<int>(level->levelTime));
+        // Each time of night has its own music.
+        ui->PlayMusic(static_cast<int>(level->levelTime));
+    }
 }
 
 void LevelSelection::Play() {

@@ -1,4 +1,6 @@
 #include "game/ui/UIManager.h"
+
+#include "game/ui/FadeButton.h"
 #include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 
@@ -484,10 +486,14 @@ engine::Animator* CurrentArms() {
 
 void UIManager::OnClickID() {
     if (engine::Animator* arms = CurrentArms()) arms->SetBool("Clipboard", false);
+    if (btnID) btnID->Select(true);
+    if (btnRequirements) btnRequirements->Select(false);
 }
 
 void UIManager::OnClickRequirements() {
     if (engine::Animator* arms = CurrentArms()) arms->SetBool("Clipboard", true);
+    if (btnID) btnID->Select(false);
+    if (btnRequirements) btnRequirements->Select(true);
 }
 
 void UIManager::LockRequirements() {

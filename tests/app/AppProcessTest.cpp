@@ -1,6 +1,9 @@
 // The executable as a player's machine runs it: exit codes, the save folder, signals, the script pipe.
 #include "tests/app/PipedGame.h"
 
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/backend/SqlitePrefsBackend.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -172,11 +175,18 @@ TEST(AppProcess, ABotPlaysWholeShiftsThroughThePipeAndEarnsWhatItsDecisionsEarn)
     }
 }
 
-TEST(AppProcess, AFreshLaunchGoesFromTheLogoToTheDaysJobAndTheTakenJobIsSaved) {
+TEST(AppProcess, AReturningPlayersLaunchGoesFromTheLogoHomeToTheDaysJobAndTheTakenJobIsSaved) {
     fs::path save = TempDir("launch");
+    // The door tutorial is behind this player, so the launch ends on the home screen.
+    engine::PlayerPrefs::SetBackend(std::make_unique<engine::SqlitePrefsBackend>(save));
+    engine::PlayerPrefs::SetInt("Tutorial", 1);
+    engine::PlayerPrefs::Flush();
+    engine::PlayerPrefs::SetBackend(nullptr);
     const std::string phone = "MainCanvas/PhoneView/Screen/Phone/";
     Result r = RunGame("--headless --seed 5 --script - --save-dir " + save.string(),
                        "{\"op\":\"wait\",\"seconds\":5}\n"
+                       "{\"op\":\"click\",\"path\":\"MainCanvas/MainMenuCanvas/BtnPlay\"}\n"
+                       "{\"op\":\"wait\",\"seconds\":2}\n"
                        "{\"op\":\"click\",\"path\":\"" + phone + "Arrows/BtnNextJob\"}\n"
                        "{\"op\":\"wait\",\"seconds\":0.5}\n"
                        "{\"op\":\"click\",\"path\":\"" + phone + "BtnApplyGreen\"}\n"

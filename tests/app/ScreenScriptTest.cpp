@@ -70,7 +70,10 @@ TEST(ScreenScript, AReturningPlayerGoesFromHomeToThePhoneAndTheShift) {
     GameRun r = Play(ReturningPlayersSave(), std::string(R"({"op":"wait_until","screen":"home","timeout":10}
 )") + kDump + R"({"op":"click","path":"MainCanvas/MainMenuCanvas/BtnPlay"}
 {"op":"wait_until","screen":"phone","timeout":10}
-)" + kDump + R"({"op":"click","path":"MainCanvas/BouncerJobOffer/Phone/BtnApply"}
+)" + kDump + R"({"op":"wait","seconds":0.5}
+{"op":"click","path":"MainCanvas/PhoneView/Screen/Phone/Arrows/BtnNextJob"}
+{"op":"wait","seconds":0.5}
+{"op":"click","path":"MainCanvas/PhoneView/Screen/Phone/BtnApplyGreen"}
 {"op":"wait_until","screen":"gameplay","timeout":15}
 )" + kDump);
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -86,7 +89,7 @@ TEST(ScreenScript, AReturningPlayerGoesFromHomeToThePhoneAndTheShift) {
     EXPECT_EQ(r.dumps[1]["screen"], "phone");
     EXPECT_EQ(r.dumps[2]["screen"], "gameplay");
     EXPECT_EQ(r.dumps[2]["level"]["levelNo"], 1);
-    EXPECT_EQ(r.dumps[2]["saved"]["JOStarValue0"], 100) << "the night's job is saved when the club opens";
+    EXPECT_EQ(r.dumps[2]["saved"]["JOStarValue0"], 50) << "the job taken, the first ordinary offer, is saved";
 }
 
 TEST(ScreenScript, AFirstLaunchGoesStraightToTheFirstShift) {

@@ -225,7 +225,12 @@ TEST_F(RewardedVideos, EveryTypePaysItsRewardOnceWhenWatchedAndNothingWhenClosed
     EXPECT_EQ(SaveManager::LoadKey("RewardedClicked"), 33);
     EXPECT_EQ(SaveManager::LoadKey("RewardedWatched"), 11);
     EXPECT_EQ(Named("rv_complete").size(), 11u);
-    EXPECT_EQ(Named("rv_click:level=1,placement name=hint").size(), 3u);
+    // The best offer's reward opens the club, so later requests may come from the next level.
+    const Lines clicks = Named("rv_click:level=");
+    EXPECT_EQ(std::count_if(clicks.begin(), clicks.end(),
+                            [](const std::string& l) { return l.ends_with(",placement name=hint"); }),
+              3);
+    EXPECT_EQ(Named("rv_click:level=1,placement name=doubleCoins").size(), 3u) << "the level the request came from";
     (void)gm;
 }
 

@@ -58,12 +58,30 @@ protected:
         ASSERT_TRUE(WaitForScreen("home"));
         StepSeconds(1.f);
     }
+    /// The phone's first ordinary offer taken (the best one is only had through its video).
+    void TakeJob() {
+        Click("MainCanvas/PhoneView/Screen/Phone/Arrows/BtnNextJob");
+        StepSeconds(0.5f);
+        Click("MainCanvas/PhoneView/Screen/Phone/BtnApplyGreen");
+    }
+    /// From the results page on to the earnings page, then its way on (`BtnNext`, `BtnReplay`, `BtnHome`).
+    void LeaveResults(const std::string& button) {
+        ASSERT_TRUE(StepUntil(600, [&] { return Shown("MainCanvas/ScoreWindow/Results/BtnContinue"); }));
+        Click("MainCanvas/ScoreWindow/Results/BtnContinue");
+        const std::string path = "MainCanvas/ScoreWindow/Earnings/" + button;
+        ASSERT_TRUE(StepUntil(600, [&] { return Shown(path); }));
+        Click(path);
+    }
+    bool Shown(const std::string& path) {
+        engine::GameObject* o = scene().Find(path);
+        return o && o->activeInHierarchy();
+    }
     /// From the home screen's play control to the open door of the next shift.
     void PlayFromHome() {
         Click("MainCanvas/MainMenuCanvas/BtnPlay");
         ASSERT_TRUE(WaitForScreen("phone"));
         StepSeconds(0.5f);
-        Click("MainCanvas/BouncerJobOffer/Phone/BtnApply");
+        TakeJob();
         ASSERT_TRUE(WaitForScreen("club"));
         ASSERT_TRUE(WaitForScreen("gameplay"));
         ASSERT_TRUE(StepUntil(600, [] { return GameManager::ready; }));
@@ -117,7 +135,7 @@ TEST_F(ScreenFlow, AfterTheFirstShiftANewPlayerComesHomeInsteadOfBackToTheFirstS
     CloseRules();
     PlayShiftPerfectly();
     ASSERT_TRUE(WaitForScreen("results"));
-    Click("MainCanvas/ScoreWindow/Controls/BtnHome");
+    LeaveResults("BtnHome");
     ASSERT_TRUE(WaitForScreen("home"));
     EXPECT_TRUE(SaveManager::WasTutorialPlayed());
     EXPECT_EQ(Ui().playLevel->text, "DAY 1") << "the night goes on with its second shift";
@@ -151,8 +169,7 @@ TEST_F(ScreenFlow, ADayGoesFromHomeThroughThePhoneAndTheClubToItsShiftsAndBackHo
         EXPECT_EQ(music->wantedClip(), no) << "each time of night has its music";
         PlayShiftPerfectly();
         ASSERT_TRUE(WaitForScreen("results"));
-        StepSeconds(1.f);
-        Click("MainCanvas/ScoreWindow/Controls/BtnNext");
+        LeaveResults("BtnNext");
         if (no < 3) {
             ASSERT_TRUE(WaitForScreen("gameplay"));
             ASSERT_TRUE(StepUntil(
@@ -185,7 +202,7 @@ TEST_F(ScreenFlow, BackFromThePhoneIsTheHomeScreen) {
     Click("MainCanvas/MainMenuCanvas/BtnPlay");
     ASSERT_TRUE(WaitForScreen("phone"));
     StepSeconds(0.5f);
-    Click("MainCanvas/BouncerJobOffer/BtnBack");
+    Click("MainCanvas/PhoneView/Screen/Phone/BtnBack");
     ASSERT_TRUE(WaitForScreen("home"));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(SaveKeys::jobOfferStarValue + "0"));
 }
@@ -195,8 +212,7 @@ TEST_F(ScreenFlow, ReplayPlaysTheSameShiftAgain) {
     PlayFromHome();
     PlayShiftPerfectly();
     ASSERT_TRUE(WaitForScreen("results"));
-    StepSeconds(1.f);
-    Click("MainCanvas/ScoreWindow/Controls/BtnReplay");
+    LeaveResults("BtnReplay");
     ASSERT_TRUE(WaitForScreen("gameplay"));
     ASSERT_TRUE(StepUntil(600, [] { return GameManager::ready && !GameManager::instance->isGameOver; }));
     EXPECT_EQ(GameManager::instance->level->levelNo, 1);
@@ -214,7 +230,8 @@ TEST_F(ScreenFlow, ThePauseWindowFreezesTheShiftAndLeadsBackOrHome) {
     EXPECT_FALSE(InputManager::instance->enabled()) << "no decision through the pause window";
     Click("MainCanvas/PauseWindow/Card/BtnSettings");
     EXPECT_EQ(Screen(), "settings");
-    Click("MainCanvas/SettingsWindow/Card/BtnClose");
+    Click("MainCanvas/Settings/Panel/BtnClose");
+    StepSeconds(0.5f);
     EXPECT_EQ(Screen(), "pause");
     Click("MainCanvas/PauseWindow/Card/BtnResume");
     EXPECT_EQ(Screen(), "gameplay");

@@ -21,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -83,9 +84,14 @@ protected:
     }
     engine::Scene* Main() const { return SceneManager::GetSceneByBuildIndex(1); }
     bool MainRunning() const { return Main() && SceneManager::GetActiveScene() == Main(); }
-    bool PhoneOpen() const {
-        engine::GameObject* phone = Main() ? Main()->Find("MainCanvas/PhoneView/Screen") : nullptr;
-        return phone && phone->activeInHierarchy();
+    bool Shown(const char* path) const {
+        engine::GameObject* o = Main() ? Main()->Find(path) : nullptr;
+        return o && o->activeInHierarchy();
+    }
+    bool PhoneOpen() const { return Shown("MainCanvas/PhoneView/Screen"); }
+    /// The splash has handed over to the screen flow: the home screen, or on a first run the first shift.
+    bool FlowOpen() const {
+        return !Shown("MainCanvas/Splash") && (Shown("MainCanvas/MainMenuCanvas") || Shown("MainCanvas/Gameplay"));
     }
 
     int mainBuilds = 0;
@@ -109,8 +115,9 @@ TEST_F(StartUp, TheLogoPlaysWhileTheMainSceneIsBuiltAndTheSwitchHappensOnceAtIts
     EXPECT_EQ(mainBuilds, 1) << "the main scene is loaded exactly once";
 }
 
-TEST_F(StartUp, TheSplashBuildsTheLevelListAndLeadsToTheNextDaysPhone) {
+TEST_F(StartUp, TheSplashBuildsTheLevelListAndLeadsHomeToTheNextDaysPhone) {
     PlayerPrefs::SetInt("LastLevelPlayed", 4);
+    PlayerPrefs::SetInt("Tutorial", 1);
     Launch();
     ASSERT_TRUE(FrameUntil(240, [&] { return MainRunning(); }));
     LevelSelection* selection = LevelSelection::Instance();
@@ -118,9 +125,12 @@ TEST_F(StartUp, TheSplashBuildsTheLevelListAndLeadsToTheNextDaysPhone) {
     ASSERT_TRUE(FrameUntil(60, [&] { return !selection->levelUI.empty(); })) << "the splash builds the level list";
     EXPECT_TRUE(Main()->Find("MainCanvas/Splash")->activeSelf());
 
-    ASSERT_TRUE(FrameUntil(400, [&] { return PhoneOpen(); }));
+    ASSERT_TRUE(FrameUntil(400, [&] { return Shown("MainCanvas/MainMenuCanvas/BtnPlay"); }));
     EXPECT_EQ(selection->nextLevel, 5) << "the level list follows the saved last level";
     EXPECT_FALSE(Main()->Find("MainCanvas/Splash")->activeSelf()) << "the splash is gone";
+    FrameUntil(60, [] { return false; });
+    ASSERT_TRUE(Main()->Find("MainCanvas/MainMenuCanvas/BtnPlay")->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(FrameUntil(400, [&] { return PhoneOpen(); }));
     FrameUntil(10, [] { return false; });
     EXPECT_EQ(Main()->Find("MainCanvas/PhoneView/Screen/Phone/Day")->GetComponent<engine::Text>()->text,
               "DAY 2")
@@ -130,13 +140,13 @@ TEST_F(StartUp, TheSplashBuildsTheLevelListAndLeadsToTheNextDaysPhone) {
 
 TEST_F(StartUp, StartingOverFromTheLogoBuildsAFreshMainSceneThatWorksAsTheFirst) {
     Launch();
-    ASSERT_TRUE(FrameUntil(800, [&] { return PhoneOpen(); }));
+    ASSERT_TRUE(FrameUntil(800, [&] { return FlowOpen(); }));
     // The developer's unlock reloads the logo scene: everything starts over.
     SceneManager::LoadScene(0);
     Frame();
     EXPECT_EQ(Main(), nullptr);
     EXPECT_FALSE(LogoLoadScene::logoFinished) << "the new logo waits for its own end";
-    ASSERT_TRUE(FrameUntil(800, [&] { return PhoneOpen(); }));
+    ASSERT_TRUE(FrameUntil(800, [&] { return FlowOpen(); }));
     EXPECT_EQ(mainBuilds, 2);
     EXPECT_EQ(UIManager::Instance()->gameObject()->scene(), Main())
         << "the single instances are the new scene's";
@@ -153,7 +163,7 @@ TEST_F(StartUp, AFirstLaunchLeavesTheScreenToTheGenderChoice) {
     ASSERT_TRUE(FrameUntil(400, [&] { return !Main()->Find("MainCanvas/Splash")->activeSelf(); }));
     EXPECT_FALSE(ui->fade->GetBool("Fade")) << "and down when it ends";
     for (int i = 0; i < 200; ++i) Frame();
-    EXPECT_FALSE(PhoneOpen()) << "nothing opens until a gender is chosen";
+    EXPECT_FALSE(FlowOpen()) << "nothing opens until a gender is chosen";
 }
 
 TEST_F(StartUp, AConsentCountryPlayerWhoDeclinedIsAskedAgainAtEveryLaunch) {
@@ -177,7 +187,7 @@ TEST_F(StartUp, AConsentCountryPlayerWhoDeclinedIsAskedAgainAtEveryLaunch) {
         int consentLoads = 0;
         ConsentHooks::loadConsentWindow.AddListener([&consentLoads] { ++consentLoads; });
         Launch();
-        ASSERT_TRUE(FrameUntil(800, [&] { return PhoneOpen(); }));
+        ASSERT_TRUE(FrameUntil(800, [&] { return FlowOpen(); }));
         EXPECT_EQ(PlayerPrefs::GetInt("GDPRConsent"), c.askedAgain ? 0 : 1);
         EXPECT_EQ(consentLoads, 1) << "the consent window loads once per launch";
         TearDown();
