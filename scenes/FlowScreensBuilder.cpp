@@ -61,7 +61,6 @@ void BuildRoom(UiBuilder& ui, GameObject* mainMenu, UIManager& uim) {
     uim.bouncerSofa = sofa;
 }
 
-
 void BuildClubView(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     GameObject* club = ui.Stretch("BouncerNightClub", canvas, false);
     ui.Image(club, "club_front");
@@ -71,19 +70,40 @@ void BuildClubView(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     uim.bouncerNightClub = club;
 }
 
+engine::Button* ButtonAt(GameObject* canvas, const char* path) {
+    engine::Transform* t = canvas->transform()->Find(path);
+    return t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+}
+
 void BuildMenuCanvas(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     UIManager* owner = &uim;
     GameObject* menu = ui.Stretch("MainMenuCanvas", canvas, false);
-    uim.moneyCounter = Counter(ui, menu, "Money", "icon_coin", SaveKeys::money, 40.f);
-    uim.starCounterMain = Counter(ui, menu, "Stars", "star_on", SaveKeys::starCount, 370.f);
-    engine::Button* play = MenuButton(ui, menu, "BtnPlay", "", {0.5f, 1.f}, {0.f, -110.f}, {640.f, 170.f});
-    play->onClick.AddListener([owner] { owner->OpenPhoneView(-1); });
-    uim.playLevel =
-        play->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
-    GameObject* gear = ui.Box("BtnSettings", menu, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 45.f});
-    ui.Button(gear, "button_gear", "")->onClick.AddListener([owner] {
+    auto openSettings = [owner] {
         if (owner->settings) owner->settings->OpenSettings();
-    });
+    };
+    // The decorated room brings its own counters, play control and button column: the menu joins them to
+    // the flow and adds only what the room does not have.
+    if (engine::Button* play = ButtonAt(canvas, "Home/Bottom/Controls/BtnPlay")) {
+        play->onClick.AddListener([owner] { owner->OpenPhoneView(-1); });
+        if (engine::Transform* label = play->transform()->Find("Label"))
+            uim.playLevel = label->gameObject()->GetComponent<engine::Text>();
+        if (engine::Button* gear = ButtonAt(canvas, "Home/Panel/RightButtons/BtnSettings"))
+            gear->onClick.AddListener(openSettings);
+        for (const char* path : {"Home/Bottom/Controls/BtnLevelMenu", "Home/Panel/RightButtons/BtnLevels"})
+            if (engine::Button* levels = ButtonAt(canvas, path))
+                levels->onClick.AddListener([] {
+                    if (LevelSelection* selection = LevelSelection::Instance()) selection->OpenUI();
+                });
+    } else {
+        uim.moneyCounter = Counter(ui, menu, "Money", "icon_coin", SaveKeys::money, 40.f);
+        uim.starCounterMain = Counter(ui, menu, "Stars", "star_on", SaveKeys::starCount, 370.f);
+        engine::Button* own = MenuButton(ui, menu, "BtnPlay", "", {0.5f, 1.f}, {0.f, -110.f}, {640.f, 170.f});
+        own->onClick.AddListener([owner] { owner->OpenPhoneView(-1); });
+        uim.playLevel =
+            own->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
+        GameObject* gear = ui.Box("BtnSettings", menu, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 45.f});
+        ui.Button(gear, "button_gear", "")->onClick.AddListener(openSettings);
+    }
     GameObject* dev = ui.Box("DeveloperMenu", menu, {0.5f, 0.f}, {1000.f, 120.f}, {0.f, 190.f}, false);
     MenuButton(ui, dev, "BtnUnlockAll", Localization::Get("DEV_UNLOCK_ALL"), {0.f, 0.5f}, {20.f, 0.f},
                {460.f, 110.f})
@@ -137,8 +157,6 @@ void BuildPauseWindow(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     uim.pauseWindow = pause;
 }
 
-
-
 /// The places of the overlays whose contents come with their own screens: the fight's and the bribe's over
 /// the door, the bonus level's gameplay screen, and the decoration confirmation (child 1 the panel; in it
 /// child 2 the free-by-video marker, child 3's child 0 the price, child 5 the buy button).
@@ -191,7 +209,8 @@ void ConnectTheWaysOn(UIManager& uim) {
     };
     for (ScoreWindow* window : {uim.scoreWindow, uim.scoreWindowBonus})
         if (window) window->homeRequested.AddListener(home);
-    if (LevelSelection* selection = uim.scene() ? uim.scene()->FindObjectOfType<LevelSelection>(true) : nullptr) {
+    if (LevelSelection* selection =
+            uim.scene() ? uim.scene()->FindObjectOfType<LevelSelection>(true) : nullptr) {
         selection->dayEnded.AddListener(home);
         selection->phoneViewRequested.AddListener([owner](int day) { owner->OpenPhoneView(day); });
     }

@@ -180,12 +180,13 @@ TEST(AppProcess, AReturningPlayersLaunchGoesFromTheLogoHomeToTheDaysJobAndTheTak
     // The door tutorial is behind this player, so the launch ends on the home screen.
     engine::PlayerPrefs::SetBackend(std::make_unique<engine::SqlitePrefsBackend>(save));
     engine::PlayerPrefs::SetInt("Tutorial", 1);
+    engine::PlayerPrefs::SetInt("TutorialHome", 1);
     engine::PlayerPrefs::Flush();
     engine::PlayerPrefs::SetBackend(nullptr);
     const std::string phone = "MainCanvas/PhoneView/Screen/Phone/";
     Result r = RunGame("--headless --seed 5 --script - --save-dir " + save.string(),
                        "{\"op\":\"wait\",\"seconds\":5}\n"
-                       "{\"op\":\"click\",\"path\":\"MainCanvas/MainMenuCanvas/BtnPlay\"}\n"
+                       "{\"op\":\"click\",\"path\":\"MainCanvas/Home/Bottom/Controls/BtnPlay\"}\n"
                        "{\"op\":\"wait\",\"seconds\":2}\n"
                        "{\"op\":\"click\",\"path\":\"" + phone + "Arrows/BtnNextJob\"}\n"
                        "{\"op\":\"wait\",\"seconds\":0.5}\n"

@@ -58,6 +58,7 @@ fs::path ReturningPlayersSave() {
     fs::path save = TempDir("screen-save");
     engine::PlayerPrefs::SetBackend(std::make_unique<engine::SqlitePrefsBackend>(save));
     engine::PlayerPrefs::SetInt("Tutorial", 1);
+    engine::PlayerPrefs::SetInt("TutorialHome", 1);
     engine::PlayerPrefs::Flush();
     engine::PlayerPrefs::SetBackend(nullptr);
     return save;
@@ -68,7 +69,7 @@ const char* kDump = "{\"op\":\"dump\",\"file\":\"-\"}\n";
 
 TEST(ScreenScript, AReturningPlayerGoesFromHomeToThePhoneAndTheShift) {
     GameRun r = Play(ReturningPlayersSave(), std::string(R"({"op":"wait_until","screen":"home","timeout":10}
-)") + kDump + R"({"op":"click","path":"MainCanvas/MainMenuCanvas/BtnPlay"}
+)") + kDump + R"({"op":"click","path":"MainCanvas/Home/Bottom/Controls/BtnPlay"}
 {"op":"wait_until","screen":"phone","timeout":10}
 )" + kDump + R"({"op":"wait","seconds":0.5}
 {"op":"click","path":"MainCanvas/PhoneView/Screen/Phone/Arrows/BtnNextJob"}
@@ -80,7 +81,7 @@ TEST(ScreenScript, AReturningPlayerGoesFromHomeToThePhoneAndTheShift) {
     ASSERT_EQ(r.dumps.size(), 3u);
     EXPECT_EQ(r.dumps[0]["screen"], "home");
     const auto& controls = r.dumps[0]["controls"];
-    EXPECT_NE(std::find(controls.begin(), controls.end(), "MainCanvas/MainMenuCanvas/BtnPlay"),
+    EXPECT_NE(std::find(controls.begin(), controls.end(), "MainCanvas/Home/Bottom/Controls/BtnPlay"),
               controls.end());
     EXPECT_EQ(
         std::find(controls.begin(), controls.end(), "MainCanvas/MainMenuCanvas/DeveloperMenu/BtnUnlockAll"),

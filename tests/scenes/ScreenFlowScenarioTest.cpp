@@ -54,6 +54,8 @@ protected:
     /// A returning player: the door tutorial is behind them.
     void Launch() {
         SaveManager::SaveTutorial(true);
+        // The home tutorial is behind them too, so the room's controls are all there.
+        engine::PlayerPrefs::SetInt("TutorialHome", 1);
         StartScreenFlow(scene());
         ASSERT_TRUE(WaitForScreen("home"));
         StepSeconds(1.f);
@@ -78,7 +80,7 @@ protected:
     }
     /// From the home screen's play control to the open door of the next shift.
     void PlayFromHome() {
-        Click("MainCanvas/MainMenuCanvas/BtnPlay");
+        Click("MainCanvas/Home/Bottom/Controls/BtnPlay");
         ASSERT_TRUE(WaitForScreen("phone"));
         StepSeconds(0.5f);
         TakeJob();
@@ -190,7 +192,7 @@ TEST_F(ScreenFlow, ADayWhoseJobWasTakenGoesStraightToTheClub) {
     SaveManager::SaveJobOffer(0);
     JobOffers::starValue = 100;
     Launch();
-    Click("MainCanvas/MainMenuCanvas/BtnPlay");
+    Click("MainCanvas/Home/Bottom/Controls/BtnPlay");
     StepSeconds(0.1f);
     EXPECT_FALSE(Ui().bouncerJobOffer->activeSelf());
     ASSERT_TRUE(WaitForScreen("club"));
@@ -199,7 +201,7 @@ TEST_F(ScreenFlow, ADayWhoseJobWasTakenGoesStraightToTheClub) {
 
 TEST_F(ScreenFlow, BackFromThePhoneIsTheHomeScreen) {
     Launch();
-    Click("MainCanvas/MainMenuCanvas/BtnPlay");
+    Click("MainCanvas/Home/Bottom/Controls/BtnPlay");
     ASSERT_TRUE(WaitForScreen("phone"));
     StepSeconds(0.5f);
     Click("MainCanvas/PhoneView/Screen/Phone/BtnBack");

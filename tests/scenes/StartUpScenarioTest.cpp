@@ -118,6 +118,7 @@ TEST_F(StartUp, TheLogoPlaysWhileTheMainSceneIsBuiltAndTheSwitchHappensOnceAtIts
 TEST_F(StartUp, TheSplashBuildsTheLevelListAndLeadsHomeToTheNextDaysPhone) {
     PlayerPrefs::SetInt("LastLevelPlayed", 4);
     PlayerPrefs::SetInt("Tutorial", 1);
+    PlayerPrefs::SetInt("TutorialHome", 1);
     Launch();
     ASSERT_TRUE(FrameUntil(240, [&] { return MainRunning(); }));
     LevelSelection* selection = LevelSelection::Instance();
@@ -125,11 +126,11 @@ TEST_F(StartUp, TheSplashBuildsTheLevelListAndLeadsHomeToTheNextDaysPhone) {
     ASSERT_TRUE(FrameUntil(60, [&] { return !selection->levelUI.empty(); })) << "the splash builds the level list";
     EXPECT_TRUE(Main()->Find("MainCanvas/Splash")->activeSelf());
 
-    ASSERT_TRUE(FrameUntil(400, [&] { return Shown("MainCanvas/MainMenuCanvas/BtnPlay"); }));
+    ASSERT_TRUE(FrameUntil(400, [&] { return Shown("MainCanvas/Home/Bottom/Controls/BtnPlay"); }));
     EXPECT_EQ(selection->nextLevel, 5) << "the level list follows the saved last level";
     EXPECT_FALSE(Main()->Find("MainCanvas/Splash")->activeSelf()) << "the splash is gone";
     FrameUntil(60, [] { return false; });
-    ASSERT_TRUE(Main()->Find("MainCanvas/MainMenuCanvas/BtnPlay")->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(Main()->Find("MainCanvas/Home/Bottom/Controls/BtnPlay")->GetComponent<engine::Button>()->Click());
     ASSERT_TRUE(FrameUntil(400, [&] { return PhoneOpen(); }));
     FrameUntil(10, [] { return false; });
     EXPECT_EQ(Main()->Find("MainCanvas/PhoneView/Screen/Phone/Day")->GetComponent<engine::Text>()->text,
