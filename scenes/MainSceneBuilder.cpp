@@ -14,6 +14,7 @@
 #include "scenes/ClientArt.h"
 #include "scenes/DoorArt.h"
 #include "scenes/DoorBuilder.h"
+#include "scenes/DoorEventsBuilder.h"
 #include "scenes/DoorWorldBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LevelsBuilder.h"
@@ -135,6 +136,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     door.gameplayCanvas = gameplay;
     door.overlayParent = canvas;
     refs.door = BuildDoor(ui, door, uim);
+    BuildDoorEvents(ui, canvas, uim, refs.door);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvas->transform()->childCount() - 1);
     // The consent question is put while the fade keeps the door covered, so its pages go over the fade.

@@ -9,6 +9,7 @@
 #include "game/shift/detail/Localize.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/input/TouchInput.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -57,12 +58,13 @@ void GameManager::OnEnable() {
     instance = this;
     fighterArrived_ = People::onFighterArrived.Connect([this] {
         if (instance != this || didFightHappen || peopleAttended != fightIndex - 4) return;
-        BeginFight();
+        StartRoutine(BeginFight(), "GameManager.BeginFight");
     });
 }
 
 void GameManager::OnDisable() {
     fighterArrived_.Reset();
+    bribeAcceptedHandler.Reset();
     StopAllRoutines();
     onShiftStopped.Invoke();
     if (engine::Camera* cam = engine::Camera::main()) cam->transform()->SetLocalPosition(kCameraStart);
@@ -118,6 +120,10 @@ void GameManager::Restart() {
     if (particlesFight) particlesFight->SetActive(false);
 
     if (endFight.IsRunning()) StopRoutine(endFight);
+    // A fight cut short by the restart would leave the door deaf to every touch.
+    if (isFightOn) engine::TouchInput::main().SetEnabled(true);
+    // A reward of a bribe video asked for in an earlier shift must not let anyone in here.
+    bribeAcceptedHandler.Reset();
     if (engine::Camera* cam = engine::Camera::main()) cam->transform()->SetLocalPosition(kCameraStart);
 
     correctOrder.clear();
@@ -209,7 +215,7 @@ void GameManager::Next(bool movedFromBribe) {
     OnGameOver();
     ready = false;
 
-    if (bribeIndex == peopleAttended && isBribe && !isBribeHappening && !didBribeHappen) {
+    if (bribeIndex == peopleAttended && isBribe && !isBribeHappening && !didBribeHappen && !isGameOver) {
         OnBeginBribe();
         return;
     }
@@ -292,22 +298,6 @@ void GameManager::EndXRaysStandalone() {
     instance->SwipeLeftXRay();
     LoadId(peopleAttended);
 }
-
-int GameManager::SetFight() {
-    return engine::Random::Int(5, peopleNumber - 1);
-}
-
-void GameManager::BeginFight() {
-    // Fights are not built yet: the fighter walks up with the queue and is judged at the door.
-    onFighterClose.Invoke();
-}
-
-void GameManager::SetBribe() {
-    // Bribes are not built yet: no shift offers one.
-    isBribe = false;
-}
-
-void GameManager::OnBeginBribe() {}
 
 ShiftResult GameManager::Result() const {
     ShiftResult r;
