@@ -138,7 +138,13 @@ engine::Routine DoorSwipeDriver::Drive(Direction dir, bool waitForDoor) {
     co_await engine::WaitUntil([&touch] { return !touch.IsFingerDown(kFinger); });
 
     InputManager* now = InputManager::instance;
-    if (!now || now->releasesHandled() == releasesBefore) error_ = "the release reached no door input";
+    if (!now || now->releasesHandled() == releasesBefore) {
+        error_ = "the release reached no door input";
+        co_return;
+    }
+    // A fake ID is torn up before the refusal is made: the swipe is over only once it has been decided,
+    // or a script's next swipe would land on the client after.
+    co_await engine::WaitWhile([] { return InputManager::instance && InputManager::instance->isTearing(); });
 }
 
 std::string DoorSwipeDriver::Run(Direction dir, const std::function<void()>& stepFrame, int maxFrames) {
