@@ -166,8 +166,15 @@ void GameManager::Restart() {
     onLineupReady.Invoke(limit);
 }
 
+bool GameManager::DoorOpen() const {
+    // The fight is over for the score once it is decided, but the queue closes up only at the end of
+    // `endFight`: a decision before then would walk a client the fight's end then puts back.
+    return ready && !isGameOver && !isRuleWindowOpen && !isFightOn && !endFight.IsRunning() &&
+           !isBribeHappening && !isXRaysOn;
+}
+
 void GameManager::SwipeRight() {
-    if (!ready || isGameOver || isRuleWindowOpen || isFightOn || isBribeHappening || isXRaysOn) return;
+    if (!DoorOpen()) return;
     People* c = DoorClient();
     if (!c) return;
     if (messages.size() >= 7)
@@ -188,7 +195,7 @@ void GameManager::SwipeRight() {
 }
 
 void GameManager::SwipeLeft() {
-    if (!ready || isGameOver || isRuleWindowOpen || isFightOn || isBribeHappening || isXRaysOn) return;
+    if (!DoorOpen()) return;
     People* c = DoorClient();
     if (!c) return;
     if (messages.size() >= 7)

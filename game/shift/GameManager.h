@@ -172,6 +172,10 @@ public:
     /// Shows the new value on the progress bar, then stores it.
     static void SetScore(int value);
 
+    /// A decision may be taken: the door client is ready and no rules window, fight (up to the end of its
+    /// aftermath), bribe, scan or end of shift is in the way.
+    bool DoorOpen() const;
+
     /// The rating of the shift as it stands.
     static int CurrentStars();
     /// The client at the door, or null when the door index is outside the queue.

@@ -116,8 +116,7 @@ protected:
             if (gm && gm->isGameOver) return true;
             if (gm && gm->isFightOn && answers.tapFight) Press("MainCanvas/FightCanvas/TapArea");
             if (gm && gm->isBribeHappening && !answers.takeBribe) Press("MainCanvas/BribeCanvas/Panel/BtnNo");
-            return GameManager::ready && !GameManager::isRuleWindowOpen && gm && !gm->isFightOn &&
-                   !gm->isBribeHappening;
+            return gm && gm->DoorOpen();
         });
     }
     /// Plays the current shift to its end; `admit` decides each door client.
@@ -125,7 +124,10 @@ protected:
         GameManager* gm = GameManager::instance;
         ASSERT_NE(gm, nullptr);
         for (int guard = 0; guard < 100 && !gm->isGameOver; ++guard) {
-            ASSERT_TRUE(WaitForDoor()) << "the door did not open again";
+            ASSERT_TRUE(WaitForDoor())
+                << "the door did not open again: ready " << GameManager::ready << ", fight " << gm->isFightOn
+                << ", bribe " << gm->isBribeHappening << ", at " << GameManager::peopleAttended << " of "
+                << GameManager::peopleNumber;
             if (gm->isGameOver) break;
             if (admit(DoorClient()))
                 gm->SwipeRight();

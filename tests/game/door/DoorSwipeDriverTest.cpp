@@ -40,12 +40,13 @@ TEST_F(Driver, ASwipeIsARealDragThroughTheTouchLayerThatReturnsOnceTheReleaseIsH
     EXPECT_TRUE(ArmsState().IsName("ANM_Bouncer_Hands_Accept")) << ArmsState().name;
 }
 
-TEST_F(Driver, ALeftSwipeOnAFakeCardReturnsAtTheReleaseAndTheRefusalFollowsTheTear) {
+TEST_F(Driver, ALeftSwipeOnAFakeCardReturnsOnlyOnceTheTearHasMadeTheRefusal) {
     clients[0]->correctPhotoID = false;
     std::string error = rig.swipeDriver->Run(DoorSwipeDriver::Direction::Left, [&] { Frame(); });
     EXPECT_EQ(error, "");
-    EXPECT_EQ(shift->lefts, 0);
-    ASSERT_TRUE(FramesUntil(200, [&] { return shift->lefts == 1; }));
+    // A script's next swipe would otherwise land on the client after.
+    EXPECT_EQ(shift->lefts, 1);
+    EXPECT_FALSE(rig.input->isTearing());
     EXPECT_EQ(shift->rights, 0);
 }
 
