@@ -69,7 +69,7 @@ void BuildFightCanvas(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     tap->onClick.AddListener([owner] { owner->FightTap(); });
     uim.fightInput = tap;
 
-    GameObject* title = Panel(ui, "Title", fight, {0.5f, 0.f}, {900.f, 200.f}, {0.f, 290.f},
+    GameObject* title = Panel(ui, "Title", fight, {0.5f, 0.f}, {900.f, 200.f}, {0.f, 330.f},
                               Color::Hex(0x1b1324), Color::Hex(0xff0078));
     ui.Text(ui.Box("Text", title, {0.5f, 0.f}, {860.f, 100.f}, {0.f, 20.f}), "BREAK UP THE FIGHT!", 64)
         ->bold = true;

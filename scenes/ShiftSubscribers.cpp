@@ -64,6 +64,7 @@ void CountLevelStars(int stars, int shiftLevelNo, bool shiftHasLevel) {
 // The shift's start and its screens.
 
 void OnShiftStarting() {
+    if (UIManager* ui = UIManager::Instance()) ui->CloseDoorEvents();
     if (AdManager* ads = AdManager::Instance(); ads && ads->gameplayFooter)
         ads->gameplayFooter->SetActive(true);
     CameraController::currentPosIndex = 0;

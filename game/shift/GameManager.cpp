@@ -255,10 +255,19 @@ void GameManager::Next(bool movedFromBribe) {
     }
 }
 
+void GameManager::ClearBubble() {
+    if (!image) return;
+    engine::Transform* t = image->transform();
+    if (t->childCount() > 0)
+        if (auto* label = t->GetChild(0)->gameObject()->GetComponent<engine::Text>()) label->text.clear();
+}
+
 void GameManager::Ready() {
     ready = true;
     People* door = DoorClient();
     if (!door) return;
+    // What was said to the last client is not said to this one.
+    ClearBubble();
     onDoorClientReady.Invoke(*door);
     door->transform()->SetLocalEulerAngles({0, 0, 0});
     LoadId(peopleAttended);

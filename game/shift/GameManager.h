@@ -247,6 +247,8 @@ protected:
 
     /// The bubble text and its "Boing".
     void SetBubble(const std::string& text);
+    /// Empties the bubble, which hides it.
+    void ClearBubble();
 
 private:
     void DressWrongOutfits();

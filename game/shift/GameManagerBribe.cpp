@@ -42,7 +42,9 @@ void GameManager::OnBeginBribe() {
 
 engine::Routine GameManager::ShowBribeSoon() {
     co_await engine::WaitSeconds(0.5);
-    if (isBribeHappening) onBribeOffered.Invoke(*this);
+    if (!isBribeHappening) co_return;
+    ClearBubble();
+    onBribeOffered.Invoke(*this);
 }
 
 void GameManager::OnBribeYes() {

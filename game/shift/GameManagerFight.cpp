@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr float kDoorCameraDepth = 10.7f;

@@ -115,6 +115,8 @@ public:
     void HideBribeCanvas();
     /// The bribe screen's two buttons.
     void OnBribe(bool isYes);
+    /// Closes both screens at once, for a shift that starts while one is up.
+    void CloseDoorEvents();
 
 private:
     void ShowFightCounter();

@@ -35,7 +35,14 @@ void ShakeCamera() {
 
 void UIManager::SetGameplayExit(bool exit) {
     if (!gameplayCanvas) return;
-    if (auto* anim = gameplayCanvas->GetComponent<engine::Animator>()) anim->SetBool("Exit", exit);
+    if (auto* anim = gameplayCanvas->GetComponent<engine::Animator>()) {
+        anim->SetBool("Exit", exit);
+        return;
+    }
+    // Without an exit animation the door's controls simply go while an event covers the door.
+    if (engine::Transform* hud = gameplayCanvas->transform()->Find("HUD"))
+        for (const char* name : {"BtnID", "BtnRules", "BtnHint"})
+            if (engine::Transform* button = hud->Find(name)) button->gameObject()->SetActive(!exit);
 }
 
 void UIManager::HideBouncers() {
@@ -177,4 +184,14 @@ void UIManager::OnBribe(bool isYes) {
         bribeManager->OnBribeYes();
     else
         bribeManager->OnBribeNo();
+}
+
+void UIManager::CloseDoorEvents() {
+    if (fightCounter.IsRunning()) StopRoutine(fightCounter);
+    if (hideFightCanvas.IsRunning()) StopRoutine(hideFightCanvas);
+    fightEnded = true;
+    if (fightCanvas) fightCanvas->SetActive(false);
+    if (bribeCanvas) bribeCanvas->SetActive(false);
+    bribeManager = nullptr;
+    SetGameplayExit(false);
 }
