@@ -275,6 +275,11 @@ void ShowResults(const ShiftResult& r) {
     if (window && window->gameOverStar) window->gameOverStar->SetStars(r.stars);
 }
 
+void PutAwayTheCard(const ShiftResult&) {
+    // The last client's card must not show behind the results.
+    if (UIManager* ui = UIManager::Instance()) ui->HideIDReq();
+}
+
 void ShowMoney(const ShiftResult&) {
     MoneyCounter* money = MoneyCounter::instance;
     if (!money) return;
@@ -329,7 +334,7 @@ void ConnectShiftSubscribers(engine::Scene& scene) {
     subs.push_back(GameManager::onBribeAnswered.Connect(OnBribeAnswered));
 
     for (auto end : {HideHint, UseUpJobOffer, CountForRatingPrompt, CountForBonus, LogMilestone, RecordLevel,
-                     ShowResults, ShowMoney})
+                     ShowResults, PutAwayTheCard, ShowMoney})
         subs.push_back(GameManager::onShiftEnded.Connect(end));
 
     for (StarSystem* stars : scene.FindObjectsOfType<StarSystem>(true))

@@ -320,6 +320,9 @@ engine::Routine InputManager::WaitForHandOut() {
         PauseHandDown();
         co_return;
     }
+    // After the last decision the door index stays on the last client: its card must not come back
+    // behind the results.
+    if (GameManager::instance && GameManager::instance->isGameOver) co_return;
     Id* card = currentId();
     People* door = DoorClient();
     if (card && door) StartRoutine(card->LoadID(door), "Id.LoadID");

@@ -227,6 +227,13 @@ void GameManager::Next(bool movedFromBribe) {
         return;
     }
 
+    if (isGameOver) {
+        // The last client is on its way out (its exit moves it, and switches it off at the end), so no
+        // walk of its own would arrive: the door's last Ready comes after the time a step takes.
+        StartRoutine(ReadyAfterLastStep(), "GameManager.ReadyAfterLastStep");
+        return;
+    }
+
     const float step = std::fabs(distancePeople);
     auto forward = [step](People* p) {
         engine::Vector3 to = p->transform()->position();
@@ -262,10 +269,21 @@ void GameManager::ClearBubble() {
         if (auto* label = t->GetChild(0)->gameObject()->GetComponent<engine::Text>()) label->text.clear();
 }
 
+engine::Routine GameManager::ReadyAfterLastStep() {
+    co_await engine::WaitSeconds(0.1 + People::translateTime);
+    co_await engine::NextFrame{};
+    Ready();
+}
+
 void GameManager::Ready() {
     ready = true;
     People* door = DoorClient();
     if (!door) return;
+    if (isGameOver) {
+        // Every decision stays blocked; the last client's card and face stay as they were.
+        ClearBubble();
+        return;
+    }
     // What was said to the last client is not said to this one.
     ClearBubble();
     onDoorClientReady.Invoke(*door);

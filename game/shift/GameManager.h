@@ -257,6 +257,7 @@ private:
     engine::Routine ParticlesFightOff();
     void ReturnClients();
     engine::Routine ShowBribeSoon();
+    engine::Routine ReadyAfterLastStep();
     engine::Subscription fighterArrived_;
     static inline int _score = 0;
 };

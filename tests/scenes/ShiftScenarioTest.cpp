@@ -1,6 +1,7 @@
 // Whole shifts on the real main scene: decisions, scoring, the queue, the end of a shift and what it saves.
 #include "tests/scenes/SceneFixture.h"
 
+#include "game/clients/Id.h"
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/JobOffers.h"
 #include "game/progression/ScoreResultsWindow.h"
@@ -144,6 +145,9 @@ TEST_F(TenClientShift, DecidingTheLastClientEndsTheShiftAndBlocksEverySwipe) {
     EXPECT_TRUE(refs().ui->scoreWindow->gameObject()->activeSelf());
 
     StepSeconds(2.f);
+    EXPECT_TRUE(GameManager::ready) << "Ready runs once more after the last step";
+    EXPECT_FALSE(refs().ui->id->gameObject()->activeSelf() || refs().ui->idFemale->gameObject()->activeSelf())
+        << "the last card stays away behind the results";
     gm->SwipeRight();
     gm->SwipeLeft();
     gm->OnGameOver();
