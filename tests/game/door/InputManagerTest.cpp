@@ -90,6 +90,15 @@ TEST_F(Door, TheTrailTakesItsColourFromTheSwipePosition) {
     EXPECT_EQ(input->trail->startColor, input->gradient.Evaluate(0.f));
     input->OnTouchEnd(DragGesture(0.f));
     EXPECT_FALSE(input->trail->gameObject()->activeSelf());
+
+    // A new short drag to the left after a green one is already on the refusing side, not green.
+    Drag(-1.5f, false);
+    input->OnTouchEnd(DragGesture(0.f));
+    Drag(0.4f, false);
+    EXPECT_EQ(input->trail->startColor,
+              input->gradient.Evaluate(0.5f - 0.4f * InputManager::kLeanBelowThreshold));
+    EXPECT_GT(input->trail->startColor.r, input->trail->startColor.g);
+    input->OnTouchEnd(DragGesture(0.f));
 }
 
 TEST_F(Door, ARightReleaseAdmitsOnceGlowsAndLoadsTheNextCardWhenTheHandsAreBack) {
