@@ -95,7 +95,8 @@ void BuildFightCanvas(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
         ->bold = true;
     uim.fightCanvasCounter = countdown->AddComponent<engine::Animator>(CountdownController());
 
-    GameObject* message = Panel(ui, "FightMessage", fight, {0.5f, 0.5f}, {760.f, 200.f}, {0.f, 0.f},
+    // The message outlives the tap screen: it stays up while the fighter is thrown out.
+    GameObject* message = Panel(ui, "FightMessage", canvas, {0.5f, 0.f}, {760.f, 200.f}, {0.f, 560.f},
                                 Color::Hex(0x1b1324), Color::Hex(0xffd24a));
     message->SetActive(false);
     ui.Text(ui.Box("Text", message, {0.5f, 0.5f}, {720.f, 160.f}), "", 72)->bold = true;

@@ -191,6 +191,7 @@ void UIManager::CloseDoorEvents() {
     if (hideFightCanvas.IsRunning()) StopRoutine(hideFightCanvas);
     fightEnded = true;
     if (fightCanvas) fightCanvas->SetActive(false);
+    if (fightMessage) fightMessage->SetActive(false);
     if (bribeCanvas) bribeCanvas->SetActive(false);
     bribeManager = nullptr;
     SetGameplayExit(false);
