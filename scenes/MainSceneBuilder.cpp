@@ -21,6 +21,7 @@
 #include "scenes/ClientArt.h"
 #include "scenes/DoorArt.h"
 #include "scenes/DoorBuilder.h"
+#include "scenes/DoorEventsBuilder.h"
 #include "scenes/DoorWorldBuilder.h"
 #include "scenes/FlowScreensBuilder.h"
 #include "scenes/HudBuilder.h"
@@ -161,6 +162,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     BuildSettingsWindow(scene, canvas, &uim, options.dataDir);
     if (options.splash) BuildSplash(scene, canvas);
     BuildFlowWindows(ui, canvas, uim);
+    BuildDoorEvents(ui, canvas, uim, refs.door);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvas->transform()->childCount() - 1);
     // The consent question is put while the fade keeps the door covered, so its pages go over the fade.

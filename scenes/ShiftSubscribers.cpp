@@ -64,6 +64,7 @@ void CountLevelStars(int stars, int shiftLevelNo, bool shiftHasLevel) {
 // The shift's start and its screens.
 
 void OnShiftStarting() {
+    if (UIManager* ui = UIManager::Instance()) ui->CloseDoorEvents();
     if (AdManager* ads = AdManager::Instance(); ads && ads->gameplayFooter)
         ads->gameplayFooter->SetActive(true);
     CameraController::currentPosIndex = 0;
@@ -146,6 +147,61 @@ void OnShiftStopped() {
         ui->StopRoutine(ui->hideFightCanvas);
 }
 
+// The door's events.
+
+void OnFightStarting() {
+    SetHintBool("Hide", true);
+    if (UIManager* ui = UIManager::Instance(); ui && ui->bouncer) ui->bouncer->SetActive(false);
+}
+
+void OnFightReady(int taps, GameManager& shift) {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowFightCanvas(static_cast<float>(taps), &shift);
+}
+
+void OnFightEnded(bool success) {
+    if (success && DailyQuest::instance)
+        DailyQuest::instance->ProgressChallenge(DailyChallenges::BreakUpFight);
+}
+
+void OnFightOver() {
+    UIManager* ui = UIManager::Instance();
+    InputManager* input = InputManager::instance;
+    const bool female = SaveManager::IsFemaleBouncer();
+    if (ui && female && ui->bouncerFemale) {
+        engine::Transform* parent = ui->bouncerFemale->transform()->parent();
+        (parent ? parent->gameObject() : ui->bouncerFemale)->SetActive(true);
+    } else if (ui && !female && ui->bouncer) {
+        ui->bouncer->SetActive(true);
+    }
+    if (engine::Animator* arms = input ? (female ? input->bouncerArmsFemale : input->bouncerArms) : nullptr)
+        arms->Play(InputManager::kCheckId, 0, 0.f);
+    SetHintBool("Hide", false);
+}
+
+void OnBribeOffered(GameManager& shift) {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowBribeCanvas(&shift);
+    MoneyCounter* money = MoneyCounter::instance;
+    if (!money || !money->gameplayAnimator) return;
+    if (auto* rect = money->gameplayAnimator->gameObject()->GetComponent<engine::RectTransform>())
+        rect->anchoredPosition.y = -200.f;
+    money->gameplayAnimator->SetBool("Enter", true);
+}
+
+void OnBribeVideoRequested(GameManager& shift) {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    AdManager::coinPrize = GameManager::bribeAmount;
+    // One handler at a time: a video asked for again replaces the one left from an unpaid video.
+    GameManager* asking = &shift;
+    shift.bribeAcceptedHandler = AdManager::OnBribeAccepted.Connect([asking] { asking->OnBribeAccepted(); });
+    ads->ShowRewardedAd(AdManager::AdType::bribe);
+}
+
+void OnBribeAnswered(bool) {
+    if (UIManager* ui = UIManager::Instance()) ui->HideBribeCanvas();
+    if (InputManager* input = InputManager::instance) input->ResumeHand();
+}
+
 // The end of a shift, in the order the player and the save see it.
 
 void HideHint(const ShiftResult&) {
@@ -221,6 +277,11 @@ void ShowResults(const ShiftResult& r) {
     if (window && window->gameOverStar) window->gameOverStar->SetStars(r.stars);
 }
 
+void PutAwayTheCard(const ShiftResult&) {
+    // The last client's card must not show behind the results.
+    if (UIManager* ui = UIManager::Instance()) ui->HideIDReq();
+}
+
 void ShowMoney(const ShiftResult&) {
     MoneyCounter* money = MoneyCounter::instance;
     if (!money) return;
@@ -266,9 +327,16 @@ void ConnectShiftSubscribers(engine::Scene& scene) {
         if (DailyQuest::instance) DailyQuest::instance->ProgressChallenge(DailyChallenges::FindWeapons);
     }));
     subs.push_back(GameManager::onShiftStopped.Connect(OnShiftStopped));
+    subs.push_back(GameManager::onFightStarting.Connect(OnFightStarting));
+    subs.push_back(GameManager::onFightReady.Connect(OnFightReady));
+    subs.push_back(GameManager::onFightEnded.Connect(OnFightEnded));
+    subs.push_back(GameManager::onFightOver.Connect(OnFightOver));
+    subs.push_back(GameManager::onBribeOffered.Connect(OnBribeOffered));
+    subs.push_back(GameManager::onBribeVideoRequested.Connect(OnBribeVideoRequested));
+    subs.push_back(GameManager::onBribeAnswered.Connect(OnBribeAnswered));
 
     for (auto end : {HideHint, UseUpJobOffer, CountForRatingPrompt, CountForBonus, LogMilestone, RecordLevel,
-                     ShowResults, ShowMoney})
+                     ShowResults, PutAwayTheCard, ShowMoney})
         subs.push_back(GameManager::onShiftEnded.Connect(end));
 
     for (StarSystem* stars : scene.FindObjectsOfType<StarSystem>(true))

@@ -211,9 +211,17 @@ void InputManager::OnTouchHeld(const engine::Gesture& g) {
             if (swipeMask) swipeMask->UpdateMask(c);
             if (a) a->Play(clip ? denyAcceptCBHash : denyAcceptIDHash, 0, c);
         } else {
+            // Below the threshold the hands and the trail already lean with the finger, part of the way,
+            // so that a short drag reads as a drag; nothing is stamped and nothing is decided.
+            const float lean = touchThreshold > 0 ? std::clamp(-d / touchThreshold, -1.f, 1.f) : 0.f;
+            const float c = 0.5f + lean * kLeanBelowThreshold;
             ChangeDoorClientExpression(0, 0, true);
-            PlayRestPose(1.f);
+            if (trail) trail->startColor = gradient.Evaluate(c);
             if (swipeMask) swipeMask->Resetear();
+            if (a && d != 0)
+                a->Play(clip ? denyAcceptCBHash : denyAcceptIDHash, 0, c);
+            else
+                PlayRestPose(1.f);
         }
         return;
     }
@@ -326,6 +334,9 @@ engine::Routine InputManager::WaitForHandOut() {
         PauseHandDown();
         co_return;
     }
+    // After the last decision the door index stays on the last client: its card must not come back
+    // behind the results.
+    if (GameManager::instance && GameManager::instance->isGameOver) co_return;
     Id* card = currentId();
     People* door = DoorClient();
     if (card && door) StartRoutine(card->LoadID(door), "Id.LoadID");

@@ -54,6 +54,8 @@ public:
     static constexpr float kCutoffOpen = 22000.f; ///< Hz: the club's music heard through the open door
     static constexpr float kCutoffMuffled = 5000.f;
     static constexpr float kGlowAlpha = 0.5f;
+    /// How far from neutral the hands and the trail lean at the threshold itself (0.5 would be fully).
+    static constexpr float kLeanBelowThreshold = 0.2f;
     /// A tear that has not begun this long after the refusal never will (the hands have no such state):
     /// the refusal is then made without it, so the door cannot stay stuck.
     static constexpr float kTearStartTimeout = 1.f;

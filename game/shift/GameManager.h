@@ -143,8 +143,20 @@ public:
     static inline engine::Signal<bool> onHint;
     /// A scan found a weapon.
     static inline engine::Signal<> onWeaponFound;
-    /// The fighter has come close to the door.
-    static inline engine::Signal<> onFighterClose;
+    /// A fight broke out: the hint and the male bouncer's hands go.
+    static inline engine::Signal<> onFightStarting;
+    /// The clients in front of the fighters have stepped aside: the tap screen opens, needing that many taps.
+    static inline engine::Signal<int, GameManager&> onFightReady;
+    /// The fight is over (true: broken up in time); raised before the fighter is thrown out.
+    static inline engine::Signal<bool> onFightEnded;
+    /// The camera is back at the door after a fight: the bouncer shows again and the hint may come back.
+    static inline engine::Signal<> onFightOver;
+    /// The briber stands at the door: the bribe screen opens.
+    static inline engine::Signal<GameManager&> onBribeOffered;
+    /// The player would take the money: the bribe video is asked for on behalf of this shift.
+    static inline engine::Signal<GameManager&> onBribeVideoRequested;
+    /// The bribe was answered (true: taken): the bribe screen closes and the hands come back.
+    static inline engine::Signal<bool> onBribeAnswered;
     /// Every client has been attended; raised once per shift.
     static inline engine::Signal<const ShiftResult&> onShiftEnded;
     /// The playing level's object was switched off.
@@ -159,6 +171,10 @@ public:
     static int Score() { return _score; }
     /// Shows the new value on the progress bar, then stores it.
     static void SetScore(int value);
+
+    /// A decision may be taken: the door client is ready and no rules window, fight (up to the end of its
+    /// aftermath), bribe, scan or end of shift is in the way.
+    bool DoorOpen() const;
 
     /// The rating of the shift as it stands.
     static int CurrentStars();
@@ -189,14 +205,32 @@ public:
     void ClotheColor(People* p, int color, Rule::ClotheType clothType);
     void SetCorrectAge(People* person);
 
-    // Fights and bribes: their Parts are not built yet; these place the fighter and keep the bribe off.
+    // Fights (GameManagerFight.cpp).
     /// The fighter's queue index: a draw from 5 to `peopleNumber` - 1.
     int SetFight();
-    /// Starts the fight when the fighter has come close to the door (the fight is not built yet).
-    void BeginFight();
-    /// Prepares this shift's bribe (the bribe is not built yet: no shift has one).
+    /// Routine: the fight breaks out four places behind the door; the clients in front step aside and the
+    /// tap screen is asked for (`onFightReady`).
+    engine::Routine BeginFight();
+    /// The particles of a lost fight, over the fighters.
+    void FightAnimation();
+    /// Routine: the fighter is thrown out, the queue closes up, the camera and the bouncer come back.
+    engine::Routine EndFight();
+
+    // Bribes (GameManagerBribe.cpp).
+    /// Prepares this shift's bribe when the level's time of night is `bribeLevelTime`.
     void SetBribe();
+    /// Brings the bribing client to the door; the bribe screen follows half a second later.
     void OnBeginBribe();
+    /// The player takes the money: a rewarded video is asked for, and only its reward lets the briber in.
+    void OnBribeYes();
+    /// The player refuses: the briber walks off and the queue moves up.
+    void OnBribeNo();
+    /// The bribe video was watched: the briber is let in and the queue moves up.
+    void OnBribeAccepted();
+    /// The listener of the bribe video's reward while a video asked for by this shift may still pay; set
+    /// by whoever shows the video, dropped on a refusal and at every shift start, so a reward arriving
+    /// after the shift has moved on changes nothing.
+    engine::Subscription bribeAcceptedHandler;
 
     /// Whether the rules hold a `drunk` rule that makes at least one client drunk.
     bool AreThereDrunksOnThisLevel() const;
@@ -213,10 +247,17 @@ protected:
 
     /// The bubble text and its "Boing".
     void SetBubble(const std::string& text);
+    /// Empties the bubble, which hides it.
+    void ClearBubble();
 
 private:
     void DressWrongOutfits();
     ShiftResult Result() const;
+    engine::Routine FadeClientsForFight();
+    engine::Routine ParticlesFightOff();
+    void ReturnClients();
+    engine::Routine ShowBribeSoon();
+    engine::Routine ReadyAfterLastStep();
     engine::Subscription fighterArrived_;
     static inline int _score = 0;
 };

@@ -99,11 +99,27 @@ protected:
         return gm;
     }
     People* DoorClient() const { return GameManager::DoorClient(); }
-    /// Waits for the next client to be ready at the door (or for the end of the shift).
-    bool WaitForDoor(int maxFrames = 600) {
-        return StepUntil(maxFrames, [] {
-            return (GameManager::ready && !GameManager::isRuleWindowOpen) ||
-                   (GameManager::instance && GameManager::instance->isGameOver);
+    /// Presses a button by its scene path; whether it was there and pressed.
+    bool Press(const std::string& path) {
+        engine::GameObject* o = scene_->Find(path);
+        auto* b = o && o->activeInHierarchy() ? o->GetComponent<engine::Button>() : nullptr;
+        return b && b->Click();
+    }
+    /// How the door's events are answered while a shift is played.
+    struct EventAnswers {
+        bool tapFight = true;   ///< break a fight up with taps (else let the countdown run out)
+        bool takeBribe = false; ///< refuse the bribe unless set (taking it needs a video)
+    };
+    EventAnswers answers;
+    /// Waits for the next client to be ready at the door (or for the end of the shift), answering the
+    /// fight and the bribe on the way as `answers` says.
+    bool WaitForDoor(int maxFrames = 1200) {
+        return StepUntil(maxFrames, [this] {
+            GameManager* gm = GameManager::instance;
+            if (gm && gm->isGameOver) return true;
+            if (gm && gm->isFightOn && answers.tapFight) Press("MainCanvas/FightCanvas/TapArea");
+            if (gm && gm->isBribeHappening && !answers.takeBribe) Press("MainCanvas/BribeCanvas/Panel/BtnNo");
+            return gm && gm->DoorOpen();
         });
     }
     /// Plays the current shift to its end; `admit` decides each door client.
@@ -111,7 +127,10 @@ protected:
         GameManager* gm = GameManager::instance;
         ASSERT_NE(gm, nullptr);
         for (int guard = 0; guard < 100 && !gm->isGameOver; ++guard) {
-            ASSERT_TRUE(WaitForDoor()) << "the door did not open again";
+            ASSERT_TRUE(WaitForDoor())
+                << "the door did not open again: ready " << GameManager::ready << ", fight " << gm->isFightOn
+                << ", bribe " << gm->isBribeHappening << ", at " << GameManager::peopleAttended << " of "
+                << GameManager::peopleNumber;
             if (gm->isGameOver) break;
             if (admit(DoorClient()))
                 gm->SwipeRight();

@@ -2,6 +2,7 @@
 #include "tests/scenes/SceneFixture.h"
 
 #include "game/progression/Earnings.h"
+#include "game/clients/Id.h"
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/ScoreResults.h"
 #include "game/progression/JobOffers.h"
@@ -146,6 +147,9 @@ TEST_F(TenClientShift, DecidingTheLastClientEndsTheShiftAndBlocksEverySwipe) {
     EXPECT_TRUE(refs().ui->scoreWindow->gameObject()->activeSelf());
 
     StepSeconds(2.f);
+    EXPECT_TRUE(GameManager::ready) << "Ready runs once more after the last step";
+    EXPECT_FALSE(refs().ui->id->gameObject()->activeSelf() || refs().ui->idFemale->gameObject()->activeSelf())
+        << "the last card stays away behind the results";
     gm->SwipeRight();
     gm->SwipeLeft();
     gm->OnGameOver();
