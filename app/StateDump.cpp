@@ -7,6 +7,7 @@
 #include "game/clients/People.h"
 #include "game/services/GDPRWindow.h"
 #include "game/services/CountryDetection.h"
+#include "game/door/InputManager.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
 
@@ -74,6 +75,8 @@ json BuildStateDump(engine::Scene& scene) {
                       {"isXRaysOn", gm->isXRaysOn},
                       {"incorrectIndexes", GameManager::incorrectIndexes},
                       {"queue", queue}};
+        const InputManager* input = InputManager::instance;
+        d["xray"] = {{"on", gm->isXRaysOn}, {"found", input && input->weaponFound()}};
     }
     if (GDPRWindow* consent = GDPRWindow::Instance()) {
         const std::string page = consent->OpenPage();

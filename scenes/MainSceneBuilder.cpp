@@ -19,6 +19,7 @@
 #include "scenes/LevelsBuilder.h"
 #include "scenes/ResultsBuilder.h"
 #include "scenes/RulesWindowBuilder.h"
+#include "scenes/ScannerBuilder.h"
 #include "scenes/ShiftSubscribers.h"
 #include "scenes/WorldArt.h"
 #include "scenes/detail/UiBuilder.h"
@@ -135,6 +136,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     door.gameplayCanvas = gameplay;
     door.overlayParent = canvas;
     refs.door = BuildDoor(ui, door, uim);
+    if (refs.door.input) BuildScanner(ui, canvas, *refs.door.input, gameplay);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvas->transform()->childCount() - 1);
     // The consent question is put while the fade keeps the door covered, so its pages go over the fade.

@@ -68,6 +68,8 @@ void OnShiftStarting() {
         ads->gameplayFooter->SetActive(true);
     CameraController::currentPosIndex = 0;
     if (InputManager* input = InputManager::instance) {
+        // Each weapon shows at most once on a night inside the club.
+        input->RefillWeapons();
         const bool female = SaveManager::IsFemaleBouncer();
         if (input->clipboardFemale) input->clipboardFemale->SetActive(female);
         if (input->clipboardMale) input->clipboardMale->SetActive(!female);
@@ -260,8 +262,14 @@ void ConnectShiftSubscribers(engine::Scene& scene) {
     subs.push_back(GameManager::onRequirementsLock.Connect(OnRequirementsLock));
     subs.push_back(GameManager::onHint.Connect(
         [](bool swipeRight) { SetHintBool(swipeRight ? "SwipeRight" : "SwipeLeft", true); }));
+    subs.push_back(GameManager::onScanStarting.Connect([] { InputManager::SetIsScanning(true); }));
     subs.push_back(GameManager::onWeaponFound.Connect([] {
         if (DailyQuest::instance) DailyQuest::instance->ProgressChallenge(DailyChallenges::FindWeapons);
+        if (InputManager* input = InputManager::instance) {
+            engine::Animator* arms =
+                SaveManager::IsFemaleBouncer() ? input->bouncerArmsFemale : input->bouncerArms;
+            if (arms) arms->Play("ANM_Bouncer_Hands_DenyGuest", 0, 0.f);
+        }
     }));
     subs.push_back(GameManager::onShiftStopped.Connect(OnShiftStopped));
 

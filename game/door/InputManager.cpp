@@ -138,10 +138,6 @@ bool InputManager::JobOffersShown() const {
     return jobOffersWindow && jobOffersWindow->activeInHierarchy();
 }
 
-void InputManager::ScanTouch(const engine::Gesture&, float, ScanPhase) {
-    // The weapon scan takes its touches here once it exists; until then a scan has nothing to catch.
-}
-
 void InputManager::RestartSweep() {
     StopRoutine(setToValue);
     setToValue = StartRoutine(SetToValue(0.5f), "InputManager.SetToValue");

@@ -271,7 +271,9 @@ void GameManager::StartXRays() {
     if (!instance || instance->isXRaysOn) return;
     People* door = DoorClient();
     if (!door || !door->isXRays) return;
-    // The weapon scanner does not exist yet: an x-ray client is judged like any other wrong client.
+    if (instance->isGameOver || instance->isFightOn) return;
+    instance->isXRaysOn = true;
+    onScanStarting.Invoke();
 }
 
 void GameManager::EndXRays() {

@@ -141,7 +141,9 @@ public:
     static inline engine::Signal<bool> onRequirementsLock;
     /// The swipe hint for the door client: true to the right, false to the left.
     static inline engine::Signal<bool> onHint;
-    /// A scan found a weapon.
+    /// A weapon scan of the door client starts: the scanner opens.
+    static inline engine::Signal<> onScanStarting;
+    /// A scan found a weapon; raised before the client is turned away.
     static inline engine::Signal<> onWeaponFound;
     /// The fighter has come close to the door.
     static inline engine::Signal<> onFighterClose;
@@ -169,10 +171,13 @@ public:
     static Level::LEVELTIME getInstanceLevel();
     /// Loads that client's ID card into the bouncer's ID view.
     static void LoadId(int personNumber);
-    /// Starts a weapon scan of the door client when it carries one (the scanner is not built yet).
+    /// Starts a weapon scan of the door client when it carries one, unless the shift is over or a fight
+    /// is on; the swipes are blocked until the weapon is found.
     static void StartXRays();
-    /// The scanner's end of a scan (the scanner is not built yet).
+    /// The scanner has found the weapon and closed: the door client (inside the club, the pair) is turned
+    /// away and the next card is loaded.
     static void EndXRays();
+    /// The same ending, always as the refusal of a pair.
     static void EndXRaysStandalone();
     /// Locks or unlocks the rule board for the door client (a fake ID locks it on the ID view).
     void CheckFakeOnFirst();
