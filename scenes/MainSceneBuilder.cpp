@@ -12,6 +12,7 @@
 #include "scenes/ServiceOverlaysBuilder.h"
 #include "scenes/AttachSound.h"
 #include "scenes/ClientArt.h"
+#include "scenes/DanceFloorBuilder.h"
 #include "scenes/DoorArt.h"
 #include "scenes/DoorBuilder.h"
 #include "scenes/DoorWorldBuilder.h"
@@ -137,6 +138,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     door.overlayParent = canvas;
     refs.door = BuildDoor(ui, door, uim);
     if (refs.door.input) BuildScanner(ui, canvas, *refs.door.input, gameplay);
+    BuildDanceFloor(scene, *refs.gameController, refs.door.cameraController);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvas->transform()->childCount() - 1);
     // The consent question is put while the fade keeps the door covered, so its pages go over the fade.

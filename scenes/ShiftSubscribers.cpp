@@ -20,6 +20,7 @@
 #include "game/services/RatingPrompt.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
+#include "game/shift/StarRating.h"
 #include "game/ui/GameplayVisualAid.h"
 #include "game/ui/Requirements.h"
 #include "game/ui/RulesWindow.h"
@@ -120,7 +121,20 @@ void OnQueueMoving() {
     SetHintBool("SwipeRight", false);
     SetHintBool("SwipeLeft", false);
     if (UIManager* ui = UIManager::Instance(); ui && ui->starPreview)
-        ui->starPreview->SetStars(GameManager::CurrentStars());
+        ui->starPreview->SetStars(
+            GameManager::getInstanceLevel() == Level::LEVELTIME::_INSIDE
+                ? StarRating::GetXRayStars(GameManager::peopleNumber, GameManager::Score())
+                : GameManager::CurrentStars());
+}
+
+/// The camera goes on to the next pair of the x-ray night and lets the shift know when it is there.
+void OnPairDone() {
+    GameManager* shift = GameManager::instance;
+    CameraController* camera = shift ? shift->camController : nullptr;
+    if (camera && camera->isActiveAndEnabled() && !camera->cameraPositions.empty())
+        camera->StartRoutine(camera->MoveCameraTowardsNext(), "CameraController.MoveCameraTowardsNext");
+    else if (shift)
+        shift->Ready();
 }
 
 void OnDoorClientReady(const People& door) {
@@ -262,6 +276,7 @@ void ConnectShiftSubscribers(engine::Scene& scene) {
     subs.push_back(GameManager::onRequirementsLock.Connect(OnRequirementsLock));
     subs.push_back(GameManager::onHint.Connect(
         [](bool swipeRight) { SetHintBool(swipeRight ? "SwipeRight" : "SwipeLeft", true); }));
+    subs.push_back(GameManager::onPairDone.Connect(OnPairDone));
     subs.push_back(GameManager::onScanStarting.Connect([] { InputManager::SetIsScanning(true); }));
     subs.push_back(GameManager::onWeaponFound.Connect([] {
         if (DailyQuest::instance) DailyQuest::instance->ProgressChallenge(DailyChallenges::FindWeapons);

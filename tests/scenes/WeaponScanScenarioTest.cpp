@@ -4,13 +4,18 @@
 
 #include "game/door/InputManager.h"
 #include "game/save/SaveKeys.h"
+#include "game/shift/StarRating.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/input/Gesture.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -180,6 +185,65 @@ TEST_F(GameWeaponLevels, LevelsWithWeaponsArePlayableByScanningAndEarnThreeStars
         EXPECT_EQ(GameManager::CurrentStars(), 3);
         StepSeconds(4.5f);
     }
+}
+
+} // namespace
+
+namespace {
+
+/// An x-ray night of six pairs inside the club, in the third slot of the first day.
+class XRayNight : public CustomLevelsFixture {
+protected:
+    std::vector<nlohmann::json> Levels() const override {
+        return {LevelJson(1, 6, true, {RuleJson("age", 1)}), LevelJson(2, 6, true, {RuleJson("age", 1)}),
+                LevelJson(3, 12, true, {RuleJson("xrays", 6, "", "", "rule_xray")}, "_INSIDE")};
+    }
+};
+
+TEST_F(XRayNight, EveryPairIsScannedRefusedForTwoPointsAndTheCameraMovesOnToTheNext) {
+    GameManager* gm = StartLevel(3);
+    ASSERT_EQ(GameManager::peopleNumber, 12);
+    for (People* p : gm->people) EXPECT_TRUE(p->isXRays);
+    EXPECT_TRUE(scene().Find("DanceFloor/Dancers")->activeSelf()) << "the floor is dancing";
+    EXPECT_FALSE(InputManager::IsScanning()) << "the rules come first";
+    CloseRules();
+    EXPECT_TRUE(InputManager::IsScanning()) << "the first pair is scanned as soon as the rules close";
+
+    InputManager& input = *InputManager::instance;
+    engine::Transform* camera = engine::Camera::main()->transform();
+    std::set<engine::RectTransform*> sides;
+    for (int pair = 0; pair < 6; ++pair) {
+        SCOPED_TRACE("pair " + std::to_string(pair));
+        ASSERT_TRUE(StepUntil(600, [] { return InputManager::IsScanning(); }));
+        EXPECT_EQ(GameManager::peopleAttended, 2 * pair);
+        EXPECT_NEAR(camera->position().z, 10.7f - 3.f * static_cast<float>(pair), 0.02f);
+        EXPECT_FALSE(input.skeleton->gameObject()->activeSelf());
+        EXPECT_TRUE(input.skeleton2->gameObject()->activeSelf());
+        EXPECT_TRUE(input.skeleton3->gameObject()->activeSelf());
+        ASSERT_TRUE(input.weapon ==
+                        engine::RectTransform::Of(input.skeleton2->transform()->GetChild(0)->gameObject()) ||
+                    input.weapon ==
+                        engine::RectTransform::Of(input.skeleton3->transform()->GetChild(0)->gameObject()));
+        sides.insert(engine::RectTransform::Of(input.weapon->transform()->parent()->gameObject()));
+        // Only the weapon of this scan shows; the other skeleton is clean.
+        int shown = 0;
+        for (engine::RectTransform* s : {input.skeleton2, input.skeleton3})
+            shown += s->transform()->GetChild(0)->gameObject()->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, 1);
+
+        Tap(input.weapon->GetWorldPivot());
+        Tap(input.weapon->GetWorldPivot());
+        ASSERT_TRUE(input.weaponFound());
+        ASSERT_TRUE(StepUntil(120, [&] { return !gm->isXRaysOn; }));
+        EXPECT_EQ(GameManager::Score(), 2 * (pair + 1));
+        EXPECT_EQ(GameManager::peopleAttended, std::min(2 * (pair + 1), 11));
+        EXPECT_FALSE(input.bouncerArms->gameObject()->activeSelf()) << "no hands inside the club";
+    }
+    EXPECT_TRUE(gm->isGameOver);
+    EXPECT_EQ(GameManager::Score(), 12);
+    EXPECT_EQ(StarRating::GetXRayStars(12, GameManager::Score()), 3);
+    EXPECT_EQ(input.weaponIndices.size(), input.weapons.size() - 6) << "each weapon at most once a night";
+    EXPECT_EQ(sides.size(), 2u) << "the weapon hides on either side of a pair";
 }
 
 } // namespace
