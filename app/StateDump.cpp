@@ -8,8 +8,11 @@
 #include "game/services/GDPRWindow.h"
 #include "game/services/CountryDetection.h"
 #include "game/door/InputManager.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
+
+#include <cmath>
 
 namespace {
 using nlohmann::json;
@@ -77,6 +80,10 @@ json BuildStateDump(engine::Scene& scene) {
                       {"queue", queue}};
         const InputManager* input = InputManager::instance;
         d["xray"] = {{"on", gm->isXRaysOn}, {"found", input && input->weaponFound()}};
+    }
+    if (const BonusLevelManager* bonus = BonusLevelManager::instance; bonus && InputManager::isBonus) {
+        const float share = bonus->share();
+        d["bonus"] = {{"share", std::isnan(share) ? json(nullptr) : json(share)}};
     }
     if (GDPRWindow* consent = GDPRWindow::Instance()) {
         const std::string page = consent->OpenPage();

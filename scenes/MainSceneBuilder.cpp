@@ -1,6 +1,7 @@
 #include "scenes/MainSceneBuilder.h"
 
 #include "game/clients/Character_Settings.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/progression/LevelSelection.h"
 #include "game/services/AdManager.h"
 #include "game/shift/GameController.h"
@@ -11,6 +12,7 @@
 #include "scenes/CountryDetectionBuilder.h"
 #include "scenes/ServiceOverlaysBuilder.h"
 #include "scenes/AttachSound.h"
+#include "scenes/BonusLevelBuilder.h"
 #include "scenes/ClientArt.h"
 #include "scenes/DanceFloorBuilder.h"
 #include "scenes/DoorArt.h"
@@ -105,6 +107,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
 
     engine::Scene::SetActive(&scene);
     GameManager::ResetStatics();
+    BonusLevelManager::ResetStatics();
     MainSceneRefs refs;
     auto scope = scene.Build();
     BuildCountryDetection(scene, options.dataDir);
@@ -139,6 +142,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     refs.door = BuildDoor(ui, door, uim);
     if (refs.door.input) BuildScanner(ui, canvas, *refs.door.input, gameplay);
     BuildDanceFloor(scene, *refs.gameController, refs.door.cameraController);
+    BuildBonusLevel(ui, canvas, shared.bubble, uim.fade);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvas->transform()->childCount() - 1);
     // The consent question is put while the fade keeps the door covered, so its pages go over the fade.

@@ -5,6 +5,8 @@
 #include "game/door/CameraController.h"
 #include "game/door/CameraVibration.h"
 #include "game/door/InputManager.h"
+#include "game/progression/BonusLevel.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/progression/DailyQuest.h"
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/JobOffers.h"
@@ -32,10 +34,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/math/Color.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 #include <algorithm>
 #include <iterator>
@@ -246,6 +250,39 @@ void ShowMoney(const ShiftResult&) {
     if (money->gameplayStarAnimator) money->gameplayStarAnimator->SetBool("Enter", true);
 }
 
+// ---- the bonus level -------------------------------------------------------------------------------
+// Until the screen flow has its bonus screen, the bonus level shows its own overlays over the door.
+
+void ShowBonusBar(bool shown) {
+    if (BonusLevelManager* bonus = BonusLevelManager::instance; bonus && bonus->progressSlider)
+        bonus->progressSlider->gameObject()->SetActive(shown);
+}
+
+void OnBonusShowing() {
+    InputManager::isBonus = true;
+    if (InputManager* input = InputManager::instance) input->SetEnabled(true);
+    ShowBonusBar(true);
+}
+
+void OnBonusStarting(BonusLevelManager& bonus) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    if (ui->req) ui->req->Set(bonus.accept, bonus.rules);
+    if (ui->reqFemale) ui->reqFemale->Set(bonus.accept, bonus.rules);
+    ui->HideIDReq();
+    if (ui->visualAid) ui->visualAid->DeleteRulePool();
+    if (ui->rulesWindow) ui->rulesWindow->Open();
+}
+
+void OnBonusEnded(const BonusLevelManager::Result& result) {
+    LevelSelection::levelsForBonus = 0;
+    if (!RatingPrompt::HasRatedAnyVersion()) RatingPrompt::LogSignificantEvent();
+    if (LevelSelection* selection = LevelSelection::Instance()) selection->SaveCurrentLevel(result.stars);
+    if (engine::Camera* cam = engine::Camera::main(); cam && cam->transform()->childCount() > 1)
+        cam->transform()->GetChild(1)->gameObject()->SetActive(false);
+    ShowBonusBar(false);
+}
+
 } // namespace
 
 void ConnectShiftSubscribers(engine::Scene& scene) {
@@ -287,6 +324,14 @@ void ConnectShiftSubscribers(engine::Scene& scene) {
         }
     }));
     subs.push_back(GameManager::onShiftStopped.Connect(OnShiftStopped));
+
+    subs.push_back(BonusLevel::onShowing.Connect(OnBonusShowing));
+    subs.push_back(BonusLevelManager::onStarting.Connect(OnBonusStarting));
+    subs.push_back(BonusLevelManager::onQueueMoving.Connect([] {
+        if (UIManager* ui = UIManager::Instance(); ui && ui->starPreview)
+            ui->starPreview->SetStars(GameManager::CurrentStars());
+    }));
+    subs.push_back(BonusLevelManager::onEnded.Connect(OnBonusEnded));
 
     for (auto end : {HideHint, UseUpJobOffer, CountForRatingPrompt, CountForBonus, LogMilestone, RecordLevel,
                      ShowResults, ShowMoney})

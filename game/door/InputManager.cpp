@@ -8,6 +8,7 @@
 #include "game/door/SwipeMask.h"
 #include "game/door/detail/DoorAudio.h"
 #include "game/door/detail/DoorStandIns.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/progression/LevelSelection.h"
 #include "game/save/SaveManager.h"
 #include "game/shift/GameManager.h"
@@ -178,7 +179,7 @@ void InputManager::OnTouchHeld(const engine::Gesture& g) {
         DoorAudio::SetFilterEnabled(false);
         RestartSweep();
         if (engine::Animator* a = arms()) a->SetTrigger("Accept");
-        if (DoorStandIns::bonusTouchDown) DoorStandIns::bonusTouchDown();
+        if (BonusLevelManager::instance) BonusLevelManager::instance->TouchDown();
         if (bonusTouchFeedback)
             bonusTouchFeedback->transform()->SetLocalPosition(g.GetTouchToWorldPoint(kBonusFeedbackDistance));
         return;
@@ -386,7 +387,7 @@ engine::Routine InputManager::TouchUp(bool resumed) {
     for (;;) {
         DoorAudio::SetFilterEnabled(false);
         RestartSweep();
-        if (DoorStandIns::bonusTouchUp) DoorStandIns::bonusTouchUp();
+        if (BonusLevelManager::instance) BonusLevelManager::instance->TouchUp();
         co_await engine::EndOfFrame{};
     }
 }
