@@ -31,7 +31,7 @@ engine::Image* Plain(scenes_detail::UiBuilder& ui, GameObject* o, Color c) {
 }
 
 engine::Slider* BuildProgress(scenes_detail::UiBuilder& ui, GameObject* canvas) {
-    GameObject* bar = ui.Box("BonusProgress", canvas, {0.5f, 0.f}, kBarSize, {0.f, 250.f}, false);
+    GameObject* bar = ui.Box("BonusProgress", canvas, {0.5f, 0.f}, kBarSize, {0.f, 640.f}, false);
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->interactable = false;
     // The track: all blue until the first woman is let in, then the girls' red behind the boys' fill.
