@@ -11,6 +11,8 @@
 #include "game/clients/People.h"
 #include "game/services/GDPRWindow.h"
 #include "game/services/CountryDetection.h"
+#include "game/door/InputManager.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
 #include "game/ui/UIManager.h"
@@ -131,6 +133,12 @@ json BuildStateDump(engine::Scene& scene) {
                       {"fighters", fighters},
                       {"countdown", counting ? json(ui->fightCounterTime) : json(nullptr)}};
         d["bribe"] = {{"happening", gm->isBribeHappening}};
+        const InputManager* input = InputManager::instance;
+        d["xray"] = {{"on", gm->isXRaysOn}, {"found", input && input->weaponFound()}};
+    }
+    if (const BonusLevelManager* bonus = BonusLevelManager::instance; bonus && InputManager::isBonus) {
+        const float share = bonus->share();
+        d["bonus"] = {{"share", std::isnan(share) ? json(nullptr) : json(share)}};
     }
     if (GDPRWindow* consent = GDPRWindow::Instance()) {
         const std::string page = consent->OpenPage();

@@ -9,6 +9,7 @@
 #include "game/door/SwipeMask.h"
 #include "game/door/detail/DoorAudio.h"
 #include "game/door/detail/DoorStandIns.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/progression/LevelSelection.h"
 #include "game/save/SaveManager.h"
 #include "game/shift/GameManager.h"
@@ -139,10 +140,6 @@ bool InputManager::JobOffersShown() const {
     return jobOffersWindow && jobOffersWindow->activeInHierarchy();
 }
 
-void InputManager::ScanTouch(const engine::Gesture&, float, ScanPhase) {
-    // The weapon scan takes its touches here once it exists; until then a scan has nothing to catch.
-}
-
 void InputManager::RestartSweep() {
     StopRoutine(setToValue);
     setToValue = StartRoutine(SetToValue(0.5f), "InputManager.SetToValue");
@@ -183,7 +180,7 @@ void InputManager::OnTouchHeld(const engine::Gesture& g) {
         DoorAudio::SetFilterEnabled(false);
         RestartSweep();
         if (engine::Animator* a = arms()) a->SetTrigger("Accept");
-        if (DoorStandIns::bonusTouchDown) DoorStandIns::bonusTouchDown();
+        if (BonusLevelManager::instance) BonusLevelManager::instance->TouchDown();
         if (bonusTouchFeedback)
             bonusTouchFeedback->transform()->SetLocalPosition(g.GetTouchToWorldPoint(kBonusFeedbackDistance));
         return;
@@ -407,7 +404,7 @@ engine::Routine InputManager::TouchUp(bool resumed) {
     for (;;) {
         DoorAudio::SetFilterEnabled(false);
         RestartSweep();
-        if (DoorStandIns::bonusTouchUp) DoorStandIns::bonusTouchUp();
+        if (BonusLevelManager::instance) BonusLevelManager::instance->TouchUp();
         co_await engine::EndOfFrame{};
     }
 }

@@ -207,11 +207,26 @@ void GameManager::SwipeLeft() {
 }
 
 void GameManager::SwipeLeftXRay() {
-    SwipeLeft();
+    if (!ready || isGameOver || isRuleWindowOpen || isFightOn || isBribeHappening) return;
+    if (messages.size() >= 6)
+        SetBubble(shift_detail::Localize(messages[static_cast<size_t>(engine::Random::Int(3, 5))]));
+    // Both of the pair leave; a pair cut short at the end of an odd queue refuses only the one there is.
+    for (int k : {peopleAttended, peopleAttended + 1}) {
+        if (k >= static_cast<int>(peopleCopy.size())) continue;
+        People* p = peopleCopy[static_cast<size_t>(k)];
+        onClientDecided.Invoke(ClientDecision{p, false, p->correct});
+        p->Deny();
+    }
+    SetScore(Score() + 2);
+    NextInXRay();
 }
 
 void GameManager::NextInXRay() {
-    Next(false);
+    onQueueMoving.Invoke();
+    peopleAttended = std::min(peopleAttended + 2, peopleNumber);
+    OnGameOver();
+    ready = false;
+    if (!isGameOver) onPairDone.Invoke();
 }
 
 void GameManager::Next(bool movedFromBribe) {
@@ -311,7 +326,9 @@ void GameManager::StartXRays() {
     if (!instance || instance->isXRaysOn) return;
     People* door = DoorClient();
     if (!door || !door->isXRays) return;
-    // The weapon scanner does not exist yet: an x-ray client is judged like any other wrong client.
+    if (instance->isGameOver || instance->isFightOn) return;
+    instance->isXRaysOn = true;
+    onScanStarting.Invoke();
 }
 
 void GameManager::EndXRays() {

@@ -48,9 +48,9 @@ public:
     virtual void SwipeRight();
     /// Turns the door client away; the score does not change.
     virtual void SwipeLeft();
-    /// The x-ray night's refusal of a pair (the x-ray night is not built yet: refuses like `SwipeLeft`).
+    /// The x-ray night's refusal of a pair once its weapon is found: both leave and the score grows by 2.
     virtual void SwipeLeftXRay();
-    /// The x-ray night's move to the next pair (not built yet: moves like `Next`).
+    /// The x-ray night's move to the next pair: the camera goes on to the pair's station.
     virtual void NextInXRay();
     /// Moves the queue up; `movedFromBribe` keeps the door index where it is.
     virtual void Next(bool movedFromBribe);
@@ -59,7 +59,8 @@ public:
     virtual void Restart();
     /// Chooses which queue places break which rule.
     virtual void CalculateWrongOnes();
-    /// The x-ray night's lineup (not built yet: the regular lineup).
+    /// The x-ray night's lineup: the dancers and the pairs on the dance floor, every client hiding a
+    /// weapon (one per pair is shown).
     virtual void AssignClientsInside();
     /// Builds the queue: identity, age, place, flags and outfit of every client.
     virtual void AssignClients();
@@ -141,7 +142,12 @@ public:
     static inline engine::Signal<bool> onRequirementsLock;
     /// The swipe hint for the door client: true to the right, false to the left.
     static inline engine::Signal<bool> onHint;
-    /// A scan found a weapon.
+    /// A pair of the x-ray night is done: the camera moves on to the next station, and calls `Ready`
+    /// when it gets there.
+    static inline engine::Signal<> onPairDone;
+    /// A weapon scan of the door client starts: the scanner opens.
+    static inline engine::Signal<> onScanStarting;
+    /// A scan found a weapon; raised before the client is turned away.
     static inline engine::Signal<> onWeaponFound;
     /// A fight broke out: the hint and the male bouncer's hands go.
     static inline engine::Signal<> onFightStarting;
@@ -185,10 +191,13 @@ public:
     static Level::LEVELTIME getInstanceLevel();
     /// Loads that client's ID card into the bouncer's ID view.
     static void LoadId(int personNumber);
-    /// Starts a weapon scan of the door client when it carries one (the scanner is not built yet).
+    /// Starts a weapon scan of the door client when it carries one, unless the shift is over or a fight
+    /// is on; the swipes are blocked until the weapon is found.
     static void StartXRays();
-    /// The scanner's end of a scan (the scanner is not built yet).
+    /// The scanner has found the weapon and closed: the door client (inside the club, the pair) is turned
+    /// away and the next card is loaded.
     static void EndXRays();
+    /// The same ending, always as the refusal of a pair.
     static void EndXRaysStandalone();
     /// Locks or unlocks the rule board for the door client (a fake ID locks it on the ID view).
     void CheckFakeOnFirst();

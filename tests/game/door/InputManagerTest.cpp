@@ -2,6 +2,7 @@
 
 #include "game/clients/Character_PropertyBlock.h"
 #include "game/door/FingerTrail.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/door/detail/DoorAudio.h"
 
 #include "engine/render/Renderer.h"
@@ -256,11 +257,19 @@ TEST_F(Door, AnAdmissionRestartsARunningSweepRatherThanStackingASecondOne) {
     EXPECT_TRUE(input->setToValue.IsRunning());
 }
 
+/// A bonus level that only counts what the door tells it.
+class CountingBonusLevel : public BonusLevelManager {
+public:
+    int downs = 0, ups = 0;
+    void TouchDown() override { ++downs; }
+    void TouchUp() override { ++ups; }
+};
+
 TEST_F(Door, TheBonusLevelHearsEveryHeldFrameAndEveryFrameEndAfterTheRelease) {
     InputManager::isBonus = true;
-    int downs = 0, ups = 0;
-    DoorStandIns::bonusTouchDown = [&] { ++downs; };
-    DoorStandIns::bonusTouchUp = [&] { ++ups; };
+    auto* bonus = scene().CreateObject("Bonus")->AddComponent<CountingBonusLevel>();
+    int& downs = bonus->downs;
+    int& ups = bonus->ups;
     engine::TouchInput& touch = engine::TouchInput::main();
 
     touch.Feed({0, engine::PointerEvent::Phase::Down, {540, 1100}});
