@@ -52,8 +52,6 @@ public:
     /// The room of the home screen; its decorations are built into it.
     engine::GameObject* roomDecorations = nullptr;
     engine::GameObject* consentRoot = nullptr;
-    engine::GameObject* fightCanvas = nullptr;
-    engine::GameObject* bribeCanvas = nullptr;
     engine::GameObject* bonusCanvas = nullptr;
     engine::GameObject* pauseWindow = nullptr;   ///< resume, home and settings over a frozen shift
     engine::GameObject* developerMenu = nullptr; ///< shown on the home screen under `--dev` only
