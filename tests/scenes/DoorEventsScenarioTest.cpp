@@ -1,6 +1,7 @@
 // The fight in the queue and the bribe at the door, played on the real scene.
 #include "tests/scenes/SceneFixture.h"
 
+#include "game/progression/Earnings.h"
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/ScoreWindow.h"
 #include "game/services/AdManager.h"
@@ -30,7 +31,7 @@ protected:
     std::vector<nlohmann::json> Levels() const override {
         return {LevelJson(1, 10, true, {RuleJson("fight", 1), RuleJson("age", 1)})};
     }
-    const EarningsWindow::Earnings& Earned() const { return refs().ui->scoreWindow->earningsWindow->last; }
+    const EarningsWindow& Earned() const { return *refs().ui->scoreWindow->earningsWindow; }
     /// Plays up to the fight's tap screen; the door index at which the fight broke out.
     int PlayToTheFight() {
         int attendedAtStart = -1;
@@ -79,8 +80,8 @@ TEST_F(FightNight, AFightBrokenUpInTimeThrowsTheFighterOutAndEarnsTwoHundred) {
 
     answers.tapFight = true;
     PlayShiftPerfectly();
-    EXPECT_TRUE(Earned().didFightHappen);
-    EXPECT_EQ(Earned().fightAmount, 200);
+    EXPECT_TRUE(Earned().earningsFight->gameObject()->activeSelf());
+    EXPECT_EQ(Earned().earningsFight->shown, 200);
 }
 
 TEST_F(FightNight, AFightThatOutlastsTheCountdownCostsAHundredAndTheShiftGoesOn) {
@@ -98,7 +99,7 @@ TEST_F(FightNight, AFightThatOutlastsTheCountdownCostsAHundredAndTheShiftGoesOn)
     EXPECT_EQ(GameManager::peopleNumber, 9);
 
     PlayShiftPerfectly();
-    EXPECT_EQ(Earned().fightAmount, -100);
+    EXPECT_EQ(Earned().earningsFight->shown, -100);
     EXPECT_EQ(gm->correctOrder.size(),
               size_t(GameManager::peopleNumber - int(GameManager::incorrectIndexes.size())));
 }
@@ -146,7 +147,7 @@ protected:
         }
         ASSERT_TRUE(StepUntil(600, [this] { return refs().ui->bribeCanvas->activeSelf(); }));
     }
-    const EarningsWindow::Earnings& Earned() const { return refs().ui->scoreWindow->earningsWindow->last; }
+    const EarningsWindow& Earned() const { return *refs().ui->scoreWindow->earningsWindow; }
     LocalAdMediation* local_ = nullptr;
 };
 
@@ -166,8 +167,8 @@ TEST_F(BribeNight, ARefusedBribeKeepsTheDoorIndexAndTheScoreAndIsBookedAsRefused
     EXPECT_FALSE(gm->bribeAccepted);
     answers.takeBribe = false;
     PlayShiftPerfectly();
-    EXPECT_TRUE(Earned().didBribeHappen);
-    EXPECT_FALSE(Earned().bribeAccepted);
+    EXPECT_TRUE(Earned().earningsBribe->gameObject()->activeSelf());
+    EXPECT_EQ(Earned().earningsBribe->shown, 0) << "a refused bribe pays nothing";
 }
 
 TEST_F(BribeNight, ATakenBribePaysOnlyWhenTheVideoIsWatchedAndALateRewardChangesNothing) {
@@ -198,8 +199,8 @@ TEST_F(BribeNight, ATakenBribePaysOnlyWhenTheVideoIsWatchedAndALateRewardChanges
     EXPECT_EQ(GameManager::peopleAttended, attended);
     answers.takeBribe = false;
     PlayShiftPerfectly();
-    EXPECT_TRUE(Earned().bribeAccepted);
-    EXPECT_EQ(Earned().bribeAmount, 500);
+    EXPECT_TRUE(Earned().earningsBribe->gameObject()->activeSelf());
+    EXPECT_EQ(Earned().earningsBribe->shown, 500);
 }
 
 TEST_F(BribeNight, AVideoLeftUnpaidAndThenRefusedPaysTheShiftNothingWhenItsRewardComesLate) {
@@ -221,7 +222,7 @@ TEST_F(BribeNight, ALevelOnAnotherTimeOfNightHasNoBribe) {
     GameManager* gm = OpenLevel(1);
     EXPECT_FALSE(gm->isBribe);
     PlayShiftPerfectly();
-    EXPECT_FALSE(Earned().didBribeHappen);
+    EXPECT_FALSE(Earned().earningsBribe->gameObject()->activeSelf());
 }
 
 } // namespace
