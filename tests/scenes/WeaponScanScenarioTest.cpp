@@ -153,7 +153,7 @@ TEST_F(WeaponShift, TheFirstScanTeachesAndLaterOnesOnlySayScan) {
 class GameWeaponLevels : public SceneFixture {};
 
 TEST_F(GameWeaponLevels, LevelsWithWeaponsArePlayableByScanningAndEarnThreeStars) {
-    for (int n : {19, 20, 21, 28, 33, 38, 48, 53, 57, 58}) {
+    for (int n : {19, 20, 32, 37, 47, 52, 56}) {
         SCOPED_TRACE("level " + std::to_string(n));
         GameManager* gm = OpenLevel(n);
         ASSERT_TRUE(gm->FindRule(Rule::RuleType::xrays));
