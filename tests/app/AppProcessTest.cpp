@@ -375,10 +375,11 @@ TEST(AppProcess, AStoreThatCannotBeWrittenLetsThePlayerPlayAndEndsWithCode4) {
 }
 
 TEST(AppProcess, AfterEverySwipeTheDumpShowsItsDecisionTakenSoTheEndOfAShiftIsNeverMissed) {
-    // Level 3 with seed 1002 once ended while a dump still showed the door open with a client to go.
+    // A night of fake cards once ended while a dump still showed the door open with a client to go. Level
+    // 2, since the x-ray night's door waits for scans instead of swipes.
     for (int seed : {1002, 1003, 1004}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        PipedGame game({"--headless", "--level", "3", "--seed", std::to_string(seed), "--script", "-",
+        PipedGame game({"--headless", "--level", "2", "--seed", std::to_string(seed), "--script", "-",
                         "--save-dir", TempDir("swipes").string()});
         game.Send({{"op", "click"}, {"path", "MainCanvas/RulesWindow/BtnClose"}});
         nlohmann::json shift = game.Dump()["shift"];
