@@ -11,9 +11,16 @@
 #include "game/clients/People.h"
 #include "game/services/GDPRWindow.h"
 #include "game/services/CountryDetection.h"
+#include "game/door/InputManager.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
 #include "game/ui/UIManager.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 using nlohmann::json;
@@ -32,6 +39,29 @@ const char* LevelTimeName(Level::LEVELTIME t) {
     return "_01_9pm";
 }
 
+/// The client's rectangle on screen in reference pixels, from its feet to above its head and a shoulder
+/// width either side; null when it is not in front of the camera.
+json ScreenRect(const People& p) {
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam || !p.gameObject()->activeInHierarchy()) return nullptr;
+    constexpr float kHalfWidth = 0.35f, kHeight = 1.9f;
+    const engine::Vector3 feet = p.transform()->position();
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (float dx : {-kHalfWidth, kHalfWidth})
+        for (float dy : {0.f, kHeight}) {
+            engine::Vector3 s = cam->WorldToScreenPoint({feet.x + dx, feet.y + dy, feet.z});
+            if (s.z <= 0) return nullptr;
+            left = std::min(left, s.x);
+            right = std::max(right, s.x);
+            top = std::min(top, s.y);
+            bottom = std::max(bottom, s.y);
+        }
+    return {{"x", std::lround(left)},
+            {"y", std::lround(top)},
+            {"w", std::lround(right - left)},
+            {"h", std::lround(bottom - top)}};
+}
+
 json Client(const People& p) {
     return {{"name", p.name()},
             {"age", p.age},
@@ -42,7 +72,8 @@ json Client(const People& p) {
             {"isHomeless", p.isHomeless},
             {"isEdgy", p.isEdgy},
             {"isXRays", p.isXRays},
-            {"isFighter", p.isFighter}};
+            {"isFighter", p.isFighter},
+            {"rect", ScreenRect(p)}};
 }
 } // namespace
 
@@ -92,6 +123,22 @@ json BuildStateDump(engine::Scene& scene) {
                       {"isXRaysOn", gm->isXRaysOn},
                       {"incorrectIndexes", GameManager::incorrectIndexes},
                       {"queue", queue}};
+        json fighters = json::array();
+        if (gm->isFightOn)
+            for (size_t i = 0; i < gm->people.size(); ++i)
+                if (gm->people[i] && gm->people[i]->isFighter) fighters.push_back(i);
+        const UIManager* ui = UIManager::Instance();
+        const bool counting = gm->isFightOn && ui && ui->FightCountdownShown();
+        d["fight"] = {{"on", gm->isFightOn},
+                      {"fighters", fighters},
+                      {"countdown", counting ? json(ui->fightCounterTime) : json(nullptr)}};
+        d["bribe"] = {{"happening", gm->isBribeHappening}};
+        const InputManager* input = InputManager::instance;
+        d["xray"] = {{"on", gm->isXRaysOn}, {"found", input && input->weaponFound()}};
+    }
+    if (const BonusLevelManager* bonus = BonusLevelManager::instance; bonus && InputManager::isBonus) {
+        const float share = bonus->share();
+        d["bonus"] = {{"share", std::isnan(share) ? json(nullptr) : json(share)}};
     }
     if (GDPRWindow* consent = GDPRWindow::Instance()) {
         const std::string page = consent->OpenPage();

@@ -157,13 +157,11 @@ void BuildPauseWindow(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     uim.pauseWindow = pause;
 }
 
-/// The places of the overlays whose contents come with their own screens: the fight's and the bribe's over
-/// the door, the bonus level's gameplay screen, and the decoration confirmation (child 1 the panel; in it
-/// child 2 the free-by-video marker, child 3's child 0 the price, child 5 the buy button).
+/// The places of the overlays whose contents come with their own screens: the bonus level's gameplay
+/// screen and the decoration confirmation (child 1 the panel; in it child 2 the free-by-video marker,
+/// child 3's child 0 the price, child 5 the buy button).
 void BuildOverlayPlaces(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     uim.bonusCanvas = ui.Stretch("BonusGameplay", canvas, false);
-    uim.fightCanvas = ui.Stretch("FightCanvas", canvas, false);
-    uim.bribeCanvas = ui.Stretch("BribeCanvas", canvas, false);
     // The room's own confirmation window, when the room has one, is the one the flow opens.
     if (uim.confirmationCanvas) return;
     GameObject* confirmation = ui.Stretch("ConfirmationCanvas", canvas, false);

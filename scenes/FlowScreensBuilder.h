@@ -19,7 +19,7 @@ class UIManager;
 void BuildHomeScreens(scenes_detail::UiBuilder& ui, engine::GameObject* canvas, UIManager& uim);
 
 /// The windows over a shift, built after the gameplay screen and the results so they cover them:
-///   the places of BonusGameplay, FightCanvas, BribeCanvas and ConfirmationCanvas (filled by their screens),
+///   the places of BonusGameplay and ConfirmationCanvas (filled by their screens),
 ///   PauseWindow (Card/BtnResume, Card/BtnHome, Card/BtnSettings), SettingsWindow (Card/BtnClose), and the
 ///   results window's way on, ScoreWindow/Controls (BtnNext, BtnReplay, BtnHome). Names every screen for
 ///   the state dump.

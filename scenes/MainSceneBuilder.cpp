@@ -1,6 +1,7 @@
 #include "scenes/MainSceneBuilder.h"
 
 #include "game/clients/Character_Settings.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/progression/LevelSelection.h"
 #include "game/services/AdManager.h"
 #include "game/shift/GameController.h"
@@ -18,9 +19,12 @@
 #include "scenes/RewardedVideoWiring.h"
 #include "scenes/ServiceOverlaysBuilder.h"
 #include "scenes/AttachSound.h"
+#include "scenes/BonusLevelBuilder.h"
 #include "scenes/ClientArt.h"
+#include "scenes/DanceFloorBuilder.h"
 #include "scenes/DoorArt.h"
 #include "scenes/DoorBuilder.h"
+#include "scenes/DoorEventsBuilder.h"
 #include "scenes/DoorWorldBuilder.h"
 #include "scenes/FlowScreensBuilder.h"
 #include "scenes/HudBuilder.h"
@@ -28,6 +32,7 @@
 #include "scenes/LevelMenuBuilder.h"
 #include "scenes/RulesWindowBuilder.h"
 #include "scenes/ScoreWindowBuilder.h"
+#include "scenes/ScannerBuilder.h"
 #include "scenes/ShiftSubscribers.h"
 #include "scenes/WorldArt.h"
 #include "scenes/detail/UiBuilder.h"
@@ -119,6 +124,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
 
     engine::Scene::SetActive(&scene);
     GameManager::ResetStatics();
+    BonusLevelManager::ResetStatics();
     MainSceneRefs refs;
     auto scope = scene.Build();
     BuildCountryDetection(scene, options.dataDir);
@@ -161,6 +167,10 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     BuildSettingsWindow(scene, canvas, &uim, options.dataDir);
     if (options.splash) BuildSplash(scene, canvas);
     BuildFlowWindows(ui, canvas, uim);
+    BuildDoorEvents(ui, canvas, uim, refs.door);
+    if (refs.door.input) BuildScanner(ui, canvas, *refs.door.input, gameplay);
+    BuildDanceFloor(scene, *refs.gameController, refs.door.cameraController);
+    BuildBonusLevel(ui, canvas, levelParts.bubbleImage, uim.fade);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvas->transform()->childCount() - 1);
     // The consent question is put while the fade keeps the door covered, so its pages go over the fade.

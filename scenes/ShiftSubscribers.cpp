@@ -5,6 +5,8 @@
 #include "game/door/CameraController.h"
 #include "game/door/CameraVibration.h"
 #include "game/door/InputManager.h"
+#include "game/progression/BonusLevel.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/progression/DailyQuest.h"
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/JobOffers.h"
@@ -20,6 +22,7 @@
 #include "game/services/RatingPrompt.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
+#include "game/shift/StarRating.h"
 #include "game/ui/GameplayVisualAid.h"
 #include "game/ui/Requirements.h"
 #include "game/ui/RulesWindow.h"
@@ -31,10 +34,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/math/Color.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 #include <algorithm>
 #include <iterator>
@@ -64,10 +69,13 @@ void CountLevelStars(int stars, int shiftLevelNo, bool shiftHasLevel) {
 // The shift's start and its screens.
 
 void OnShiftStarting() {
+    if (UIManager* ui = UIManager::Instance()) ui->CloseDoorEvents();
     if (AdManager* ads = AdManager::Instance(); ads && ads->gameplayFooter)
         ads->gameplayFooter->SetActive(true);
     CameraController::currentPosIndex = 0;
     if (InputManager* input = InputManager::instance) {
+        // Each weapon shows at most once on a night inside the club.
+        input->RefillWeapons();
         const bool female = SaveManager::IsFemaleBouncer();
         if (input->clipboardFemale) input->clipboardFemale->SetActive(female);
         if (input->clipboardMale) input->clipboardMale->SetActive(!female);
@@ -118,7 +126,20 @@ void OnQueueMoving() {
     SetHintBool("SwipeRight", false);
     SetHintBool("SwipeLeft", false);
     if (UIManager* ui = UIManager::Instance(); ui && ui->starPreview)
-        ui->starPreview->SetStars(GameManager::CurrentStars());
+        ui->starPreview->SetStars(
+            GameManager::getInstanceLevel() == Level::LEVELTIME::_INSIDE
+                ? StarRating::GetXRayStars(GameManager::peopleNumber, GameManager::Score())
+                : GameManager::CurrentStars());
+}
+
+/// The camera goes on to the next pair of the x-ray night and lets the shift know when it is there.
+void OnPairDone() {
+    GameManager* shift = GameManager::instance;
+    CameraController* camera = shift ? shift->camController : nullptr;
+    if (camera && camera->isActiveAndEnabled() && !camera->cameraPositions.empty())
+        camera->StartRoutine(camera->MoveCameraTowardsNext(), "CameraController.MoveCameraTowardsNext");
+    else if (shift)
+        shift->Ready();
 }
 
 void OnDoorClientReady(const People& door) {
@@ -144,6 +165,61 @@ void OnRequirementsLock(bool locked) {
 void OnShiftStopped() {
     if (UIManager* ui = UIManager::Instance(); ui && ui->hideFightCanvas.IsRunning())
         ui->StopRoutine(ui->hideFightCanvas);
+}
+
+// The door's events.
+
+void OnFightStarting() {
+    SetHintBool("Hide", true);
+    if (UIManager* ui = UIManager::Instance(); ui && ui->bouncer) ui->bouncer->SetActive(false);
+}
+
+void OnFightReady(int taps, GameManager& shift) {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowFightCanvas(static_cast<float>(taps), &shift);
+}
+
+void OnFightEnded(bool success) {
+    if (success && DailyQuest::instance)
+        DailyQuest::instance->ProgressChallenge(DailyChallenges::BreakUpFight);
+}
+
+void OnFightOver() {
+    UIManager* ui = UIManager::Instance();
+    InputManager* input = InputManager::instance;
+    const bool female = SaveManager::IsFemaleBouncer();
+    if (ui && female && ui->bouncerFemale) {
+        engine::Transform* parent = ui->bouncerFemale->transform()->parent();
+        (parent ? parent->gameObject() : ui->bouncerFemale)->SetActive(true);
+    } else if (ui && !female && ui->bouncer) {
+        ui->bouncer->SetActive(true);
+    }
+    if (engine::Animator* arms = input ? (female ? input->bouncerArmsFemale : input->bouncerArms) : nullptr)
+        arms->Play(InputManager::kCheckId, 0, 0.f);
+    SetHintBool("Hide", false);
+}
+
+void OnBribeOffered(GameManager& shift) {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowBribeCanvas(&shift);
+    MoneyCounter* money = MoneyCounter::instance;
+    if (!money || !money->gameplayAnimator) return;
+    if (auto* rect = money->gameplayAnimator->gameObject()->GetComponent<engine::RectTransform>())
+        rect->anchoredPosition.y = -200.f;
+    money->gameplayAnimator->SetBool("Enter", true);
+}
+
+void OnBribeVideoRequested(GameManager& shift) {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    AdManager::coinPrize = GameManager::bribeAmount;
+    // One handler at a time: a video asked for again replaces the one left from an unpaid video.
+    GameManager* asking = &shift;
+    shift.bribeAcceptedHandler = AdManager::OnBribeAccepted.Connect([asking] { asking->OnBribeAccepted(); });
+    ads->ShowRewardedAd(AdManager::AdType::bribe);
+}
+
+void OnBribeAnswered(bool) {
+    if (UIManager* ui = UIManager::Instance()) ui->HideBribeCanvas();
+    if (InputManager* input = InputManager::instance) input->ResumeHand();
 }
 
 // The end of a shift, in the order the player and the save see it.
@@ -221,6 +297,11 @@ void ShowResults(const ShiftResult& r) {
     if (window && window->gameOverStar) window->gameOverStar->SetStars(r.stars);
 }
 
+void PutAwayTheCard(const ShiftResult&) {
+    // The last client's card must not show behind the results.
+    if (UIManager* ui = UIManager::Instance()) ui->HideIDReq();
+}
+
 void ShowMoney(const ShiftResult&) {
     MoneyCounter* money = MoneyCounter::instance;
     if (!money) return;
@@ -230,6 +311,39 @@ void ShowMoney(const ShiftResult&) {
         money->gameplayAnimator->SetBool("Enter", true);
     }
     if (money->gameplayStarAnimator) money->gameplayStarAnimator->SetBool("Enter", true);
+}
+
+// ---- the bonus level -------------------------------------------------------------------------------
+// Until the screen flow has its bonus screen, the bonus level shows its own overlays over the door.
+
+void ShowBonusBar(bool shown) {
+    if (BonusLevelManager* bonus = BonusLevelManager::instance; bonus && bonus->progressSlider)
+        bonus->progressSlider->gameObject()->SetActive(shown);
+}
+
+void OnBonusShowing() {
+    InputManager::isBonus = true;
+    if (InputManager* input = InputManager::instance) input->SetEnabled(true);
+    ShowBonusBar(true);
+}
+
+void OnBonusStarting(BonusLevelManager& bonus) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    if (ui->req) ui->req->Set(bonus.accept, bonus.rules);
+    if (ui->reqFemale) ui->reqFemale->Set(bonus.accept, bonus.rules);
+    ui->HideIDReq();
+    if (ui->visualAid) ui->visualAid->DeleteRulePool();
+    if (ui->rulesWindow) ui->rulesWindow->Open();
+}
+
+void OnBonusEnded(const BonusLevelManager::Result& result) {
+    LevelSelection::levelsForBonus = 0;
+    if (!RatingPrompt::HasRatedAnyVersion()) RatingPrompt::LogSignificantEvent();
+    if (LevelSelection* selection = LevelSelection::Instance()) selection->SaveCurrentLevel(result.stars);
+    if (engine::Camera* cam = engine::Camera::main(); cam && cam->transform()->childCount() > 1)
+        cam->transform()->GetChild(1)->gameObject()->SetActive(false);
+    ShowBonusBar(false);
 }
 
 } // namespace
@@ -262,13 +376,35 @@ void ConnectShiftSubscribers(engine::Scene& scene) {
     subs.push_back(GameManager::onRequirementsLock.Connect(OnRequirementsLock));
     subs.push_back(GameManager::onHint.Connect(
         [](bool swipeRight) { SetHintBool(swipeRight ? "SwipeRight" : "SwipeLeft", true); }));
+    subs.push_back(GameManager::onPairDone.Connect(OnPairDone));
+    subs.push_back(GameManager::onScanStarting.Connect([] { InputManager::SetIsScanning(true); }));
     subs.push_back(GameManager::onWeaponFound.Connect([] {
         if (DailyQuest::instance) DailyQuest::instance->ProgressChallenge(DailyChallenges::FindWeapons);
+        if (InputManager* input = InputManager::instance) {
+            engine::Animator* arms =
+                SaveManager::IsFemaleBouncer() ? input->bouncerArmsFemale : input->bouncerArms;
+            if (arms) arms->Play("ANM_Bouncer_Hands_DenyGuest", 0, 0.f);
+        }
     }));
     subs.push_back(GameManager::onShiftStopped.Connect(OnShiftStopped));
+    subs.push_back(GameManager::onFightStarting.Connect(OnFightStarting));
+    subs.push_back(GameManager::onFightReady.Connect(OnFightReady));
+    subs.push_back(GameManager::onFightEnded.Connect(OnFightEnded));
+    subs.push_back(GameManager::onFightOver.Connect(OnFightOver));
+    subs.push_back(GameManager::onBribeOffered.Connect(OnBribeOffered));
+    subs.push_back(GameManager::onBribeVideoRequested.Connect(OnBribeVideoRequested));
+    subs.push_back(GameManager::onBribeAnswered.Connect(OnBribeAnswered));
+
+    subs.push_back(BonusLevel::onShowing.Connect(OnBonusShowing));
+    subs.push_back(BonusLevelManager::onStarting.Connect(OnBonusStarting));
+    subs.push_back(BonusLevelManager::onQueueMoving.Connect([] {
+        if (UIManager* ui = UIManager::Instance(); ui && ui->starPreview)
+            ui->starPreview->SetStars(GameManager::CurrentStars());
+    }));
+    subs.push_back(BonusLevelManager::onEnded.Connect(OnBonusEnded));
 
     for (auto end : {HideHint, UseUpJobOffer, CountForRatingPrompt, CountForBonus, LogMilestone, RecordLevel,
-                     ShowResults, ShowMoney})
+                     ShowResults, PutAwayTheCard, ShowMoney})
         subs.push_back(GameManager::onShiftEnded.Connect(end));
 
     for (StarSystem* stars : scene.FindObjectsOfType<StarSystem>(true))

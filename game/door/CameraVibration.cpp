@@ -37,7 +37,9 @@ engine::Routine CameraVibration::VibrationCamera(engine::Transform* visualAid) {
         if (!img) img = o->GetComponentInChildren<engine::Image>(true);
         if (img) {
             icon = img->serial();
-            img->color = engine::Color(kIconTint[0], kIconTint[1], kIconTint[2], kIconTint[3]);
+            const engine::Color tint(kIconTint[0], kIconTint[1], kIconTint[2], kIconTint[3]);
+            if (img->color != tint) iconColours_[icon] = img->color;
+            img->color = tint;
         }
         if (auto* rt = o->GetComponent<engine::RectTransform>()) {
             iconRect = rt;
@@ -62,7 +64,10 @@ engine::Routine CameraVibration::VibrationCamera(engine::Transform* visualAid) {
         transform()->SetLocalPosition(camStartPosition);
         co_await engine::WaitSeconds(vibrationFrequency);
     }
-    if (engine::Image* img = LiveImage(icon)) img->color = engine::Color::white();
+    if (engine::Image* img = LiveImage(icon)) {
+        auto own = iconColours_.find(icon);
+        img->color = own != iconColours_.end() ? own->second : engine::Color::white();
+    }
 }
 
 void CameraVibration::StopMusic() {

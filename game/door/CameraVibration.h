@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+
+#include <cstdint>
+#include <unordered_map>
 
 namespace engine {
 class Transform;
@@ -30,7 +34,8 @@ public:
     engine::RoutineHandle vibrationCamera;
 
     /// Routine: `vibrationTimes` shakes of the camera about `camStartPosition`; `visualAid`, a rule-strip
-    /// icon or null, jumps about its place in a pink red and turns white again at the end.
+    /// icon or null, jumps about its place in a pink red and gets its own colour back at the end (a
+    /// garment icon is painted in its rule's colour).
     engine::Routine VibrationCamera(engine::Transform* visualAid);
 
     /// Pause and resume the music on this object.
@@ -41,4 +46,9 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    /// Each tinted icon's own colour, by image serial: a shake that starts while an earlier one left the
+    /// icon tinted still gives back the colour it had before either.
+    std::unordered_map<uint64_t, engine::Color> iconColours_;
 };

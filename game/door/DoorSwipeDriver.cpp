@@ -46,7 +46,7 @@ std::string DoorSwipeDriver::DoorBlocked() {
     if (!gm) return "no shift is running";
     if (gm->isGameOver) return "the shift is over";
     if (GameManager::isRuleWindowOpen) return "the rules window is open";
-    if (gm->isFightOn) return "a fight is on";
+    if (gm->isFightOn || gm->endFight.IsRunning()) return "a fight is on";
     if (gm->isBribeHappening) return "a bribe is being offered";
     if (gm->isXRaysOn || InputManager::IsScanning()) return "a weapon scan is running";
     if (!GameManager::ready) return "the next client is not at the door yet";

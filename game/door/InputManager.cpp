@@ -9,6 +9,7 @@
 #include "game/door/SwipeMask.h"
 #include "game/door/detail/DoorAudio.h"
 #include "game/door/detail/DoorStandIns.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/progression/LevelSelection.h"
 #include "game/save/SaveManager.h"
 #include "game/shift/GameManager.h"
@@ -139,10 +140,6 @@ bool InputManager::JobOffersShown() const {
     return jobOffersWindow && jobOffersWindow->activeInHierarchy();
 }
 
-void InputManager::ScanTouch(const engine::Gesture&, float, ScanPhase) {
-    // The weapon scan takes its touches here once it exists; until then a scan has nothing to catch.
-}
-
 void InputManager::RestartSweep() {
     StopRoutine(setToValue);
     setToValue = StartRoutine(SetToValue(0.5f), "InputManager.SetToValue");
@@ -183,7 +180,7 @@ void InputManager::OnTouchHeld(const engine::Gesture& g) {
         DoorAudio::SetFilterEnabled(false);
         RestartSweep();
         if (engine::Animator* a = arms()) a->SetTrigger("Accept");
-        if (DoorStandIns::bonusTouchDown) DoorStandIns::bonusTouchDown();
+        if (BonusLevelManager::instance) BonusLevelManager::instance->TouchDown();
         if (bonusTouchFeedback)
             bonusTouchFeedback->transform()->SetLocalPosition(g.GetTouchToWorldPoint(kBonusFeedbackDistance));
         return;
@@ -211,9 +208,17 @@ void InputManager::OnTouchHeld(const engine::Gesture& g) {
             if (swipeMask) swipeMask->UpdateMask(c);
             if (a) a->Play(clip ? denyAcceptCBHash : denyAcceptIDHash, 0, c);
         } else {
+            // Below the threshold the hands and the trail already lean with the finger, part of the way,
+            // so that a short drag reads as a drag; nothing is stamped and nothing is decided.
+            const float lean = touchThreshold > 0 ? std::clamp(-d / touchThreshold, -1.f, 1.f) : 0.f;
+            const float c = 0.5f + lean * kLeanBelowThreshold;
             ChangeDoorClientExpression(0, 0, true);
-            PlayRestPose(1.f);
+            if (trail) trail->startColor = gradient.Evaluate(c);
             if (swipeMask) swipeMask->Resetear();
+            if (a && d != 0)
+                a->Play(clip ? denyAcceptCBHash : denyAcceptIDHash, 0, c);
+            else
+                PlayRestPose(1.f);
         }
         return;
     }
@@ -326,6 +331,9 @@ engine::Routine InputManager::WaitForHandOut() {
         PauseHandDown();
         co_return;
     }
+    // After the last decision the door index stays on the last client: its card must not come back
+    // behind the results.
+    if (GameManager::instance && GameManager::instance->isGameOver) co_return;
     Id* card = currentId();
     People* door = DoorClient();
     if (card && door) StartRoutine(card->LoadID(door), "Id.LoadID");
@@ -396,7 +404,7 @@ engine::Routine InputManager::TouchUp(bool resumed) {
     for (;;) {
         DoorAudio::SetFilterEnabled(false);
         RestartSweep();
-        if (DoorStandIns::bonusTouchUp) DoorStandIns::bonusTouchUp();
+        if (BonusLevelManager::instance) BonusLevelManager::instance->TouchUp();
         co_await engine::EndOfFrame{};
     }
 }

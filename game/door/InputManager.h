@@ -7,12 +7,15 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 class Animator;
 class Button;
+class RectTransform;
+class Transform;
 class GameObject;
 class Image;
 class Text;
@@ -54,6 +57,8 @@ public:
     static constexpr float kCutoffOpen = 22000.f; ///< Hz: the club's music heard through the open door
     static constexpr float kCutoffMuffled = 5000.f;
     static constexpr float kGlowAlpha = 0.5f;
+    /// How far from neutral the hands and the trail lean at the threshold itself (0.5 would be fully).
+    static constexpr float kLeanBelowThreshold = 0.2f;
     /// A tear that has not begun this long after the refusal never will (the hands have no such state):
     /// the refusal is then made without it, so the door cannot stay stuck.
     static constexpr float kTearStartTimeout = 1.f;
@@ -80,8 +85,60 @@ public:
     engine::GameObject* bonusTouchFeedback = nullptr;
     /// The job-offer window; drags swipe its cards while it is shown.
     engine::GameObject* jobOffersWindow = nullptr;
+    // ---- the weapon scan (its own source file) ----
+    /// Where a weapon may hide on a skeleton: the picture's offset from the skeleton's centre in
+    /// reference pixels and its turn in degrees.
+    struct WeaponPosition {
+        engine::Vector2 pos{};
+        float rotation = 0;
+    };
+    /// One entry of the weapon catalogue: its picture and the places it may hide.
+    struct Weapon {
+        std::string sprite;
+        std::vector<WeaponPosition> pos;
+    };
+    static constexpr float kCatchRadiusStart = 20.f; ///< reference pixels, a touch that starts on it
+    static constexpr float kCatchRadiusHeld = 5.f;   ///< reference pixels, a held or lifted finger
+    static constexpr float kScanEndDelay = 1.f;      ///< seconds the green light shows before the refusal
+    /// The scan overlay: 0 the lens, 1 the label, 2 the tutorial hint.
+    engine::GameObject* scannerParent = nullptr;
+    /// The lens: 0 the lens window (a mask holding the skeletons), 1 the crosshair, 2 and 3 the red and
+    /// green lights. Its animator, if any, has the bool "Enter".
+    engine::RectTransform* scanner = nullptr;
+    engine::Image* target = nullptr; ///< the crosshair; its animator, if any, has the trigger "Focus"
+    engine::RectTransform* skeleton = nullptr;  ///< the door client's skeleton; its child 0 the weapon
+    engine::RectTransform* skeleton2 = nullptr; ///< inside the club: the left client of the pair
+    engine::RectTransform* skeleton3 = nullptr; ///< inside the club: the right client of the pair
+    engine::RectTransform* weapon = nullptr;    ///< the weapon picture of the current scan
+    engine::GameObject* lightRed = nullptr;
+    engine::GameObject* lightGreen = nullptr;
+    std::vector<Weapon> weapons; ///< the catalogue
+    /// The gameplay screen's animator (bool "Exit"), and the rule strip's icons (a found weapon's tick is
+    /// child 2 of its icon); wired by the scene builder.
+    engine::Animator* gameplayCanvasAnimator = nullptr;
+    engine::Transform* ruleStripItems = nullptr;
     /// The weapons not used yet on the current x-ray night (filled by the shift start).
     std::vector<int> weaponIndices;
+    static inline int currentWeapon = 0; ///< the weapon of the current scan inside the club
+    bool tutorialScan = false;           ///< the first scan of the career has been played
+    engine::RoutineHandle disableScan;   ///< the running end of the scan, or none
+
+    /// Opens the scanner for the door client (true) or closes it (false).
+    static void SetIsScanning(bool value);
+    /// Chooses the skeleton and the weapon picture of this scan.
+    void ToggleSkeletons();
+    /// Inside the club: the weapon of the left or the right client of the pair, drawn at random.
+    engine::RectTransform* GetRandomWeaponSide();
+    /// Routine: one second after the find, closes the scanner and lets the shift turn the client away.
+    engine::Routine DisableScan();
+    /// Inside the club: ticks the found weapon on the rule strip.
+    void TurnCheckOn(int index);
+    /// Whether `a` and `b` are at most `offset` apart on screen.
+    static bool Approximately(engine::Vector2 a, engine::Vector2 b, float offset);
+    /// Whether the lens has shown the weapon of the current (or last) scan.
+    bool weaponFound() const { return weaponFound_; }
+    /// Refills `weaponIndices` with every catalogue entry (a shift starts).
+    void RefillWeapons();
 
     // Run-time state.
     engine::Vector3 startTouch{};   ///< the drag's start, projected `kDragDistance` in front of the camera
@@ -99,8 +156,6 @@ public:
 
     /// A weapon scan is running; every handler gives free touches to the scan first.
     static bool IsScanning() { return _scanning; }
-    /// Opens or closes the scanner (the scanner itself is not built yet: only the flag is kept).
-    static void SetIsScanning(bool value) { _scanning = value; }
 
     /// Neutral face and hands back to the rest pose, raised; nothing during a bribe or before a shift.
     static void ResetHands();
@@ -157,7 +212,7 @@ private:
     void BeginTrail(const engine::Gesture& g);
     void HideTrail();
     bool JobOffersShown() const;
-    /// The weapon scan's share of a touch (the scanner is not built yet).
+    /// The weapon scan's share of a free touch: finds the weapon under the crosshair, else moves the lens.
     void ScanTouch(const engine::Gesture& g, float catchRadius, ScanPhase phase);
     void RestartSweep();
     void PlayRestPose(float normalizedTime);
@@ -170,6 +225,7 @@ private:
     engine::RoutineHandle waitForBalloon_;
     bool dragBegun_ = false; ///< the finger's drag has a start of its own (`startTouch`)
     long releasesHandled_ = 0;
+    bool weaponFound_ = false;
     static inline bool _scanning = false;
     static inline bool touchUpCreated_ = false;
 };

@@ -21,6 +21,7 @@ struct SaveKeys {
     static inline const std::string tutorialFakeId = "TutorialFakeID";
     static inline const std::string tutorialHome = "TutorialHome";
     static inline const std::string tutorialBonus = "TutorialBonus";
+    static inline const std::string tutorialScan = "TutorialScan";
 
     // The bouncer's unlocked looks.
     static inline const std::string beard = "Beard";

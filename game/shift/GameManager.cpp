@@ -9,6 +9,7 @@
 #include "game/shift/detail/Localize.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/input/TouchInput.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -57,12 +58,13 @@ void GameManager::OnEnable() {
     instance = this;
     fighterArrived_ = People::onFighterArrived.Connect([this] {
         if (instance != this || didFightHappen || peopleAttended != fightIndex - 4) return;
-        BeginFight();
+        StartRoutine(BeginFight(), "GameManager.BeginFight");
     });
 }
 
 void GameManager::OnDisable() {
     fighterArrived_.Reset();
+    bribeAcceptedHandler.Reset();
     StopAllRoutines();
     onShiftStopped.Invoke();
     if (engine::Camera* cam = engine::Camera::main()) cam->transform()->SetLocalPosition(kCameraStart);
@@ -118,6 +120,10 @@ void GameManager::Restart() {
     if (particlesFight) particlesFight->SetActive(false);
 
     if (endFight.IsRunning()) StopRoutine(endFight);
+    // A fight cut short by the restart would leave the door deaf to every touch.
+    if (isFightOn) engine::TouchInput::main().SetEnabled(true);
+    // A reward of a bribe video asked for in an earlier shift must not let anyone in here.
+    bribeAcceptedHandler.Reset();
     if (engine::Camera* cam = engine::Camera::main()) cam->transform()->SetLocalPosition(kCameraStart);
 
     correctOrder.clear();
@@ -160,8 +166,15 @@ void GameManager::Restart() {
     onLineupReady.Invoke(limit);
 }
 
+bool GameManager::DoorOpen() const {
+    // The fight is over for the score once it is decided, but the queue closes up only at the end of
+    // `endFight`: a decision before then would walk a client the fight's end then puts back.
+    return ready && !isGameOver && !isRuleWindowOpen && !isFightOn && !endFight.IsRunning() &&
+           !isBribeHappening && !isXRaysOn;
+}
+
 void GameManager::SwipeRight() {
-    if (!ready || isGameOver || isRuleWindowOpen || isFightOn || isBribeHappening || isXRaysOn) return;
+    if (!DoorOpen()) return;
     People* c = DoorClient();
     if (!c) return;
     if (messages.size() >= 7)
@@ -182,7 +195,7 @@ void GameManager::SwipeRight() {
 }
 
 void GameManager::SwipeLeft() {
-    if (!ready || isGameOver || isRuleWindowOpen || isFightOn || isBribeHappening || isXRaysOn) return;
+    if (!DoorOpen()) return;
     People* c = DoorClient();
     if (!c) return;
     if (messages.size() >= 7)
@@ -194,11 +207,26 @@ void GameManager::SwipeLeft() {
 }
 
 void GameManager::SwipeLeftXRay() {
-    SwipeLeft();
+    if (!ready || isGameOver || isRuleWindowOpen || isFightOn || isBribeHappening) return;
+    if (messages.size() >= 6)
+        SetBubble(shift_detail::Localize(messages[static_cast<size_t>(engine::Random::Int(3, 5))]));
+    // Both of the pair leave; a pair cut short at the end of an odd queue refuses only the one there is.
+    for (int k : {peopleAttended, peopleAttended + 1}) {
+        if (k >= static_cast<int>(peopleCopy.size())) continue;
+        People* p = peopleCopy[static_cast<size_t>(k)];
+        onClientDecided.Invoke(ClientDecision{p, false, p->correct});
+        p->Deny();
+    }
+    SetScore(Score() + 2);
+    NextInXRay();
 }
 
 void GameManager::NextInXRay() {
-    Next(false);
+    onQueueMoving.Invoke();
+    peopleAttended = std::min(peopleAttended + 2, peopleNumber);
+    OnGameOver();
+    ready = false;
+    if (!isGameOver) onPairDone.Invoke();
 }
 
 void GameManager::Next(bool movedFromBribe) {
@@ -209,8 +237,15 @@ void GameManager::Next(bool movedFromBribe) {
     OnGameOver();
     ready = false;
 
-    if (bribeIndex == peopleAttended && isBribe && !isBribeHappening && !didBribeHappen) {
+    if (bribeIndex == peopleAttended && isBribe && !isBribeHappening && !didBribeHappen && !isGameOver) {
         OnBeginBribe();
+        return;
+    }
+
+    if (isGameOver) {
+        // The last client is on its way out (its exit moves it, and switches it off at the end), so no
+        // walk of its own would arrive: the door's last Ready comes after the time a step takes.
+        StartRoutine(ReadyAfterLastStep(), "GameManager.ReadyAfterLastStep");
         return;
     }
 
@@ -242,10 +277,30 @@ void GameManager::Next(bool movedFromBribe) {
     }
 }
 
+void GameManager::ClearBubble() {
+    if (!image) return;
+    engine::Transform* t = image->transform();
+    if (t->childCount() > 0)
+        if (auto* label = t->GetChild(0)->gameObject()->GetComponent<engine::Text>()) label->text.clear();
+}
+
+engine::Routine GameManager::ReadyAfterLastStep() {
+    co_await engine::WaitSeconds(0.1 + People::translateTime);
+    co_await engine::NextFrame{};
+    Ready();
+}
+
 void GameManager::Ready() {
     ready = true;
     People* door = DoorClient();
     if (!door) return;
+    if (isGameOver) {
+        // Every decision stays blocked; the last client's card and face stay as they were.
+        ClearBubble();
+        return;
+    }
+    // What was said to the last client is not said to this one.
+    ClearBubble();
     onDoorClientReady.Invoke(*door);
     door->transform()->SetLocalEulerAngles({0, 0, 0});
     LoadId(peopleAttended);
@@ -271,7 +326,9 @@ void GameManager::StartXRays() {
     if (!instance || instance->isXRaysOn) return;
     People* door = DoorClient();
     if (!door || !door->isXRays) return;
-    // The weapon scanner does not exist yet: an x-ray client is judged like any other wrong client.
+    if (instance->isGameOver || instance->isFightOn) return;
+    instance->isXRaysOn = true;
+    onScanStarting.Invoke();
 }
 
 void GameManager::EndXRays() {
@@ -292,22 +349,6 @@ void GameManager::EndXRaysStandalone() {
     instance->SwipeLeftXRay();
     LoadId(peopleAttended);
 }
-
-int GameManager::SetFight() {
-    return engine::Random::Int(5, peopleNumber - 1);
-}
-
-void GameManager::BeginFight() {
-    // Fights are not built yet: the fighter walks up with the queue and is judged at the door.
-    onFighterClose.Invoke();
-}
-
-void GameManager::SetBribe() {
-    // Bribes are not built yet: no shift offers one.
-    isBribe = false;
-}
-
-void GameManager::OnBeginBribe() {}
 
 ShiftResult GameManager::Result() const {
     ShiftResult r;

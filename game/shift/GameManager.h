@@ -48,9 +48,9 @@ public:
     virtual void SwipeRight();
     /// Turns the door client away; the score does not change.
     virtual void SwipeLeft();
-    /// The x-ray night's refusal of a pair (the x-ray night is not built yet: refuses like `SwipeLeft`).
+    /// The x-ray night's refusal of a pair once its weapon is found: both leave and the score grows by 2.
     virtual void SwipeLeftXRay();
-    /// The x-ray night's move to the next pair (not built yet: moves like `Next`).
+    /// The x-ray night's move to the next pair: the camera goes on to the pair's station.
     virtual void NextInXRay();
     /// Moves the queue up; `movedFromBribe` keeps the door index where it is.
     virtual void Next(bool movedFromBribe);
@@ -59,7 +59,8 @@ public:
     virtual void Restart();
     /// Chooses which queue places break which rule.
     virtual void CalculateWrongOnes();
-    /// The x-ray night's lineup (not built yet: the regular lineup).
+    /// The x-ray night's lineup: the dancers and the pairs on the dance floor, every client hiding a
+    /// weapon (one per pair is shown).
     virtual void AssignClientsInside();
     /// Builds the queue: identity, age, place, flags and outfit of every client.
     virtual void AssignClients();
@@ -141,10 +142,27 @@ public:
     static inline engine::Signal<bool> onRequirementsLock;
     /// The swipe hint for the door client: true to the right, false to the left.
     static inline engine::Signal<bool> onHint;
-    /// A scan found a weapon.
+    /// A pair of the x-ray night is done: the camera moves on to the next station, and calls `Ready`
+    /// when it gets there.
+    static inline engine::Signal<> onPairDone;
+    /// A weapon scan of the door client starts: the scanner opens.
+    static inline engine::Signal<> onScanStarting;
+    /// A scan found a weapon; raised before the client is turned away.
     static inline engine::Signal<> onWeaponFound;
-    /// The fighter has come close to the door.
-    static inline engine::Signal<> onFighterClose;
+    /// A fight broke out: the hint and the male bouncer's hands go.
+    static inline engine::Signal<> onFightStarting;
+    /// The clients in front of the fighters have stepped aside: the tap screen opens, needing that many taps.
+    static inline engine::Signal<int, GameManager&> onFightReady;
+    /// The fight is over (true: broken up in time); raised before the fighter is thrown out.
+    static inline engine::Signal<bool> onFightEnded;
+    /// The camera is back at the door after a fight: the bouncer shows again and the hint may come back.
+    static inline engine::Signal<> onFightOver;
+    /// The briber stands at the door: the bribe screen opens.
+    static inline engine::Signal<GameManager&> onBribeOffered;
+    /// The player would take the money: the bribe video is asked for on behalf of this shift.
+    static inline engine::Signal<GameManager&> onBribeVideoRequested;
+    /// The bribe was answered (true: taken): the bribe screen closes and the hands come back.
+    static inline engine::Signal<bool> onBribeAnswered;
     /// Every client has been attended; raised once per shift.
     static inline engine::Signal<const ShiftResult&> onShiftEnded;
     /// The playing level's object was switched off.
@@ -160,6 +178,10 @@ public:
     /// Shows the new value on the progress bar, then stores it.
     static void SetScore(int value);
 
+    /// A decision may be taken: the door client is ready and no rules window, fight (up to the end of its
+    /// aftermath), bribe, scan or end of shift is in the way.
+    bool DoorOpen() const;
+
     /// The rating of the shift as it stands.
     static int CurrentStars();
     /// The client at the door, or null when the door index is outside the queue.
@@ -169,10 +191,13 @@ public:
     static Level::LEVELTIME getInstanceLevel();
     /// Loads that client's ID card into the bouncer's ID view.
     static void LoadId(int personNumber);
-    /// Starts a weapon scan of the door client when it carries one (the scanner is not built yet).
+    /// Starts a weapon scan of the door client when it carries one, unless the shift is over or a fight
+    /// is on; the swipes are blocked until the weapon is found.
     static void StartXRays();
-    /// The scanner's end of a scan (the scanner is not built yet).
+    /// The scanner has found the weapon and closed: the door client (inside the club, the pair) is turned
+    /// away and the next card is loaded.
     static void EndXRays();
+    /// The same ending, always as the refusal of a pair.
     static void EndXRaysStandalone();
     /// Locks or unlocks the rule board for the door client (a fake ID locks it on the ID view).
     void CheckFakeOnFirst();
@@ -189,14 +214,32 @@ public:
     void ClotheColor(People* p, int color, Rule::ClotheType clothType);
     void SetCorrectAge(People* person);
 
-    // Fights and bribes: their Parts are not built yet; these place the fighter and keep the bribe off.
+    // Fights (GameManagerFight.cpp).
     /// The fighter's queue index: a draw from 5 to `peopleNumber` - 1.
     int SetFight();
-    /// Starts the fight when the fighter has come close to the door (the fight is not built yet).
-    void BeginFight();
-    /// Prepares this shift's bribe (the bribe is not built yet: no shift has one).
+    /// Routine: the fight breaks out four places behind the door; the clients in front step aside and the
+    /// tap screen is asked for (`onFightReady`).
+    engine::Routine BeginFight();
+    /// The particles of a lost fight, over the fighters.
+    void FightAnimation();
+    /// Routine: the fighter is thrown out, the queue closes up, the camera and the bouncer come back.
+    engine::Routine EndFight();
+
+    // Bribes (GameManagerBribe.cpp).
+    /// Prepares this shift's bribe when the level's time of night is `bribeLevelTime`.
     void SetBribe();
+    /// Brings the bribing client to the door; the bribe screen follows half a second later.
     void OnBeginBribe();
+    /// The player takes the money: a rewarded video is asked for, and only its reward lets the briber in.
+    void OnBribeYes();
+    /// The player refuses: the briber walks off and the queue moves up.
+    void OnBribeNo();
+    /// The bribe video was watched: the briber is let in and the queue moves up.
+    void OnBribeAccepted();
+    /// The listener of the bribe video's reward while a video asked for by this shift may still pay; set
+    /// by whoever shows the video, dropped on a refusal and at every shift start, so a reward arriving
+    /// after the shift has moved on changes nothing.
+    engine::Subscription bribeAcceptedHandler;
 
     /// Whether the rules hold a `drunk` rule that makes at least one client drunk.
     bool AreThereDrunksOnThisLevel() const;
@@ -213,10 +256,17 @@ protected:
 
     /// The bubble text and its "Boing".
     void SetBubble(const std::string& text);
+    /// Empties the bubble, which hides it.
+    void ClearBubble();
 
 private:
     void DressWrongOutfits();
     ShiftResult Result() const;
+    engine::Routine FadeClientsForFight();
+    engine::Routine ParticlesFightOff();
+    void ReturnClients();
+    engine::Routine ShowBribeSoon();
+    engine::Routine ReadyAfterLastStep();
     engine::Subscription fighterArrived_;
     static inline int _score = 0;
 };

@@ -372,6 +372,44 @@ void GameManager::SetCorrectAge(People* person) {
 }
 
 void GameManager::AssignClientsInside() {
-    // The x-ray night inside the club is not built yet; its levels play as regular shifts.
-    AssignClients();
+    onLineupStarting.Invoke();
+    peopleAttended = 0;
+    SetScore(0);
+    incorrectIndexes.clear();
+    fightIndex = -1;
+    isBribe = false;
+    XRayBonusLevel* floor = nullptr;
+    if (engine::Scene* s = scene()) floor = s->FindObjectOfType<XRayBonusLevel>(true);
+
+    // Draws in a fixed order, one per statement, so a seed gives the same night everywhere.
+    auto dress = [](People* p, bool dancing) {
+        p->gameObject()->SetActive(true);
+        const People::Gender gender =
+            engine::Random::Int(0, 1) == 0 ? People::Gender::male : People::Gender::female;
+        const int age = engine::Random::Int(18, 39);
+        p->Init(gender, age, dancing);
+        p->CreateRandom(dancing);
+        p->FinishDressing();
+        if (Clothes_PropertyBlock* clothes = Clothes(p)) clothes->RandomColor();
+    };
+
+    if (floor && !floor->dancingClients.empty()) {
+        if (engine::Transform* parent = floor->dancingClients.front()->transform()->parent())
+            parent->gameObject()->SetActive(true);
+        for (People* dancer : floor->dancingClients)
+            if (dancer) dress(dancer, true);
+    }
+    for (int i = 0; i < peopleNumber; ++i) {
+        People* p = people[static_cast<size_t>(i)];
+        dress(p, false);
+        p->visualAid = nullptr;
+        p->correct = false;
+        p->correctPhotoID = true;
+        if (floor && i < static_cast<int>(floor->bonusLvlSpawnPoints.size()) &&
+            floor->bonusLvlSpawnPoints[static_cast<size_t>(i)]) {
+            p->transform()->SetPosition(floor->bonusLvlSpawnPoints[static_cast<size_t>(i)]->position());
+            p->ResetPositions();
+        }
+        p->isXRays = true;
+    }
 }

@@ -1,6 +1,7 @@
 #include "game/ui/RulesWindow.h"
 
 #include "game/door/InputManager.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/progression/MoneyCounter.h"
 #include "game/save/SaveManager.h"
 #include "game/services/AdManager.h"
@@ -55,6 +56,7 @@ void RulesWindow::Close() {
 
     if (InputManager::isBonus) {
         ShowBonusGameplay();
+        BonusLevelManager::OnRulesClosed();
     } else {
         const bool female = SaveManager::IsFemaleBouncer();
         if (engine::Animator* a = HandsAnimator(female)) a->SetTrigger("Window");

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Animator;
+class Component;
 class Button;
 class GameObject;
 class Image;
@@ -19,6 +20,7 @@ class Text;
 } // namespace engine
 
 class FadeButton;
+class GameManager;
 class GameplayVisualAid;
 class GDPRWindow;
 class Id;
@@ -50,8 +52,6 @@ public:
     /// The room of the home screen; its decorations are built into it.
     engine::GameObject* roomDecorations = nullptr;
     engine::GameObject* consentRoot = nullptr;
-    engine::GameObject* fightCanvas = nullptr;
-    engine::GameObject* bribeCanvas = nullptr;
     engine::GameObject* bonusCanvas = nullptr;
     engine::GameObject* pauseWindow = nullptr;   ///< resume, home and settings over a frozen shift
     engine::GameObject* developerMenu = nullptr; ///< shown on the home screen under `--dev` only
@@ -85,9 +85,6 @@ public:
     Requirements* req = nullptr;       ///< the male bouncer's rule board
     Requirements* reqFemale = nullptr; ///< the female bouncer's rule board
     GameplayVisualAid* visualAid = nullptr;
-    engine::RoutineHandle hideFightCanvas;
-    /// 1: a fight shows its countdown (a remote variable).
-    static inline int fightSceneCounter = 1;
 
     engine::Slider* progressBar = nullptr;
     engine::Image* progressFill = nullptr;
@@ -214,4 +211,47 @@ private:
     std::vector<std::pair<std::string, engine::GameObject*>> screens_;
     float pausedTimeScale_ = 1;
     mutable std::string lastScreen_ = "splash";
+
+public:
+    // ---- The door's events: the fight's tap screen and the bribe screen (UIManagerDoorEvents.cpp). ----
+    engine::GameObject* fightCanvas = nullptr;  ///< the tap screen
+    engine::Component* fightInput = nullptr;    ///< the tap screen's raycaster: its input switch
+    engine::Slider* fightSlider = nullptr;      ///< taps so far
+    engine::GameObject* fightMessage = nullptr; ///< shown as the fight ends; its animator has "Boing"
+    /// The countdown: "FightCounterBlink" on layer 0 for every second, "FightCounterFail" on layer 1;
+    /// child 0 holds its text.
+    engine::Animator* fightCanvasCounter = nullptr;
+    engine::GameObject* bouncer = nullptr;       ///< the male bouncer's hands
+    engine::GameObject* bouncerFemale = nullptr; ///< the female bouncer's arms (their parent shows them)
+    GameManager* currentFightGame = nullptr;
+    bool fightEnded = true;
+    engine::RoutineHandle fightCounter;
+    int fightCounterTime = 0; ///< seconds left on the countdown
+    engine::RoutineHandle hideFightCanvas;
+    /// 1: a fight shows its countdown (a remote variable).
+    static inline int fightSceneCounter = 1;
+    engine::GameObject* bribeCanvas = nullptr; ///< the bribe screen: take the money or refuse
+    GameManager* bribeManager = nullptr;
+
+    /// Opens the tap screen of a fight that needs `maxTaps` taps; with `fightSceneCounter` 1 a 5 s
+    /// countdown runs.
+    void ShowFightCanvas(float maxTaps, GameManager* manager);
+    /// One tap on the fight: a shake, and the fight is broken up at the last tap needed.
+    void FightTap();
+    engine::Routine FightCanvasCounter(float startTime);
+    engine::Routine FightCanvasFailMessage();
+    engine::Routine HideFightCanvas();
+    /// The countdown is on screen.
+    bool FightCountdownShown() const;
+    void ShowBribeCanvas(GameManager* manager);
+    void HideBribeCanvas();
+    /// The bribe screen's two buttons.
+    void OnBribe(bool isYes);
+    /// Closes both screens at once, for a shift that starts while one is up.
+    void CloseDoorEvents();
+
+private:
+    void ShowFightCounter();
+    void HideBouncers();
+    void SetGameplayExit(bool exit);
 };

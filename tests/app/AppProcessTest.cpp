@@ -143,34 +143,65 @@ TEST(AppProcess, SigtermEndsTheRunCleanlyAfterCommitting) {
 }
 
 TEST(AppProcess, ABotPlaysWholeShiftsThroughThePipeAndEarnsWhatItsDecisionsEarn) {
-    for (int level : {1, 2, 7, 14}) {
+    // Level 14 has a bribe, 17 a fight and a bribe.
+    for (int level : {1, 2, 7, 14, 17}) {
         SCOPED_TRACE("level " + std::to_string(level));
         fs::path save = TempDir("bot" + std::to_string(level));
         PipedGame game({"--headless", "--level", std::to_string(level), "--seed", "11", "--script", "-",
                         "--save-dir", save.string()});
         game.Send({{"op", "click"}, {"path", "MainCanvas/RulesWindow/BtnClose"}});
-        int expected = 0;
-        bool wrongAdmitted = false;
-        int clients = game.Dump()["shift"]["peopleNumber"].get<int>();
-        ASSERT_GE(clients, 5);
-        for (int decision = 0; decision < clients; ++decision) {
-            game.Send({{"op", "wait_until"}, {"ready", true}, {"timeout", 30}});
-            nlohmann::json d = game.Dump();
-            ASSERT_TRUE(d.is_object()) << "the game stopped before decision " << decision;
+        int expected = 0, decided = 0;
+        bool wrongAdmitted = false, fought = false, bribed = false;
+        nlohmann::json d = game.Dump();
+        ASSERT_GE(d["shift"]["peopleNumber"].get<int>(), 5);
+        for (int guard = 0; guard < 2000; ++guard) {
+            d = game.Dump();
+            ASSERT_TRUE(d.is_object()) << "the game stopped after " << decided << " decisions";
             const auto& shift = d["shift"];
-            ASSERT_EQ(shift["peopleAttended"].get<int>(), decision);
-            const auto& client = shift["queue"][decision];
+            if (shift["isGameOver"].get<bool>()) break;
+            if (d["fight"]["on"].get<bool>()) {
+                // Tap the fighter until the fight is broken up.
+                fought = true;
+                const auto& fighters = d["fight"]["fighters"];
+                ASSERT_EQ(fighters.size(), 1u);
+                const auto& rect = shift["queue"][fighters[0].get<size_t>()]["rect"];
+                ASSERT_TRUE(rect.is_object());
+                const int x = rect["x"].get<int>() + rect["w"].get<int>() / 2;
+                const int y = rect["y"].get<int>() + rect["h"].get<int>() / 2;
+                game.Send({{"op", "touch"}, {"phase", "down"}, {"x", x}, {"y", y}});
+                game.Send({{"op", "touch"}, {"phase", "up"}, {"x", x}, {"y", y}});
+                continue;
+            }
+            if (d["bribe"]["happening"].get<bool>()) {
+                // Take the money: the screen comes half a second after the briber.
+                bribed = true;
+                game.Send({{"op", "wait"}, {"seconds", 1.0}});
+                game.Send({{"op", "click"}, {"path", "MainCanvas/BribeCanvas/Panel/BtnYes"}});
+                game.Send({{"op", "ad"}, {"result", "watched"}});
+                game.Send({{"op", "wait"}, {"seconds", 0.2}});
+                continue;
+            }
+            if (!shift["ready"].get<bool>()) {
+                game.Send({{"op", "wait"}, {"seconds", 0.1}});
+                continue;
+            }
+            const int at = shift["peopleAttended"].get<int>();
+            ASSERT_EQ(at, decided);
+            const auto& client = shift["queue"][at];
             // Admit every correct client, and one wrong one to see the score fall.
             bool correct = client["correct"].get<bool>();
             bool admit = correct || !wrongAdmitted;
             if (admit) expected += correct ? 2 : -2;
             if (admit && !correct) wrongAdmitted = true;
             game.Send({{"op", "swipe"}, {"dir", admit ? "right" : "left"}});
+            decided += 1;
         }
         game.Send({{"op", "wait_until"}, {"gameOver", true}, {"timeout", 30}});
         nlohmann::json end = game.Dump();
         EXPECT_TRUE(end["shift"]["isGameOver"].get<bool>());
         EXPECT_EQ(end["shift"]["score"].get<int>(), expected);
+        EXPECT_EQ(fought, level == 17);
+        EXPECT_EQ(bribed, level == 14 || level == 17);
         EXPECT_EQ(game.Finish(), 0);
     }
 }
@@ -355,10 +386,11 @@ TEST(AppProcess, AStoreThatCannotBeWrittenLetsThePlayerPlayAndEndsWithCode4) {
 }
 
 TEST(AppProcess, AfterEverySwipeTheDumpShowsItsDecisionTakenSoTheEndOfAShiftIsNeverMissed) {
-    // Level 3 with seed 1002 once ended while a dump still showed the door open with a client to go.
+    // A night of fake cards once ended while a dump still showed the door open with a client to go. Level
+    // 2, since the x-ray night's door waits for scans instead of swipes.
     for (int seed : {1002, 1003, 1004}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        PipedGame game({"--headless", "--level", "3", "--seed", std::to_string(seed), "--script", "-",
+        PipedGame game({"--headless", "--level", "2", "--seed", std::to_string(seed), "--script", "-",
                         "--save-dir", TempDir("swipes").string()});
         game.Send({{"op", "click"}, {"path", "MainCanvas/RulesWindow/BtnClose"}});
         nlohmann::json shift = game.Dump()["shift"];

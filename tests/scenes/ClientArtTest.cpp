@@ -17,7 +17,8 @@ TEST_F(ClientArtScene, EveryClientOfTheMainSceneIsDrawnAndTheDoorClientStandsMid
     for (People* p : scene().FindObjectsOfType<People>(true))
         EXPECT_NE(p->gameObject()->GetComponent<ClientFigureRenderer>(), nullptr) << p->gameObject()->path();
 
-    OpenLevel(3);
+    // Not the x-ray night, whose door client stands beside its pair instead of mid-screen.
+    OpenLevel(2);
     ASSERT_TRUE(WaitForDoor());
     Step(5);
     engine::RecordingPainter painter;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/clients/People.h"
+#include "game/door/InputManager.h"
 #include "game/progression/LevelSelection.h"
 #include "game/services/RatingPrompt.h"
 #include "game/shift/GameManager.h"
@@ -8,6 +9,7 @@
 #include "game/ui/RulesWindow.h"
 #include "scenes/MainSceneBuilder.h"
 
+#include "engine/input/Gesture.h"
 #include "engine/locale/Localization.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "tests/support/GameGlobals.h"
 
@@ -99,20 +102,59 @@ protected:
         return gm;
     }
     People* DoorClient() const { return GameManager::DoorClient(); }
-    /// Waits for the next client to be ready at the door (or for the end of the shift).
-    bool WaitForDoor(int maxFrames = 600) {
-        return StepUntil(maxFrames, [] {
-            return (GameManager::ready && !GameManager::isRuleWindowOpen) ||
-                   (GameManager::instance && GameManager::instance->isGameOver);
+    /// Presses a button by its scene path; whether it was there and pressed.
+    bool Press(const std::string& path) {
+        engine::GameObject* o = scene_->Find(path);
+        auto* b = o && o->activeInHierarchy() ? o->GetComponent<engine::Button>() : nullptr;
+        return b && b->Click();
+    }
+    /// How the door's events are answered while a shift is played.
+    struct EventAnswers {
+        bool tapFight = true;   ///< break a fight up with taps (else let the countdown run out)
+        bool takeBribe = false; ///< refuse the bribe unless set (taking it needs a video)
+    };
+    EventAnswers answers;
+    /// Waits for the next client to be ready at the door (or for the end of the shift), answering the
+    /// fight and the bribe on the way as `answers` says.
+    bool WaitForDoor(int maxFrames = 1200) {
+        return StepUntil(maxFrames, [this] {
+            GameManager* gm = GameManager::instance;
+            if (gm && gm->isGameOver) return true;
+            if (gm && gm->isFightOn && answers.tapFight) Press("MainCanvas/FightCanvas/TapArea");
+            if (gm && gm->isBribeHappening && !answers.takeBribe) Press("MainCanvas/BribeCanvas/Panel/BtnNo");
+            // A weapon carrier holds the door until the scan finds the weapon; the caller does the scan.
+            return gm && (gm->DoorOpen() ||
+                          (GameManager::ready && gm->isXRaysOn && !GameManager::isRuleWindowOpen));
         });
+    }
+    /// Finds the weapon of the scan at the door as a player does, with two taps on it, and waits for the
+    /// refusal that follows; whether it came.
+    bool FinishScan() {
+        GameManager* gm = GameManager::instance;
+        InputManager* input = InputManager::instance;
+        if (!gm || !input || !input->weapon) return false;
+        engine::Gesture g;
+        g.position = g.startPosition = input->weapon->GetWorldPivot();
+        for (int tap = 0; tap < 2; ++tap) {
+            input->OnTouchStart(g);
+            input->OnTouchEnd(g);
+        }
+        return StepUntil(600, [gm] { return !gm->isXRaysOn; });
     }
     /// Plays the current shift to its end; `admit` decides each door client.
     void PlayShift(const std::function<bool(People*)>& admit) {
         GameManager* gm = GameManager::instance;
         ASSERT_NE(gm, nullptr);
         for (int guard = 0; guard < 100 && !gm->isGameOver; ++guard) {
-            ASSERT_TRUE(WaitForDoor()) << "the door did not open again";
+            ASSERT_TRUE(WaitForDoor())
+                << "the door did not open again: ready " << GameManager::ready << ", fight " << gm->isFightOn
+                << ", bribe " << gm->isBribeHappening << ", at " << GameManager::peopleAttended << " of "
+                << GameManager::peopleNumber;
             if (gm->isGameOver) break;
+            if (gm->isXRaysOn) {
+                ASSERT_TRUE(FinishScan()) << "the scan at the door did not end";
+                continue;
+            }
             if (admit(DoorClient()))
                 gm->SwipeRight();
             else

@@ -2,11 +2,13 @@
 #include "tests/scenes/SceneFixture.h"
 
 #include "game/progression/Earnings.h"
+#include "game/clients/Id.h"
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/ScoreResults.h"
 #include "game/progression/JobOffers.h"
 #include "game/progression/ScoreResultsWindow.h"
 #include "game/progression/ScoreWindow.h"
+#include "game/shift/StarRating.h"
 #include "game/services/AdManager.h"
 #include "game/services/Services.h"
 #include "tests/support/RecordingServices.h"
@@ -146,6 +148,9 @@ TEST_F(TenClientShift, DecidingTheLastClientEndsTheShiftAndBlocksEverySwipe) {
     EXPECT_TRUE(refs().ui->scoreWindow->gameObject()->activeSelf());
 
     StepSeconds(2.f);
+    EXPECT_TRUE(GameManager::ready) << "Ready runs once more after the last step";
+    EXPECT_FALSE(refs().ui->id->gameObject()->activeSelf() || refs().ui->idFemale->gameObject()->activeSelf())
+        << "the last card stays away behind the results";
     gm->SwipeRight();
     gm->SwipeLeft();
     gm->OnGameOver();
@@ -299,16 +304,27 @@ TEST_F(FourthNight, TheEndOfAShiftRecordsTheLevelAndItsEarnings) {
 }
 
 /// Levels of data/levels.json played from start to end as the player would.
-class GameLevels : public SceneFixture {};
+class GameLevels : public SceneFixture {
+protected:
+    static bool Inside() { return GameManager::getInstanceLevel() == Level::LEVELTIME::_INSIDE; }
+    /// The stars of the shift as its results rate them: an x-ray night by its pairs.
+    static int Stars() {
+        return Inside() ? StarRating::GetXRayStars(GameManager::peopleNumber, GameManager::Score())
+                        : GameManager::CurrentStars();
+    }
+};
 
 TEST_F(GameLevels, TheFirstThreeNightsPlayedWithoutAMistakeEarnThreeStarsEach) {
     for (int n = 1; n <= 9; ++n) {
         OpenLevel(n);
         PlayShiftPerfectly();
-        const int limit =
-            (GameManager::peopleNumber - static_cast<int>(GameManager::incorrectIndexes.size())) * 2;
+        // Inside the club every client is scanned and each pair refused is worth two points.
+        const int limit = Inside()
+                              ? (GameManager::peopleNumber + 1) / 2 * 2
+                              : (GameManager::peopleNumber -
+                                 static_cast<int>(GameManager::incorrectIndexes.size())) * 2;
         EXPECT_EQ(GameManager::Score(), limit) << "level " << n;
-        EXPECT_EQ(GameManager::CurrentStars(), 3) << "level " << n;
+        EXPECT_EQ(Stars(), 3) << "level " << n;
         StepSeconds(4.5f);
     }
     EXPECT_EQ(engine::PlayerPrefs::GetInt("StarCount"), 27);
@@ -324,7 +340,7 @@ TEST_F(GameLevels, FightsRejectBoardsAndLongQueuesPlayToTheirEnd) {
             EXPECT_TRUE(gm->people[size_t(GameManager::fightIndex)]->isFighter);
         }
         PlayShiftPerfectly();
-        EXPECT_EQ(GameManager::CurrentStars(), 3) << "level " << n;
+        EXPECT_EQ(Stars(), 3) << "level " << n;
     }
 }
 

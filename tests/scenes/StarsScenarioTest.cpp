@@ -1,5 +1,7 @@
 // Star ratings on the real scene: the live preview, the results stars and the saved star total.
 #include "tests/scenes/SceneFixture.h"
+
+#include "game/door/InputManager.h"
 #include "game/shift/StarRating.h"
 
 #include "game/progression/Earnings.h"
@@ -12,7 +14,9 @@
 #include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/input/Gesture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 
 namespace {
@@ -111,9 +115,21 @@ TEST_F(Stars, ThePreviewLightsAStarWithASparkleAndFadesOneOutWhenTheRatingDrops)
 }
 
 TEST_F(Stars, AnInsideNightRatesByAThirdOfItsQueueAndCountsItsStarsAtOnce) {
-    OpenLevel(3);
-    int let = 0;
-    PlayShift([&](People* p) { return p->correct && let++ < 2; }); // 4 points of a = 6 / 3 = 2: three stars
+    GameManager* gm = OpenLevel(3);
+    // Every pair is scanned and refused once its weapon is found: 6 points of a = 6 / 3 = 2, three stars.
+    for (int guard = 0; guard < 10 && !gm->isGameOver; ++guard) {
+        ASSERT_TRUE(StepUntil(600, [&] { return gm->isXRaysOn || gm->isGameOver; }));
+        if (gm->isGameOver) break;
+        InputManager& input = *InputManager::instance;
+        engine::Gesture g;
+        g.position = g.startPosition = input.weapon->GetWorldPivot();
+        input.OnTouchStart(g);
+        input.OnTouchEnd(g);
+        ASSERT_TRUE(input.weaponFound());
+        ASSERT_TRUE(StepUntil(120, [&] { return !gm->isXRaysOn; }));
+    }
+    ASSERT_TRUE(gm->isGameOver);
+    EXPECT_EQ(GameManager::Score(), 6);
     EXPECT_EQ(StarRating::GetXRayStars(GameManager::peopleNumber, GameManager::Score()), 3);
     EXPECT_TRUE(refs().ui->scoreWindow->resultsWindow->findAllItems->gameObject()->activeSelf());
     EXPECT_TRUE(refs().ui->scoreWindow->earningsWindow->earningsXRay->gameObject()->activeSelf());

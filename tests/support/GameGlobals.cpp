@@ -17,6 +17,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/Services.h"
 #include "game/shift/GameManager.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/ui/StarSystem.h"
 #include "game/ui/UIManager.h"
 
@@ -35,6 +36,7 @@ void ResetStatics(std::uint64_t seed) {
 
     GameManager::ResetStatics();
     InputManager::ResetStatics();
+    BonusLevelManager::ResetStatics();
     DoorStandIns::Reset();
     CameraController::currentPosIndex = 0;
     CameraController::developerKeys = false;

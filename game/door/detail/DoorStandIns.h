@@ -5,13 +5,9 @@
 #include <functional>
 
 /// The calls the door makes into screens and levels that do not exist yet. Each is empty until its owner
-/// sets it (the bonus level, the job-offer window, the screen flow's ID and rules buttons), so the door
+/// sets it (the job-offer window, the screen flow's ID and rules buttons), so the door
 /// works on its own and those Parts plug in without the door changing.
 struct DoorStandIns {
-    /// `BonusLevelManager.instance.TouchDown()`: the finger is held in the bonus level.
-    static inline std::function<void()> bonusTouchDown;
-    /// `BonusLevelManager.instance.TouchUp()`: called at every frame end after a bonus release.
-    static inline std::function<void()> bonusTouchUp;
     /// `JobOffers.NextJob()`: the next job offer card.
     static inline std::function<void()> nextJob;
     /// `JobOffers.CPrevJob()`: the routine that shows the previous job offer card.
@@ -23,8 +19,6 @@ struct DoorStandIns {
 
     /// Back to nothing plugged in (tests).
     static void Reset() {
-        bonusTouchDown = {};
-        bonusTouchUp = {};
         nextJob = {};
         prevJob = {};
         showIdView = {};

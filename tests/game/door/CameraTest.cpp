@@ -54,6 +54,22 @@ TEST_F(Camera, AShakeStaysWithinItsSizeOnXAndYThenRestsWhereItBegan) {
     EXPECT_EQ(icon->color, engine::Color::white());
 }
 
+TEST_F(Camera, AGarmentIconGetsItsRuleColourBackAfterAShakeEvenWhenAShakeCutAnotherShort) {
+    CameraVibration* shake = rig.cameraVibration;
+    engine::GameObject* iconObject = scene().CreateObject("Icon");
+    engine::RectTransform::Of(iconObject);
+    auto* icon = iconObject->AddComponent<engine::Image>();
+    const engine::Color blue = engine::Color::Hex(0x2060ff);
+    icon->color = blue;
+    shake->vibrationCamera = shake->StartRoutine(shake->VibrationCamera(iconObject->transform()));
+    Frame();
+    // A second wrong admission stops the first shake while the icon is still tinted.
+    shake->StopRoutine(shake->vibrationCamera);
+    shake->vibrationCamera = shake->StartRoutine(shake->VibrationCamera(iconObject->transform()));
+    ASSERT_TRUE(FramesUntil(300, [&] { return !shake->vibrationCamera.IsRunning(); }));
+    EXPECT_EQ(icon->color, blue);
+}
+
 TEST_F(Camera, AStoppedShakeLeavesTheCameraWhereItWasAndAGoneIconIsSkipped) {
     CameraVibration* shake = rig.cameraVibration;
     shake->vibrationTimes = 50;

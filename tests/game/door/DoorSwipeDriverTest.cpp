@@ -47,6 +47,7 @@ TEST_F(Driver, ALeftSwipeOnAFakeCardReturnsOnceTheTornCardIsRefused) {
     std::string error = rig.swipeDriver->Run(DoorSwipeDriver::Direction::Left, [&] { Frame(); });
     EXPECT_EQ(error, "");
     EXPECT_EQ(shift->lefts, 1);
+    EXPECT_FALSE(rig.input->isTearing());
     EXPECT_EQ(shift->rights, 0);
 }
 

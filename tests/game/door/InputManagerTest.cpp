@@ -2,6 +2,7 @@
 
 #include "game/clients/Character_PropertyBlock.h"
 #include "game/door/FingerTrail.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/door/detail/DoorAudio.h"
 
 #include "engine/render/Renderer.h"
@@ -50,13 +51,14 @@ TEST_F(Door, HeldDragScrubsTheHandsStampsTheCardAndMakesTheClientPullAFace) {
     const Case cases[] = {
         {"towards admission", -1.5f, false, false, InputManager::kDenyAcceptId, 1.f, "YES", 4},
         {"towards refusal", 1.5f, false, false, InputManager::kDenyAcceptId, 0.f, "NO", 2},
-        {"within, to the right", -0.999f, false, false, InputManager::kCheckId, 1.f, "", 0},
-        {"within, to the left", 0.999f, false, false, InputManager::kCheckId, 1.f, "", 0},
+        // Within the threshold the hands already lean with the finger, without a stamp or a face.
+        {"within, to the right", -0.999f, false, false, InputManager::kDenyAcceptId, 0.6998f, "", 0},
+        {"within, to the left", 0.999f, false, false, InputManager::kDenyAcceptId, 0.3002f, "", 0},
         {"rules up, admission", -1.5f, true, false, InputManager::kDenyAcceptClipboard, 1.f, "", 4},
         {"rules up, refusal", 1.5f, true, false, InputManager::kDenyAcceptClipboard, 0.f, "", 2},
-        {"rules up, within", 0.5f, true, false, InputManager::kCheckClipboard, 1.f, "", 0},
+        {"rules up, within", 0.5f, true, false, InputManager::kDenyAcceptClipboard, 0.4f, "", 0},
         {"homeless, admission", -1.5f, false, true, InputManager::kDenyAcceptId, 1.f, "YES", kBefore},
-        {"homeless, within", 0.5f, false, true, InputManager::kCheckId, 1.f, "", 0},
+        {"homeless, within", 0.5f, false, true, InputManager::kDenyAcceptId, 0.4f, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,6 +91,15 @@ TEST_F(Door, TheTrailTakesItsColourFromTheSwipePosition) {
     EXPECT_EQ(input->trail->startColor, input->gradient.Evaluate(0.f));
     input->OnTouchEnd(DragGesture(0.f));
     EXPECT_FALSE(input->trail->gameObject()->activeSelf());
+
+    // A new short drag to the left after a green one is already on the refusing side, not green.
+    Drag(-1.5f, false);
+    input->OnTouchEnd(DragGesture(0.f));
+    Drag(0.4f, false);
+    EXPECT_EQ(input->trail->startColor,
+              input->gradient.Evaluate(0.5f - 0.4f * InputManager::kLeanBelowThreshold));
+    EXPECT_GT(input->trail->startColor.r, input->trail->startColor.g);
+    input->OnTouchEnd(DragGesture(0.f));
 }
 
 TEST_F(Door, ARightReleaseAdmitsOnceGlowsAndLoadsTheNextCardWhenTheHandsAreBack) {
@@ -246,11 +257,19 @@ TEST_F(Door, AnAdmissionRestartsARunningSweepRatherThanStackingASecondOne) {
     EXPECT_TRUE(input->setToValue.IsRunning());
 }
 
+/// A bonus level that only counts what the door tells it.
+class CountingBonusLevel : public BonusLevelManager {
+public:
+    int downs = 0, ups = 0;
+    void TouchDown() override { ++downs; }
+    void TouchUp() override { ++ups; }
+};
+
 TEST_F(Door, TheBonusLevelHearsEveryHeldFrameAndEveryFrameEndAfterTheRelease) {
     InputManager::isBonus = true;
-    int downs = 0, ups = 0;
-    DoorStandIns::bonusTouchDown = [&] { ++downs; };
-    DoorStandIns::bonusTouchUp = [&] { ++ups; };
+    auto* bonus = scene().CreateObject("Bonus")->AddComponent<CountingBonusLevel>();
+    int& downs = bonus->downs;
+    int& ups = bonus->ups;
     engine::TouchInput& touch = engine::TouchInput::main();
 
     touch.Feed({0, engine::PointerEvent::Phase::Down, {540, 1100}});
