@@ -55,7 +55,8 @@ GameObject* Card(GameObject* window) {
 GameObject* HomeButton(HomeUi& ui, GameObject* home, const std::string& feature, const std::string& name,
                        const std::string& sprite, const std::string& label, float y) {
     GameObject* holder = ui.Stretch(feature, home);
-    GameObject* o = ui.Box(name, holder, {1.f, 0.f}, {180.f, 180.f}, {-36.f, y});
+    // The left edge: the room's own button column holds the right one.
+    GameObject* o = ui.Box(name, holder, {0.f, 0.f}, {180.f, 180.f}, {36.f, y});
     ui.Button(o, sprite, "", 0);
     ui.Label(ui.Box("Caption", o, {0.5f, 1.f}, {260.f, 50.f}, {0.f, 44.f}), label, 34, true);
     return holder;
