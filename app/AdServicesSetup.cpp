@@ -24,7 +24,6 @@ void InstallAdServices(const std::filesystem::path& dataDir, const std::filesyst
     AdMediation::Current().Initialize(build.accountKey);
 }
 
-
 std::string AnswerRewardedVideo(const std::string& result) {
     auto outcome = LocalAdMediation::ParseOutcome(result);
     if (!outcome) return "ad: \"result\" must be \"watched\", \"closed\", \"fail_display\" or \"none\"";

@@ -30,7 +30,8 @@ RulesWindow* BuildRulesWindow(scenes_detail::UiBuilder& ui, GameObject* canvas, 
                   engine::Localization::Get("GOT IT!"));
     close->onClick.AddListener([rules] { rules->Close(); });
     // The label follows the language the player picks in the settings.
-    auto* closeLabel = close->gameObject()->transform()->Find("Label")->gameObject()->AddComponent<Language>();
+    auto* closeLabel =
+        close->gameObject()->transform()->Find("Label")->gameObject()->AddComponent<Language>();
     closeLabel->id = "GOT IT!";
     closeLabel->sizeChange = false;
     rules->GameplayCanvas = gameplay;

@@ -139,8 +139,8 @@ engine::Routine CountryDetection::GetCountryCodeViaGPS() {
     DeviceLocation& location = *device;
     if (!location.isEnabledByUser()) co_return;
     location.Start();
-    for (int waits = kLocationWaits;
-         location.status() == DeviceLocation::Status::Initializing && waits > 0; --waits)
+    for (int waits = kLocationWaits; location.status() == DeviceLocation::Status::Initializing && waits > 0;
+         --waits)
         co_await engine::WaitSecondsRealtime(1.0);
     if (location.status() == DeviceLocation::Status::Initializing) {
         engine::Log::Warning("LocationService timed out");

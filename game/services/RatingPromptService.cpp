@@ -10,7 +10,8 @@ RatingPromptService& RatingPromptService::Current() {
     return *Services::Current().ratingPrompt;
 }
 
-std::shared_ptr<RatingPromptService> RatingPromptService::Install(std::shared_ptr<RatingPromptService> service) {
+std::shared_ptr<RatingPromptService>
+RatingPromptService::Install(std::shared_ptr<RatingPromptService> service) {
     if (!service) service = std::make_shared<LocalRatingPrompt>();
     Services set = Services::Current();
     std::swap(set.ratingPrompt, service);

@@ -398,7 +398,8 @@ void UIManager::Pause() {
 
 void UIManager::Resume() {
     if (!IsPaused()) return;
-    if (settings && settings->settingsCanvas && settings->settingsCanvas->activeSelf()) settings->CloseSettings();
+    if (settings && settings->settingsCanvas && settings->settingsCanvas->activeSelf())
+        settings->CloseSettings();
     pauseWindow->SetActive(false);
     engine::Time::timeScale = pausedTimeScale_;
     // The door takes decisions again only when it was open before the pause.

@@ -92,7 +92,7 @@ public:
     std::vector<engine::Color> sliderColors{
         {1.f, 0.f, 0.47f, 1.f}, {1.f, 0.8f, 0.f, 1.f}, {0.f, 0.85f, 0.4f, 1.f}};
     engine::Button* requirementsButton = nullptr; ///< the rule-board button that `LockRequirements` disables
-    FadeButton* btnID = nullptr;           ///< the ID button's look: selected while the card is up
+    FadeButton* btnID = nullptr;                  ///< the ID button's look: selected while the card is up
     FadeButton* btnRequirements = nullptr; ///< the rule-board button's look: selected while the board is up
 
     // The home screen's windows.

@@ -219,13 +219,17 @@ TEST(AppProcess, AReturningPlayersLaunchGoesFromTheLogoHomeToTheDaysJobAndTheTak
                        "{\"op\":\"wait\",\"seconds\":5}\n"
                        "{\"op\":\"click\",\"path\":\"MainCanvas/Home/Bottom/Controls/BtnPlay\"}\n"
                        "{\"op\":\"wait\",\"seconds\":2}\n"
-                       "{\"op\":\"click\",\"path\":\"" + phone + "Arrows/BtnNextJob\"}\n"
-                       "{\"op\":\"wait\",\"seconds\":0.5}\n"
-                       "{\"op\":\"click\",\"path\":\"" + phone + "BtnApplyGreen\"}\n"
-                       "{\"op\":\"wait\",\"seconds\":3}\n"
-                       "{\"op\":\"click\",\"path\":\"MainCanvas/RulesWindow/BtnClose\"}\n"
-                       "{\"op\":\"wait_until\",\"ready\":true,\"timeout\":30}\n"
-                       "{\"op\":\"dump\",\"file\":\"-\"}\n");
+                       "{\"op\":\"click\",\"path\":\"" +
+                           phone +
+                           "Arrows/BtnNextJob\"}\n"
+                           "{\"op\":\"wait\",\"seconds\":0.5}\n"
+                           "{\"op\":\"click\",\"path\":\"" +
+                           phone +
+                           "BtnApplyGreen\"}\n"
+                           "{\"op\":\"wait\",\"seconds\":3}\n"
+                           "{\"op\":\"click\",\"path\":\"MainCanvas/RulesWindow/BtnClose\"}\n"
+                           "{\"op\":\"wait_until\",\"ready\":true,\"timeout\":30}\n"
+                           "{\"op\":\"dump\",\"file\":\"-\"}\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto dump = nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
     EXPECT_EQ(dump["level"]["levelNo"], 1);

@@ -230,7 +230,8 @@ TEST_F(RewardedVideos, EveryTypePaysItsRewardOnceWhenWatchedAndNothingWhenClosed
     EXPECT_EQ(std::count_if(clicks.begin(), clicks.end(),
                             [](const std::string& l) { return l.ends_with(",placement name=hint"); }),
               3);
-    EXPECT_EQ(Named("rv_click:level=1,placement name=doubleCoins").size(), 3u) << "the level the request came from";
+    EXPECT_EQ(Named("rv_click:level=1,placement name=doubleCoins").size(), 3u)
+        << "the level the request came from";
     (void)gm;
 }
 

@@ -319,10 +319,10 @@ TEST_F(GameLevels, TheFirstThreeNightsPlayedWithoutAMistakeEarnThreeStarsEach) {
         OpenLevel(n);
         PlayShiftPerfectly();
         // Inside the club every client is scanned and each pair refused is worth two points.
-        const int limit = Inside()
-                              ? (GameManager::peopleNumber + 1) / 2 * 2
-                              : (GameManager::peopleNumber -
-                                 static_cast<int>(GameManager::incorrectIndexes.size())) * 2;
+        const int limit =
+            Inside()
+                ? (GameManager::peopleNumber + 1) / 2 * 2
+                : (GameManager::peopleNumber - static_cast<int>(GameManager::incorrectIndexes.size())) * 2;
         EXPECT_EQ(GameManager::Score(), limit) << "level " << n;
         EXPECT_EQ(Stars(), 3) << "level " << n;
         StepSeconds(4.5f);

@@ -91,7 +91,8 @@ protected:
     bool PhoneOpen() const { return Shown("MainCanvas/PhoneView/Screen"); }
     /// The splash has handed over to the screen flow: the home screen, or on a first run the first shift.
     bool FlowOpen() const {
-        return !Shown("MainCanvas/Splash") && (Shown("MainCanvas/MainMenuCanvas") || Shown("MainCanvas/Gameplay"));
+        return !Shown("MainCanvas/Splash") &&
+               (Shown("MainCanvas/MainMenuCanvas") || Shown("MainCanvas/Gameplay"));
     }
 
     int mainBuilds = 0;
@@ -123,14 +124,16 @@ TEST_F(StartUp, TheSplashBuildsTheLevelListAndLeadsHomeToTheNextDaysPhone) {
     ASSERT_TRUE(FrameUntil(240, [&] { return MainRunning(); }));
     LevelSelection* selection = LevelSelection::Instance();
     ASSERT_NE(selection, nullptr);
-    ASSERT_TRUE(FrameUntil(60, [&] { return !selection->levelUI.empty(); })) << "the splash builds the level list";
+    ASSERT_TRUE(FrameUntil(60, [&] { return !selection->levelUI.empty(); }))
+        << "the splash builds the level list";
     EXPECT_TRUE(Main()->Find("MainCanvas/Splash")->activeSelf());
 
     ASSERT_TRUE(FrameUntil(400, [&] { return Shown("MainCanvas/Home/Bottom/Controls/BtnPlay"); }));
     EXPECT_EQ(selection->nextLevel, 5) << "the level list follows the saved last level";
     EXPECT_FALSE(Main()->Find("MainCanvas/Splash")->activeSelf()) << "the splash is gone";
     FrameUntil(60, [] { return false; });
-    ASSERT_TRUE(Main()->Find("MainCanvas/Home/Bottom/Controls/BtnPlay")->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(
+        Main()->Find("MainCanvas/Home/Bottom/Controls/BtnPlay")->GetComponent<engine::Button>()->Click());
     ASSERT_TRUE(FrameUntil(400, [&] { return PhoneOpen(); }));
     FrameUntil(10, [] { return false; });
     EXPECT_EQ(Main()->Find("MainCanvas/PhoneView/Screen/Phone/Day")->GetComponent<engine::Text>()->text,

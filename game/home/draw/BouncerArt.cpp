@@ -285,7 +285,7 @@ void HairFemale(const HomeArtPen& d, int i) {
 void Glasses(const HomeArtPen& d, int i) {
     const float v = kHeadV + 0.012f;
     switch (i) {
-    case 1: // round specs
+    case 1: // round glasses
         for (float s : {-1.f, 1.f}) d.Ring(kHeadU + s * 0.055f, v, 0.04f, 0.008f, H(0x3a2a1a));
         d.Line(kHeadU - 0.015f, v, kHeadU + 0.015f, v, 0.008f, H(0x3a2a1a));
         break;
