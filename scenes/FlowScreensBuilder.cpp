@@ -4,7 +4,6 @@
 #include "game/progression/ScoreWindow.h"
 #include "game/save/SaveKeys.h"
 #include "game/ui/PhoneViewUI.h"
-#include "game/ui/SavedCountLabel.h"
 #include "game/ui/SettingsWindow.h"
 #include "game/ui/UIManager.h"
 #include "scenes/detail/UiBuilder.h"
@@ -38,29 +37,6 @@ engine::Button* MenuButton(UiBuilder& ui, GameObject* parent, const std::string&
     return b;
 }
 
-engine::Animator* Counter(UiBuilder& ui, GameObject* parent, const std::string& name, const std::string& icon,
-                          const std::string& key, float x) {
-    GameObject* o = ui.Box(name, parent, {0.f, 0.f}, {300.f, 90.f}, {x, 60.f});
-    ui.Image(o, "counter_pill");
-    ui.Image(ui.Box("Icon", o, {0.f, 0.5f}, {72.f, 72.f}, {12.f, 0.f}), icon);
-    GameObject* amount = ui.Box("Amount", o, {0.f, 0.5f}, {200.f, 80.f}, {92.f, 0.f});
-    auto* label = amount->AddComponent<SavedCountLabel>();
-    label->key = key;
-    label->label = ui.Text(amount, "0", 48, engine::Text::Alignment::MiddleLeft, kGold);
-    label->label->bold = true;
-    return o->AddComponent<engine::Animator>(scenes_detail::CounterController());
-}
-
-void BuildRoom(UiBuilder& ui, GameObject* mainMenu, UIManager& uim) {
-    GameObject* room = ui.Stretch("RoomDecorations", mainMenu);
-    ui.Image(room, "home_room");
-    uim.roomDecorations = room;
-    GameObject* sofa = ui.Box("BouncerSofa", mainMenu, {0.5f, 1.f}, {820.f, 760.f}, {0.f, -250.f});
-    ui.Image(ui.Box("Sofa", sofa, {0.5f, 1.f}, {820.f, 420.f}), "home_sofa");
-    ui.Image(ui.Box("Bouncer", sofa, {0.5f, 1.f}, {520.f, 640.f}, {0.f, -90.f}), "home_bouncer");
-    uim.bouncerSofa = sofa;
-}
-
 void BuildClubView(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     GameObject* club = ui.Stretch("BouncerNightClub", canvas, false);
     ui.Image(club, "club_front");
@@ -82,7 +58,7 @@ void BuildMenuCanvas(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
         if (owner->settings) owner->settings->OpenSettings();
     };
     // The decorated room brings its own counters, play control and button column: the menu joins them to
-    // the flow and adds only what the room does not have.
+    // the flow and adds only the developer tools.
     if (engine::Button* play = ButtonAt(canvas, "Home/Bottom/Controls/BtnPlay")) {
         play->onClick.AddListener([owner] { owner->OpenPhoneView(-1); });
         if (engine::Transform* label = play->transform()->Find("Label"))
@@ -94,15 +70,6 @@ void BuildMenuCanvas(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
                 levels->onClick.AddListener([] {
                     if (LevelSelection* selection = LevelSelection::Instance()) selection->OpenUI();
                 });
-    } else {
-        uim.moneyCounter = Counter(ui, menu, "Money", "icon_coin", SaveKeys::money, 40.f);
-        uim.starCounterMain = Counter(ui, menu, "Stars", "star_on", SaveKeys::starCount, 370.f);
-        engine::Button* own = MenuButton(ui, menu, "BtnPlay", "", {0.5f, 1.f}, {0.f, -110.f}, {640.f, 170.f});
-        own->onClick.AddListener([owner] { owner->OpenPhoneView(-1); });
-        uim.playLevel =
-            own->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
-        GameObject* gear = ui.Box("BtnSettings", menu, {1.f, 0.f}, {120.f, 120.f}, {-40.f, 45.f});
-        ui.Button(gear, "button_gear", "")->onClick.AddListener(openSettings);
     }
     GameObject* dev = ui.Box("DeveloperMenu", menu, {0.5f, 0.f}, {1000.f, 120.f}, {0.f, 190.f}, false);
     MenuButton(ui, dev, "BtnUnlockAll", Localization::Get("DEV_UNLOCK_ALL"), {0.f, 0.5f}, {20.f, 0.f},
@@ -183,13 +150,11 @@ void BuildOverlayPlaces(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
 void BuildHomeScreens(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     GameObject* mainMenu = ui.Stretch("MainMenu", canvas, false);
     uim.mainMenu = mainMenu;
-    // The decorated room, when its builder has made one, is the home screen's world; else a plain room.
+    // The decorated room is the home screen's world.
     if (engine::Transform* home = canvas->transform()->Find("Home")) {
         uim.roomDecorations = home->gameObject();
         // The bouncer the look window dresses sits on the room's sofa.
         uim.bouncerSofa = uim.bouncerOnSofa;
-    } else {
-        BuildRoom(ui, mainMenu, uim);
     }
     BuildClubView(ui, canvas, uim);
     BuildMenuCanvas(ui, canvas, uim);

@@ -27,124 +27,6 @@ Color T(Color c, Color tint) {
     return ArtKit::Mul(c, tint);
 }
 
-// --- the bouncer's room --------------------------------------------------------------------------------
-
-void NightWindow(Painter& p, const Box& w, Color tint) {
-    p.FillSoftShadow({w.x, w.y + 10, w.width, w.height}, 18, 24, {0, 0, 0, 0.45f * tint.a});
-    p.FillRoundedRect(w.Inflated(18), 14, T(Color::Hex(0x5a3b2a), tint));
-    p.FillVerticalGradient(w, T(Color::Hex(0x0c1238), tint), T(Color::Hex(0x3a1f5c), tint));
-    // The city's towers with their lit windows.
-    for (int i = 0; i < 9; ++i) {
-        float bw = w.width / 9.f;
-        float bh = w.height * (0.25f + 0.45f * ArtKit::Hash01(i, 7));
-        Box b{w.x + i * bw, w.y + w.height - bh, bw * 0.92f, bh};
-        p.FillRect(b, T(Color::Hex(0x161a33), tint));
-        for (int r = 0; r < 12; ++r)
-            for (int c = 0; c < 3; ++c) {
-                if (ArtKit::Hash01(i * 31 + r, c) < 0.55f) continue;
-                Box lit{b.x + 8 + c * (b.width - 16) / 3.f, b.y + 14 + r * 26.f, 10, 12};
-                if (lit.y + lit.height < b.y + b.height) p.FillRect(lit, T(Color::Hex(0xffd27a), tint));
-            }
-    }
-    p.FillCircle(ArtKit::At(w, 0.8f, 0.16f), w.width * 0.06f, T(Color::Hex(0xfff4d6), tint));
-    // The frame's cross.
-    p.FillRect({w.x + w.width * 0.5f - 7, w.y, 14, w.height}, T(Color::Hex(0x5a3b2a), tint));
-    p.FillRect({w.x, w.y + w.height * 0.45f - 7, w.width, 14}, T(Color::Hex(0x5a3b2a), tint));
-}
-
-void HomeRoom(Painter& p, const Box& box, Color tint) {
-    const float floorY = box.y + box.height * 0.66f;
-    p.FillVerticalGradient({box.x, box.y, box.width, floorY - box.y}, T(Color::Hex(0x3b2456), tint),
-                           T(Color::Hex(0x5b3573), tint));
-    // Wallpaper stripes.
-    for (float x = box.x; x < box.x + box.width; x += 90.f)
-        p.FillRect({x, box.y, 34.f, floorY - box.y}, T(Color(1, 1, 1, 0.04f), tint));
-    // Skirting board and wooden floor.
-    p.FillVerticalGradient({box.x, floorY, box.width, box.y + box.height - floorY},
-                           T(Color::Hex(0x7a4a2c), tint), T(Color::Hex(0x3e2416), tint));
-    for (int i = 0; i < 7; ++i) {
-        float y = floorY + 40.f + i * i * 14.f;
-        p.DrawLine({box.x, y}, {box.x + box.width, y}, 3, T(Color(0, 0, 0, 0.22f), tint));
-    }
-    p.FillRect({box.x, floorY - 24, box.width, 28}, T(Color::Hex(0x2a1830), tint));
-    NightWindow(p,
-                {box.x + box.width * 0.2f, box.y + box.height * 0.14f, box.width * 0.6f, box.height * 0.25f},
-                tint);
-    // A rug under the sofa.
-    p.FillEllipse(ArtKit::At(box, 0.5f, 0.82f), {box.width * 0.42f, box.height * 0.07f},
-                  T(Color::Hex(0x9c2f5a), tint));
-    p.StrokeEllipse(ArtKit::At(box, 0.5f, 0.82f), {box.width * 0.36f, box.height * 0.055f}, 6,
-                    T(Color::Hex(0xffc24a), tint));
-    // A floor lamp's glow on the right.
-    p.FillRadialGradient(ArtKit::At(box, 0.88f, 0.36f), {260, 260},
-                         std::array<GradientStop, 2>{GradientStop{0, T(Color(1, 0.85f, 0.5f, 0.35f), tint)},
-                                                     GradientStop{1, Color(1, 0.85f, 0.5f, 0)}});
-    p.FillRect({box.x + box.width * 0.88f - 5, box.y + box.height * 0.36f, 10, box.height * 0.3f},
-               T(Color::Hex(0x1a1020), tint));
-    std::array<Vector2, 4> shade{Vector2{box.x + box.width * 0.88f - 60, box.y + box.height * 0.38f},
-                                 Vector2{box.x + box.width * 0.88f + 60, box.y + box.height * 0.38f},
-                                 Vector2{box.x + box.width * 0.88f + 36, box.y + box.height * 0.31f},
-                                 Vector2{box.x + box.width * 0.88f - 36, box.y + box.height * 0.31f}};
-    p.FillPolygon(shade, T(Color::Hex(0xffd98a), tint));
-}
-
-void HomeSofa(Painter& p, const Box& box, Color tint) {
-    const Color face = Color::Hex(0xd9485f);
-    p.FillSoftEllipse(ArtKit::At(box, 0.5f, 0.96f), {box.width * 0.5f, box.height * 0.06f}, 20,
-                      {0, 0, 0, 0.45f * tint.a});
-    ArtKit::Card(p, {box.x + box.width * 0.06f, box.y, box.width * 0.88f, box.height * 0.62f}, 48, face,
-                 tint);
-    ArtKit::Card(
-        p, {box.x + box.width * 0.04f, box.y + box.height * 0.48f, box.width * 0.92f, box.height * 0.32f}, 30,
-        ArtKit::Shade(face, 0.12f), tint);
-    for (float u : {0.f, 0.86f})
-        ArtKit::Card(
-            p, {box.x + box.width * u, box.y + box.height * 0.3f, box.width * 0.14f, box.height * 0.56f}, 34,
-            ArtKit::Shade(face, -0.12f), tint);
-    for (float u : {0.12f, 0.84f})
-        p.FillRoundedRect({box.x + box.width * u, box.y + box.height * 0.86f, 28, box.height * 0.12f}, 6,
-                          T(Color::Hex(0x2a1830), tint));
-}
-
-void HomeBouncer(Painter& p, const Box& box, Color tint) {
-    const Color skin = Color::Hex(0xc98b62), shirt = Color::Hex(0x1f1b2b), jeans = Color::Hex(0x2f4a7a);
-    // Legs, resting forward on the cushion.
-    p.FillRoundedRect(
-        {box.x + box.width * 0.22f, box.y + box.height * 0.62f, box.width * 0.56f, box.height * 0.16f}, 30,
-        T(jeans, tint));
-    for (float u : {0.22f, 0.62f}) {
-        p.FillRoundedRect(
-            {box.x + box.width * u, box.y + box.height * 0.7f, box.width * 0.16f, box.height * 0.26f}, 22,
-            T(jeans, tint));
-        p.FillRoundedRect({box.x + box.width * (u - 0.02f), box.y + box.height * 0.93f, box.width * 0.22f,
-                           box.height * 0.07f},
-                          16, T(Color::Hex(0x111111), tint));
-    }
-    // The broad torso in the black shirt, the arms along the backrest.
-    p.FillRoundedRect(
-        {box.x + box.width * 0.2f, box.y + box.height * 0.28f, box.width * 0.6f, box.height * 0.42f}, 60,
-        T(shirt, tint));
-    p.DrawLine(ArtKit::At(box, 0.25f, 0.34f), ArtKit::At(box, 0.02f, 0.4f), box.width * 0.12f,
-               T(shirt, tint));
-    p.DrawLine(ArtKit::At(box, 0.75f, 0.34f), ArtKit::At(box, 0.98f, 0.4f), box.width * 0.12f,
-               T(shirt, tint));
-    for (float u : {0.0f, 1.0f}) p.FillCircle(ArtKit::At(box, u, 0.41f), box.width * 0.06f, T(skin, tint));
-    p.FillRect({box.x + box.width * 0.3f, box.y + box.height * 0.4f, box.width * 0.4f, 10},
-               T(Color::Hex(0xffc24a), tint));
-    // Head: shaved, sunglasses, a calm grin.
-    Vector2 head = ArtKit::At(box, 0.5f, 0.17f);
-    float r = box.width * 0.16f;
-    p.FillRect({head.x - r * 0.45f, head.y + r * 0.6f, r * 0.9f, r * 0.7f}, T(skin, tint));
-    p.FillCircle(head, r, T(skin, tint));
-    p.FillRoundedRect({head.x - r * 0.8f, head.y - r * 0.2f, r * 0.72f, r * 0.38f}, r * 0.15f, T(kInk, tint));
-    p.FillRoundedRect({head.x + r * 0.08f, head.y - r * 0.2f, r * 0.72f, r * 0.38f}, r * 0.15f,
-                      T(kInk, tint));
-    p.DrawLine({head.x - r * 0.1f, head.y - r * 0.08f}, {head.x + r * 0.1f, head.y - r * 0.08f}, 5,
-               T(kInk, tint));
-    p.DrawArc({head.x, head.y + r * 0.3f}, r * 0.35f, 20, 160, 6, T(Color::Hex(0x5a2a1c), tint));
-    p.FillCircle({head.x - r * 0.6f, head.y - r * 0.12f}, r * 0.08f, T(Color(1, 1, 1, 0.6f), tint));
-}
-
 // --- the club's entrance --------------------------------------------------------------------------------
 
 void ClubFront(Painter& p, const Box& box, Color tint) {
@@ -219,24 +101,6 @@ void ButtonMenu(Painter& p, const Box& box, Color tint) {
     ArtKit::CandyButton(p, box, box.height * 0.34f, Color::Hex(0x2fc76b), tint);
 }
 
-void CounterPill(Painter& p, const Box& box, Color tint) {
-    p.FillSoftShadow({box.x, box.y + 6, box.width, box.height}, box.height * 0.5f, 14,
-                     {0, 0, 0, 0.45f * tint.a});
-    p.FillRoundedRect(box, box.height * 0.5f, T(Color(0.06f, 0.04f, 0.1f, 0.85f), tint));
-    p.StrokeRoundedRect(box, box.height * 0.5f, 3, T(Color(1, 1, 1, 0.25f), tint));
-}
-
-void IconCoin(Painter& p, const Box& box, Color tint) {
-    Box b = ArtKit::Square(box);
-    Vector2 c = b.center();
-    float r = b.width * 0.46f;
-    p.FillCircle({c.x, c.y + r * 0.08f}, r, T(Color::Hex(0xb77a12), tint));
-    p.FillCircle(c, r, T(Color::Hex(0xffc83a), tint));
-    p.StrokeCircle(c, r * 0.72f, r * 0.1f, T(Color::Hex(0xe09a1a), tint));
-    p.FillRoundedRect({c.x - r * 0.12f, c.y - r * 0.42f, r * 0.24f, r * 0.84f}, r * 0.08f,
-                      T(Color::Hex(0xe09a1a), tint));
-}
-
 void ButtonGear(Painter& p, const Box& box, Color tint) {
     Box b = ArtKit::Square(box);
     ArtKit::RoundButton(p, b, Color::Hex(0x7b4dff), tint);
@@ -303,15 +167,10 @@ void ButtonSkip(Painter& p, const Box& box, Color tint) {
 } // namespace
 
 void FlowSprites::Register() {
-    Add("home_room", {1080, 1920}, HomeRoom);
-    Add("home_sofa", {820, 420}, HomeSofa);
-    Add("home_bouncer", {520, 640}, HomeBouncer);
     Add("club_front", {1080, 1920}, ClubFront);
     Add("phone_device", {720, 1300}, PhoneDevice);
     Add("window_card", {860, 900}, WindowCard);
     Add("button_menu", {560, 150}, ButtonMenu);
-    Add("counter_pill", {300, 90}, CounterPill);
-    Add("icon_coin", {72, 72}, IconCoin);
     Add("button_gear", {120, 120}, ButtonGear);
     Add("button_home", {160, 160}, ButtonHome);
     Add("button_resume", {160, 160}, ButtonResume);
