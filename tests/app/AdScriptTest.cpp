@@ -1,4 +1,6 @@
 // The "ad" automation command and the services' dump members, through the executable.
+#include "tests/app/ScriptedRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -15,38 +17,13 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-fs::path TempDir(const std::string& name) {
-    fs::path p = fs::path(VR_TEST_BINARY_DIR) / "test-tmp" / (name + "-" + std::to_string(getpid()));
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream f(p);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-struct GameRun {
-    int exitCode = -1;
-    std::vector<json> dumps; ///< every `dump` to stdout, in order
-    std::string err;
-};
+using scripted_run::GameRun;
+using scripted_run::Slurp;
+using scripted_run::TempDir;
 
 GameRun Play(const fs::path& save, const std::string& script, const std::string& extra = "") {
-    fs::path dir = TempDir("ad-script");
-    std::ofstream(dir / "script.jsonl") << script;
-    std::string cmd = std::string(VR_APP_EXE) + " --headless --verbose --seed 3 --level 1 --save-dir " +
-                      save.string() + " --script " + (dir / "script.jsonl").string() + " " + extra + " >" +
-                      (dir / "out").string() + " 2>" + (dir / "err").string();
-    int status = std::system(cmd.c_str());
-    GameRun r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = Slurp(dir / "err");
-    std::istringstream out(Slurp(dir / "out"));
-    for (std::string line; std::getline(out, line);)
-        if (!line.empty()) r.dumps.push_back(json::parse(line));
-    return r;
+    return scripted_run::Run(
+        "--headless --verbose --seed 3 --level 1 --save-dir " + save.string() + " " + extra, script);
 }
 
 const char* kOpen = R"({"op":"wait","seconds":2.5}

@@ -3,6 +3,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/backend/SqlitePrefsBackend.h"
 
+#include "tests/app/ScriptedRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -19,38 +21,12 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-fs::path TempDir(const std::string& name) {
-    fs::path p = fs::path(VR_TEST_BINARY_DIR) / "test-tmp" / (name + "-" + std::to_string(getpid()));
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream f(p);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-struct GameRun {
-    int exitCode = -1;
-    std::vector<json> dumps;
-    std::string err;
-};
+using scripted_run::GameRun;
+using scripted_run::Slurp;
+using scripted_run::TempDir;
 
 GameRun Play(const fs::path& save, const std::string& script) {
-    fs::path dir = TempDir("screen-script");
-    std::ofstream(dir / "script.jsonl") << script;
-    std::string cmd = std::string(VR_APP_EXE) + " --headless --seed 5 --save-dir " + save.string() +
-                      " --script " + (dir / "script.jsonl").string() + " >" + (dir / "out").string() + " 2>" +
-                      (dir / "err").string();
-    int status = std::system(cmd.c_str());
-    GameRun r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = Slurp(dir / "err");
-    std::istringstream out(Slurp(dir / "out"));
-    for (std::string line; std::getline(out, line);)
-        if (!line.empty()) r.dumps.push_back(json::parse(line));
-    return r;
+    return scripted_run::Run("--headless --seed 5 --save-dir " + save.string(), script);
 }
 
 /// A save folder whose door tutorial is behind the player.
