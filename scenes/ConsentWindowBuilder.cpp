@@ -2,7 +2,7 @@
 
 #include "game/services/ConsentAtLaunch.h"
 #include "game/services/GDPRWindow.h"
-#include "game/ui/ToggleControl.h"
+#include "game/widgets/ToggleControl.h"
 #include "game/ui/draw/ConsentSprites.h"
 
 #include "engine/locale/Localization.h"

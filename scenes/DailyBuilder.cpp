@@ -5,7 +5,7 @@
 #include "game/progression/RandomGift.h"
 #include "game/services/AdManager.h"
 #include "game/services/Custom_Ads_AB_Test.h"
-#include "game/ui/ParticleBurst.h"
+#include "game/widgets/ParticleBurst.h"
 #include "game/ui/HiddenWhileCovered.h"
 #include "game/ui/draw/DailyArt.h"
 #include "game/util/zentaHelper.h"
@@ -213,6 +213,7 @@ DailyRefs BuildDaily(engine::Scene& scene) {
 
     Custom_Ads_AB_Test::randomGiftBoxOn = [] { return RandomGift::rv_randomgiftbox == 1; };
     Custom_Ads_AB_Test::dailyRewardOn = [] { return DailySystem::dailyReward == 1; };
+    Custom_Ads_AB_Test::dailyQuestOn = [] { return DailyQuest::rv_dailyquest == 1; };
     // The scene's components wake when the scene's build is over, so the reader is found by name here.
     if (GameObject* reader = scene.Find("Custom_Ads_AB_Test"))
         if (auto* ab = reader->GetComponent<Custom_Ads_AB_Test>()) {
@@ -225,7 +226,8 @@ DailyRefs BuildDaily(engine::Scene& scene) {
     questHolder->SetActive(read && DailyQuest::rv_dailyquest == 1);
     rewardHolder->SetActive(read && DailySystem::dailyReward == 1);
     giftHolder->SetActive(read && RandomGift::rv_randomgiftbox == 1);
-    if (AdManager* ads = AdManager::Instance()) ads->dailyQuest = refs.dailyQuest;
+    // The door's challenges are counted on the scene's own challenge list, in a scene with the ad layer.
+    if (AdManager::Instance()) DailyQuest::instance = refs.dailyQuest;
 
     // Until the screen flow shows and hides the home screen, its buttons step aside for the door.
     auto* cover = canvas->AddComponent<HiddenWhileCovered>();

@@ -1,5 +1,6 @@
 #include "scenes/DoorArt.h"
 
+#include "game/home/BouncerLook.h"
 #include "game/clients/DenyFakeId.h"
 #include "game/clients/Id.h"
 #include "game/door/CameraVibration.h"
@@ -56,6 +57,10 @@ void AttachHands(engine::Animator* arms, Id* fallbackCard, bool female) {
     auto* r = hands->AddComponent<BouncerHandsRenderer>();
     r->sortingOrder = BouncerHandsRenderer::kSortingOrder;
     r->look = female ? HandArt::Female(skin) : HandArt::Male(skin);
+    r->sleeveColorOf = [](bool isFemale, Color fallback) {
+        return BouncerLook::SleeveColorOf(isFemale ? BouncerLook::Gender::Female : BouncerLook::Gender::Male,
+                                          fallback);
+    };
     const DenyFakeId* tear = hands->GetComponent<DenyFakeId>();
     r->Bind(tear && tear->id ? tear->id : fallbackCard);
 }

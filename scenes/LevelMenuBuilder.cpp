@@ -4,7 +4,7 @@
 #include "game/progression/LevelSelectContent.h"
 #include "game/progression/LevelSelection.h"
 #include "game/progression/MoneyCounter.h"
-#include "game/ui/StarSystem.h"
+#include "game/widgets/StarSystem.h"
 
 #include "engine/locale/Localization.h"
 #include "engine/scene/GameObject.h"

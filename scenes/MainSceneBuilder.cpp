@@ -1,4 +1,5 @@
 #include "scenes/MainSceneBuilder.h"
+#include "scenes/LowerLayerWiring.h"
 
 #include "game/clients/Character_Settings.h"
 #include "game/progression/BonusLevelManager.h"
@@ -188,6 +189,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     BuildGiftScreen(scene);
     BuildDaily(scene);
     ConnectShiftSubscribers(scene);
+    WireLowerLayers(scene);
     return refs;
 }
 

@@ -233,6 +233,9 @@ HomeScreenRefs BuildRoom(engine::Scene& scene, GameObject* canvas) {
     refs.translate = room->AddComponent<RoomTranslate>();
     // The shop lives on the room; it starts when the home screen is first shown.
     refs.decorations = room->AddComponent<RoomDecorations>();
+    RoomDecorations::hideConfirmation = [](bool purchased) {
+        if (UIManager* ui = UIManager::Instance()) ui->HideConfirmation(purchased);
+    };
     refs.decorations->roomTranslate = refs.translate;
     BuildRoomItems(ui, room, refs.decorations);
     refs.bouncerSpot = room->transform()->Find("BouncerSpot")->gameObject();

@@ -8,8 +8,8 @@
 #include "game/progression/ScoreResultsWindow.h"
 #include "game/progression/ScoreWindow.h"
 #include "game/progression/SimpleStar.h"
-#include "game/ui/ParticleBurst.h"
-#include "game/ui/StarSystem.h"
+#include "game/widgets/ParticleBurst.h"
+#include "game/widgets/StarSystem.h"
 #include "scenes/detail/UiControllers.h"
 
 #include "engine/anim/Animator.h"

@@ -1,9 +1,12 @@
 #include "scenes/ServiceOverlaysBuilder.h"
 
+#include "game/progression/DailyQuest.h"
+#include "game/progression/LevelSelection.h"
 #include "game/services/AdManager.h"
 #include "game/services/Custom_Ads_AB_Test.h"
 #include "game/services/OneButtonDialog.h"
 #include "game/services/RewardedVideoOverlay.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/draw/AdArt.h"
 
 #include "engine/locale/Localization.h"
@@ -148,6 +151,18 @@ ServiceOverlaysRefs BuildServiceOverlays(engine::Scene& scene) {
     BuildVideo(scene, adCanvas, refs.video);
     BuildTestScreen(scene, adCanvas, refs.video);
     refs.dialog = BuildDialog(scene);
+    Custom_Ads_AB_Test::experimentGroup = &LevelSelection::experiment_group;
+    Custom_Ads_AB_Test::rvDailyquest = &DailyQuest::rv_dailyquest;
+    Custom_Ads_AB_Test::fightSceneCounter = &UIManager::fightSceneCounter;
+    Custom_Ads_AB_Test::levelTuning = &LevelSelection::ABLevelTuning;
+    Custom_Ads_AB_Test::placeXRayLevels = [] {
+        LevelSelection* ls = LevelSelection::Instance();
+        if (!ls || !ls->xRayLevel) return;
+        for (size_t i = 2; i < ls->levelChunkA.size(); i += 3) {
+            ls->levelChunkA[i] = ls->xRayLevel;
+            if (i < ls->levelChunkB.size()) ls->levelChunkB[i] = ls->xRayLevel;
+        }
+    };
     refs.remoteVariables = scene.CreateObject("Custom_Ads_AB_Test")->AddComponent<Custom_Ads_AB_Test>();
     // The gameplay screen's hint control asks for the hint video. It stays usable afterwards: a hint
     // is for one client, and the next client may need one too.

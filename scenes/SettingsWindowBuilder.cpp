@@ -2,7 +2,7 @@
 
 #include "game/ui/PublisherPages.h"
 #include "game/ui/SettingsWindow.h"
-#include "game/ui/ToggleControl.h"
+#include "game/widgets/ToggleControl.h"
 #include "game/ui/UIManager.h"
 #include "scenes/detail/ScreenKit.h"
 

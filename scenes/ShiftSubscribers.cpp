@@ -27,7 +27,7 @@
 #include "game/ui/Requirements.h"
 #include "game/ui/RulesWindow.h"
 #include "game/ui/StarPreview.h"
-#include "game/ui/StarSystem.h"
+#include "game/widgets/StarSystem.h"
 #include "game/ui/UIManager.h"
 #include "scenes/detail/SubscriptionHolder.h"
 

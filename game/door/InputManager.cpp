@@ -1,6 +1,5 @@
 #include "game/audio/GameSounds.h"
 #include "game/door/InputManager.h"
-#include "game/progression/JobOffers.h"
 
 #include "game/clients/Character_PropertyBlock.h"
 #include "game/clients/Id.h"
@@ -9,8 +8,6 @@
 #include "game/door/SwipeMask.h"
 #include "game/door/detail/DoorAudio.h"
 #include "game/door/detail/DoorStandIns.h"
-#include "game/progression/BonusLevelManager.h"
-#include "game/progression/LevelSelection.h"
 #include "game/save/SaveManager.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
@@ -78,6 +75,12 @@ void InputManager::ResetStatics() {
     touchUp = {};
     touchUpCreated_ = false;
     _scanning = false;
+    levelGameManager = {};
+    jobOffersPresent = {};
+    nextJob = {};
+    prevJob = {};
+    bonusTouchDown = {};
+    bonusTouchUp = {};
 }
 
 // ---- helpers ---------------------------------------------------------------------------------------
@@ -100,8 +103,8 @@ float InputManager::SwipePosition(float d, float threshold) {
 }
 
 GameManager* InputManager::CurrentGameManager() {
-    if (LevelSelection* ls = LevelSelection::Instance())
-        if (Level* l = ls->GetCurrentLevel(); l && l->gameManager) return l->gameManager;
+    if (levelGameManager)
+        if (GameManager* gm = levelGameManager()) return gm;
     return GameManager::instance;
 }
 
@@ -180,7 +183,7 @@ void InputManager::OnTouchHeld(const engine::Gesture& g) {
         DoorAudio::SetFilterEnabled(false);
         RestartSweep();
         if (engine::Animator* a = arms()) a->SetTrigger("Accept");
-        if (BonusLevelManager::instance) BonusLevelManager::instance->TouchDown();
+        if (bonusTouchDown) bonusTouchDown();
         if (bonusTouchFeedback)
             bonusTouchFeedback->transform()->SetLocalPosition(g.GetTouchToWorldPoint(kBonusFeedbackDistance));
         return;
@@ -283,12 +286,12 @@ void InputManager::OnTouchEnd(const engine::Gesture& g) {
         const float d = begun ? DragDistance(g) : 0.f;
         if (std::fabs(d) > touchThreshold) {
             if (d < 0) {
-                if (JobOffers::instance)
-                    JobOffers::instance->NextJob();
+                if (nextJob && jobOffersPresent && jobOffersPresent())
+                    nextJob();
                 else if (DoorStandIns::nextJob)
                     DoorStandIns::nextJob();
-            } else if (JobOffers::instance) {
-                StartRoutine(JobOffers::instance->CPrevJob(), "JobOffers.CPrevJob");
+            } else if (prevJob && jobOffersPresent && jobOffersPresent()) {
+                StartRoutine(prevJob(), "JobOffers.CPrevJob");
             } else if (DoorStandIns::prevJob) {
                 StartRoutine(DoorStandIns::prevJob(), "JobOffers.CPrevJob");
             }
@@ -404,7 +407,7 @@ engine::Routine InputManager::TouchUp(bool resumed) {
     for (;;) {
         DoorAudio::SetFilterEnabled(false);
         RestartSweep();
-        if (BonusLevelManager::instance) BonusLevelManager::instance->TouchUp();
+        if (bonusTouchUp) bonusTouchUp();
         co_await engine::EndOfFrame{};
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -193,6 +194,17 @@ public:
     void OnTouchStart(const engine::Gesture& g);
     void OnTouchHeld(const engine::Gesture& g);
     void OnTouchEnd(const engine::Gesture& g);
+
+    /// What the door hands on to the screens above it; the scene builder installs them and each may be
+    /// empty. `levelGameManager` is the shift of the level being played (null: `GameManager::instance`);
+    /// `jobOffersPresent` says whether the phone's job offers exist, and `nextJob`/`prevJob` turn their
+    /// cards; `bonusTouchDown`/`bonusTouchUp` are the bonus level's touches.
+    static inline std::function<GameManager*()> levelGameManager;
+    static inline std::function<bool()> jobOffersPresent;
+    static inline std::function<void()> nextJob;
+    static inline std::function<engine::Routine()> prevJob;
+    static inline std::function<void()> bonusTouchDown;
+    static inline std::function<void()> bonusTouchUp;
 
     /// Clears the shared state (a new scene, a test).
     static void ResetStatics();

@@ -5,7 +5,6 @@
 #include "game/save/SaveManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/Analytics.h"
-#include "game/ui/UIManager.h"
 #include "game/util/zentaHelper.h"
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -114,7 +113,7 @@ void RoomDecorations::SetUp() {
     rewardUnlock_ = AdManager::hooks.activateRoomDeco.Connect(
         [this](int group, int deco) { ActivateRoomDeco(group, deco); });
     rewardClose_ = AdManager::hooks.hideConfirmation.Connect([](bool purchased) {
-        if (UIManager* ui = UIManager::Instance()) ui->HideConfirmation(purchased);
+        if (hideConfirmation) hideConfirmation(purchased);
     });
     instance = this;
     ConvertOldKeys();
@@ -217,7 +216,7 @@ void RoomDecorations::PurchaseEquipDecor() {
         purchased = true;
     }
     CanBuy();
-    if (UIManager* ui = UIManager::Instance()) ui->HideConfirmation(purchased);
+    if (hideConfirmation) hideConfirmation(purchased);
 }
 
 void RoomDecorations::ShowWindow() {

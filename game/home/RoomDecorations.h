@@ -114,6 +114,9 @@ public:
         std::function<void()> refreshDailyReward;
     };
     static inline HomeFeatures features;
+    /// Closes the purchase confirmation window (`UIManager.HideConfirmation(purchased)`), after a buy or
+    /// a paid unlock video; the room's builder installs it.
+    static inline std::function<void(bool)> hideConfirmation;
 
     // Scene references.
     engine::UIView* window = nullptr;

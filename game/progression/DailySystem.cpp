@@ -4,7 +4,7 @@
 #include "game/save/SaveManager.h"
 #include "game/save/StoredDate.h"
 #include "game/services/Analytics.h"
-#include "game/ui/ParticleBurst.h"
+#include "game/widgets/ParticleBurst.h"
 
 #include "engine/locale/Localization.h"
 #include "engine/scene/GameObject.h"

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/locale/Localization.h"
+#include "engine/platform/Log.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -31,8 +32,25 @@ void JobOffers::Awake() {
     // the standard pay, so that a shift that starts without the phone (the first one, a level picked
     // for testing) does not pay nothing for its stars.
     const int day = SaveManager::LoadKey("LastLevelPlayed") / 3;
-    if (SaveManager::HasKey(SaveManager::joStarValueKey + std::to_string(day)))
-        SaveManager::LoadJobOffer(day);
+    if (SaveManager::HasKey(SaveManager::joStarValueKey + std::to_string(day))) LoadJobOffer(day);
+}
+
+void JobOffers::SaveJobOffer(int day) {
+    engine::Log::Info("Saving Job Offer: " + std::to_string(day) + " " + std::to_string(starValue) + " " +
+                      std::to_string(minPayment) + " " + std::to_string(maxPayment));
+    const std::string d = std::to_string(day);
+    SaveManager::SaveKey(SaveManager::joStarValueKey + d, starValue);
+    SaveManager::SaveKey(SaveManager::joMinPaymentKey + d, minPayment);
+    SaveManager::SaveKey(SaveManager::joMaxPaymentKey + d, maxPayment);
+}
+
+void JobOffers::LoadJobOffer(int day) {
+    const std::string d = std::to_string(day);
+    starValue = SaveManager::LoadKey(SaveManager::joStarValueKey + d);
+    minPayment = SaveManager::LoadKey(SaveManager::joMinPaymentKey + d);
+    maxPayment = SaveManager::LoadKey(SaveManager::joMaxPaymentKey + d);
+    engine::Log::Info("Loaded Job Offer: " + d + " " + std::to_string(starValue) + " " +
+                      std::to_string(minPayment) + " " + std::to_string(maxPayment));
 }
 
 void JobOffers::OnDestroy() {

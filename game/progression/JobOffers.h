@@ -62,6 +62,11 @@ public:
     static inline int maxPayment = 0;
     static inline JobOffers* instance = nullptr;
 
+    /// Saves the job offer in force under day index `day`.
+    static void SaveJobOffer(int day);
+    /// Puts the job offer saved for day index `day` in force (0 for any value never saved).
+    static void LoadJobOffer(int day);
+
     /// Asks for the best offer's rewarded video (the ad layer's `bestjob` placement connects here and,
     /// when the video was watched to the end, calls `OnBestOfferAdFinished`). With nothing connected the
     /// best offer cannot be taken, as when no video is available.

@@ -2,7 +2,7 @@
 
 #include "game/save/SaveManager.h"
 #include "game/shift/Level.h"
-#include "game/ui/StarSystem.h"
+#include "game/widgets/StarSystem.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

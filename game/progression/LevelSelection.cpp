@@ -8,7 +8,6 @@
 #include "game/services/Analytics.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
-#include "game/ui/UIManager.h"
 
 #include "engine/locale/Localization.h"
 #include "engine/platform/Log.h"
@@ -180,11 +179,8 @@ void LevelSelection::StartIndex(int index) {
     currentLevelIndex = index;
     NumberSlot(index);
     StartRoutine(level->SetGame(level->gameObject()), "SetGame");
-    if (UIManager* ui = UIManager::Instance()) {
-        ui->SetLevelName(level->levelDay, static_cast<int>(level->levelTime));
-        // Each time of night has its own music.
-        ui->PlayMusic(static_cast<int>(level->levelTime));
-    }
+    levelNameRequested.Invoke(level->levelDay, static_cast<int>(level->levelTime));
+    musicRequested.Invoke(static_cast<int>(level->levelTime));
 }
 
 void LevelSelection::Play() {
@@ -218,22 +214,18 @@ void LevelSelection::PlayNext() {
     InputManager::isBonus = false;
     HideBonus();
 
-    UIManager* ui = UIManager::Instance();
     if (d1 != d2 || !At(nextLevelIndex)) {
-        if (ui) {
-            ui->HideGameplay();
-            if (ui->scoreWindow) ui->scoreWindow->Hide();
-        }
+        gameplayHideRequested.Invoke();
+        resultsHideRequested.Invoke();
         dayEnded.Invoke();
         return;
     }
     StartIndex(nextLevelIndex);
-    // The level's start shows gameplay again once its fade has covered the screen.
-    if (ui) ui->HideGameplay();
+    gameplayHideRequested.Invoke();
 }
 
 void LevelSelection::BonusLevel() {
-    if (UIManager* ui = UIManager::Instance()) ui->HideGameplay();
+    gameplayHideRequested.Invoke();
     if (InputManager* input = InputManager::instance) input->SetEnabled(false);
     bonusLevelStarted.Invoke();
 }
@@ -251,10 +243,8 @@ void LevelSelection::Replay() {
     if (!level) return;
     NumberSlot(currentLevelIndex);
     StartRoutine(level->SetGame(level->gameObject()), "SetGame");
-    if (UIManager* ui = UIManager::Instance()) {
-        ui->SetLevelName(level->levelDay, static_cast<int>(level->levelTime));
-        ui->HideGameplay();
-    }
+    levelNameRequested.Invoke(level->levelDay, static_cast<int>(level->levelTime));
+    gameplayHideRequested.Invoke();
 }
 
 void LevelSelection::SelectLevel(int index) {

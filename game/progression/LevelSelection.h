@@ -72,6 +72,14 @@ public:
     engine::Signal<int> phoneViewRequested;
     /// Raised by `BonusLevel`: the bonus level's play takes over.
     engine::Signal<> bonusLevelStarted;
+    /// A level starts or starts again: the gameplay screen names it (day, time of night).
+    engine::Signal<int, int> levelNameRequested;
+    /// A level starts: each time of night has its own music.
+    engine::Signal<int> musicRequested;
+    /// The gameplay screen goes; a level's start shows it again once its fade has covered the screen.
+    engine::Signal<> gameplayHideRequested;
+    /// The day is over: the results window goes with the gameplay screen.
+    engine::Signal<> resultsHideRequested;
 
     /// Builds `levelUI` from the day panels and `levelChunkB`, then hides every level and the menu.
     void Initialize();

@@ -1,7 +1,7 @@
 #include "game/progression/MoneyCounter.h"
 
 #include "game/progression/LevelButton.h"
-#include "game/ui/StarSystem.h"
+#include "game/widgets/StarSystem.h"
 #include "game/util/zentaHelper.h"
 
 #include "engine/time/Time.h"

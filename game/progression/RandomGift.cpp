@@ -4,7 +4,7 @@
 #include "game/save/SaveManager.h"
 #include "game/save/StoredDate.h"
 #include "game/services/AdManager.h"
-#include "game/ui/ParticleBurst.h"
+#include "game/widgets/ParticleBurst.h"
 
 #include "engine/platform/DateTime.h"
 #include "engine/random/Random.h"

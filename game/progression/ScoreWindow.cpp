@@ -7,7 +7,7 @@
 #include "game/save/SaveManager.h"
 #include "game/shift/GameController.h"
 #include "game/shift/Level.h"
-#include "game/ui/ParticleBurst.h"
+#include "game/widgets/ParticleBurst.h"
 
 #include "engine/locale/Localization.h"
 #include "engine/scene/GameObject.h"

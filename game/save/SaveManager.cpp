@@ -3,8 +3,6 @@
 
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/progression/JobOffers.h"
-#include "game/services/Analytics.h"
 #include "game/save/LevelRecord.h"
 
 #include <limits>
@@ -64,7 +62,7 @@ int SaveManager::LoadHighestLevelPlayed() {
 }
 
 void SaveManager::SaveLevel(const LevelRecord& l) {
-    if (MayLogAnalytics()) Analytics::LogEvent("Level", {{"Level", l.levelNo}, {"Score", l.bestScore}});
+    LevelSaving.Invoke(l);
     engine::Log::Info("LEVEL NUMBER: " + std::to_string(l.levelNo));
     SaveKey(l.GetSaveKey() + SaveKeys::bestScoreSuffix, l.bestScore);
     // A level once saved as unlocked is never saved as locked again, whatever its in-memory flag says.
@@ -142,23 +140,4 @@ bool SaveManager::LoadRoomDeco(int index) {
 
 bool SaveManager::LoadEquippedRoomDeco(int _index) {
     return LoadKey(SaveKeys::EquippedRoom(_index)) == 1;
-}
-
-void SaveManager::SaveJobOffer(int day) {
-    engine::Log::Info("Saving Job Offer: " + std::to_string(day) + " " +
-                      std::to_string(JobOffers::starValue) + " " + std::to_string(JobOffers::minPayment) +
-                      " " + std::to_string(JobOffers::maxPayment));
-    const std::string d = std::to_string(day);
-    SaveKey(joStarValueKey + d, JobOffers::starValue);
-    SaveKey(joMinPaymentKey + d, JobOffers::minPayment);
-    SaveKey(joMaxPaymentKey + d, JobOffers::maxPayment);
-}
-
-void SaveManager::LoadJobOffer(int day) {
-    const std::string d = std::to_string(day);
-    JobOffers::starValue = LoadKey(joStarValueKey + d);
-    JobOffers::minPayment = LoadKey(joMinPaymentKey + d);
-    JobOffers::maxPayment = LoadKey(joMaxPaymentKey + d);
-    engine::Log::Info("Loaded Job Offer: " + d + " " + std::to_string(JobOffers::starValue) + " " +
-                      std::to_string(JobOffers::minPayment) + " " + std::to_string(JobOffers::maxPayment));
 }

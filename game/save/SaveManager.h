@@ -18,6 +18,8 @@ public:
     static inline engine::Signal<int> MoneyChanged;
     /// Raised with the new total after every write of "StarCount" through `SaveKey`.
     static inline engine::Signal<int> StarChanged;
+    /// Raised by `SaveLevel` before it writes, so the level's analytics event goes out first.
+    static inline engine::Signal<const LevelRecord&> LevelSaving;
 
     static inline const std::string& joStarValueKey = SaveKeys::jobOfferStarValue;
     static inline const std::string& joMinPaymentKey = SaveKeys::jobOfferMinPayment;
@@ -76,9 +78,4 @@ public:
     static void SaveEquippedRoomDeco(int _index, int _value);
     static bool LoadRoomDeco(int index);
     static bool LoadEquippedRoomDeco(int _index);
-
-    /// Saves the job offer in force under day index `day`.
-    static void SaveJobOffer(int day);
-    /// Puts the job offer saved for day index `day` in force (0 for any value never saved).
-    static void LoadJobOffer(int day);
 };

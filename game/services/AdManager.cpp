@@ -2,19 +2,12 @@
 
 #include "game/services/ConsentSwitches.h"
 
-#include "game/clients/People.h"
-#include "game/door/InputManager.h"
-#include "game/progression/DailyQuest.h"
-#include "game/progression/LevelSelection.h"
 #include "game/save/SaveManager.h"
 #include "game/save/StoredDate.h"
 #include "game/services/AdMediation.h"
 #include "game/services/Analytics.h"
 #include "game/services/Attribution.h"
 #include "game/services/RatingPromptService.h"
-#include "game/shift/GameManager.h"
-#include "game/shift/Level.h"
-#include "game/audio/ClubMusic.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -38,9 +31,7 @@ void Hide(engine::Button* b) {
 
 /// The current level's number as the "level" parameter; 0 before any level exists.
 int CurrentLevelNo() {
-    if (LevelSelection* ls = LevelSelection::Instance())
-        if (Level* l = ls->GetCurrentLevel()) return l->levelNo;
-    return 0;
+    return AdManager::currentLevelNo ? AdManager::currentLevelNo() : 0;
 }
 
 AnalyticsParams RewardedParams(AdManager::AdType type) {
@@ -85,12 +76,11 @@ void AdManager::ResetStatics() {
 }
 
 void AdManager::Awake() {
-    if (dailyQuest) DailyQuest::instance = dailyQuest;
     started_ = AdMediation::Current().WhenStarted([this] { OnMediationStarted(); });
     advertisingConsent_ = ConsentSwitches::advertising.Connect([](bool allowed) { adsEnabled = allowed; });
     pause_ = engine::AppEvents::OnApplicationPause([this](bool paused) {
         if (paused) return;
-        if (!GameManager::isRuleWindowOpen) InputManager::ResetHands();
+        hooks.resumed.Invoke();
         ReportRetention();
     });
 }
@@ -157,16 +147,7 @@ void AdManager::OnRewardedHidden() {
 }
 
 void AdManager::SetMusicPaused(bool paused) {
-    engine::Scene* scene = engine::Scene::active();
-    ClubMusic* music = scene ? scene->FindObjectOfType<ClubMusic>(true) : nullptr;
-    if (!music) return;
-    engine::AudioSource* source =
-        music->source ? music->source : music->gameObject()->GetComponent<engine::AudioSource>();
-    if (!source) return;
-    if (paused)
-        source->Pause();
-    else
-        source->UnPause();
+    hooks.musicPaused.Invoke(paused);
 }
 
 void AdManager::ShowRewardedAd(AdType adType) {
@@ -202,20 +183,10 @@ void AdManager::PayReward(AdType type) {
         Hide(buttonDoubleMoneyBonus);
         SaveManager::SaveMoney(coinPrize);
         return;
-    case AdType::skipLevel: {
-        if (InputManager::isBonus) {
-            LevelSelection::levelsForBonus = 0;
-            InputManager::isBonus = false;
-            if (engine::Camera* cam = engine::Camera::main())
-                if (engine::Transform* bonusHands = cam->transform()->GetChild(1))
-                    bonusHands->gameObject()->SetActive(false);
-        }
-        InputManager::SetIsScanning(false);
-        if (LevelSelection* ls = LevelSelection::Instance())
-            if (Level* l = ls->GetCurrentLevel()) ls->SetLastLevelPlayed(l->levelNo);
+    case AdType::skipLevel:
+        hooks.skipLevel.Invoke();
         hooks.playNext.Invoke();
         return;
-    }
     case AdType::bestjob:
         hooks.bestOfferAdFinished.Invoke();
         return;
@@ -238,18 +209,10 @@ void AdManager::PayReward(AdType type) {
     case AdType::unlockVIP:
         hooks.giveGift.Invoke(vipToUnlock);
         return;
-    case AdType::hint: {
+    case AdType::hint:
         if (!hintSystem) return;
-        // The hint the player watched for must show: "Hide" holds the hint controller in its hidden
-        // state, so it is cleared here rather than set.
-        hintSystem->SetBool("Hide", false);
-        const auto attended = static_cast<size_t>(GameManager::peopleAttended);
-        const bool correct = attended < GameManager::peopleCopy.size() && GameManager::peopleCopy[attended] &&
-                             GameManager::peopleCopy[attended]->correct;
-        hintSystem->SetBool(correct ? "SwipeRight" : "SwipeLeft", true);
-        GameManager::hint = GameManager::rv_hint - 1;
+        hooks.hint.Invoke(*hintSystem);
         return;
-    }
     case AdType::randomGift:
         hooks.randomGift.Invoke();
         return;

@@ -7,6 +7,7 @@
 #include "engine/signal/Signal.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,6 @@ class Button;
 class GameObject;
 class Material;
 } // namespace engine
-
-class DailyQuest;
 
 /// The rewarded videos of the game: a control asks for one with an `AdType`, the ad-mediation service
 /// shows it, and the reward of that type is paid only when the service reports the video watched to the
@@ -77,8 +76,19 @@ public:
         engine::Signal<> randomGift;               ///< randomGift: `RandomGift.Gift()`
         engine::Signal<> dailyQuestReward;         ///< getDailyQuest: `DailyQuest.Reward()`
         engine::Signal<> unlockSecondDaily;        ///< unlockNewDailyQuest: `DailyQuest.UnlockSecondDaily()`
+        /// skipLevel, before `playNext`: the shift and the bonus level let go of the level being skipped.
+        engine::Signal<> skipLevel;
+        /// hint: the watched hint shows the door client's right swipe on `hintSystem`.
+        engine::Signal<engine::Animator&> hint;
+        /// The club's music pauses while a video plays and resumes after it.
+        engine::Signal<bool> musicPaused;
+        /// The app came back from the background, before the retention report.
+        engine::Signal<> resumed;
     };
     static inline RewardHooks hooks;
+    /// The current level's number, the "level" parameter of the video events; 0 when unset or before
+    /// any level exists. Set by whoever builds the level list.
+    static inline std::function<int()> currentLevelNo;
 
     /// The rewarded ad unit (a build configuration value; never shown or logged).
     static inline std::string rewardedAdUnitId;
@@ -108,7 +118,6 @@ public:
     engine::GameObject* gameplayFooter = nullptr; ///< the banner strip shown during a shift
     /// The swipe hint: bools "SwipeRight", "SwipeLeft" and "Hide".
     engine::Animator* hintSystem = nullptr;
-    DailyQuest* dailyQuest = nullptr;
 
     /// Shows a rewarded video of `adType`, or the "We are sorry!" dialog when none is ready.
     void ShowRewardedAd(AdType adType);

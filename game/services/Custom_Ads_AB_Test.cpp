@@ -3,13 +3,10 @@
 #include "game/services/Attribution.h"
 #include "game/services/ConsentSwitches.h"
 
-#include "game/progression/DailyQuest.h"
-#include "game/progression/LevelSelection.h"
 #include "game/save/SaveManager.h"
 #include "game/services/AdMediation.h"
 #include "game/services/Analytics.h"
 #include "game/services/RatingPromptService.h"
-#include "game/ui/UIManager.h"
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
@@ -54,12 +51,7 @@ void Custom_Ads_AB_Test::OnDestroy() {
 }
 
 void Custom_Ads_AB_Test::Start() {
-    LevelSelection* ls = LevelSelection::Instance();
-    if (!ls || !ls->xRayLevel) return;
-    for (size_t i = 2; i < ls->levelChunkA.size(); i += 3) {
-        ls->levelChunkA[i] = ls->xRayLevel;
-        if (i < ls->levelChunkB.size()) ls->levelChunkB[i] = ls->xRayLevel;
-    }
+    if (placeXRayLevels) placeXRayLevels();
 }
 
 void Custom_Ads_AB_Test::SetGottenValues(bool value) {
@@ -67,7 +59,7 @@ void Custom_Ads_AB_Test::SetGottenValues(bool value) {
     if (!value || !instance) return;
     auto on = [](const std::function<bool()>& f) { return !f || f(); };
     if (instance->randomGift && on(randomGiftBoxOn)) instance->randomGift->SetActive(true);
-    if (instance->dailyQuest && DailyQuest::rv_dailyquest == 1) instance->dailyQuest->SetActive(true);
+    if (instance->dailyQuest && dailyQuestOn && dailyQuestOn()) instance->dailyQuest->SetActive(true);
     if (instance->dailyReward && on(dailyRewardOn)) instance->dailyReward->SetActive(true);
 }
 
@@ -77,9 +69,12 @@ void Custom_Ads_AB_Test::ApplyValues() {
     int ratePrompt = rating.ratePrompt();
     Mapvalue("rate_prompt", ratePrompt);
     rating.SetRatePrompt(ratePrompt);
-    Mapvalue("experiment_group", LevelSelection::experiment_group);
-    Mapvalue("rv_dailyquest", DailyQuest::rv_dailyquest);
-    Mapvalue("fightSceneCounter", UIManager::fightSceneCounter);
+    std::string unkeptGroup;
+    int unkeptDaily = 0;
+    int unkeptFight = 0;
+    Mapvalue("experiment_group", experimentGroup ? *experimentGroup : unkeptGroup);
+    Mapvalue("rv_dailyquest", rvDailyquest ? *rvDailyquest : unkeptDaily);
+    Mapvalue("fightSceneCounter", fightSceneCounter ? *fightSceneCounter : unkeptFight);
     SetGottenValues(true);
     if (debugLabel) debugLabel->text = debugLogString;
 }
@@ -127,5 +122,5 @@ void Custom_Ads_AB_Test::Mapvalue(const std::string& name, std::string& target) 
     }
     if (name != "experiment_group" || SaveManager::HasKey("LevelChunk")) return;
     Analytics::LogEvent("experiment_group", {{"group_value", SaveManager::LoadStringKey(key)}});
-    SaveManager::SaveKey("LevelChunk", LevelSelection::ABLevelTuning);
+    SaveManager::SaveKey("LevelChunk", levelTuning ? *levelTuning : 0);
 }

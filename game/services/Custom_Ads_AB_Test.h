@@ -33,6 +33,19 @@ public:
     /// screens install these when they are built (until then both count as on).
     static inline std::function<bool()> randomGiftBoxOn;
     static inline std::function<bool()> dailyRewardOn;
+    /// Whether the daily challenges are switched on; they stay off until the daily screens install it.
+    static inline std::function<bool()> dailyQuestOn;
+
+    /// Where the variables are kept, set by the scene builder before the component is added (the
+    /// values belong to the level list, the daily challenges and the fight screen, all above this
+    /// folder). A variable without a target is still read, cached and reported.
+    static inline std::string* experimentGroup = nullptr; ///< "experiment_group"
+    static inline int* rvDailyquest = nullptr;            ///< "rv_dailyquest"
+    static inline int* fightSceneCounter = nullptr;       ///< "fightSceneCounter"
+    /// The level tuning saved as "LevelChunk" with the first experiment group.
+    static inline const int* levelTuning = nullptr;
+    /// Puts the x-ray night into every third slot of the level lists.
+    static inline std::function<void()> placeXRayLevels;
 
     static bool GottenValues() { return gottenValues; }
     static void SetGottenValues(bool value);

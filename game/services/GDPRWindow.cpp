@@ -2,7 +2,7 @@
 
 #include "game/services/ConsentQuestion.h"
 #include "game/services/ConsentSwitches.h"
-#include "game/ui/ToggleControl.h"
+#include "game/widgets/ToggleControl.h"
 
 #include "engine/platform/Log.h"
 #include "engine/prefs/PlayerPrefs.h"

@@ -4,7 +4,7 @@
 #include "game/save/SaveManager.h"
 #include "game/ui/ConsentHooks.h"
 #include "game/ui/Language.h"
-#include "game/ui/ToggleControl.h"
+#include "game/widgets/ToggleControl.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/locale/Localization.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/StarSystem.h"
+#include "game/widgets/StarSystem.h"
 
 /// The small star preview shown during play: a star lights at once with a sparkle when the rating rises
 /// and fades out when it drops.

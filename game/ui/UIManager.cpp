@@ -7,6 +7,7 @@
 #include "game/audio/ClubMusic.h"
 #include "game/clients/Id.h"
 #include "game/door/InputManager.h"
+#include "game/progression/JobOffers.h"
 #include "game/progression/DailyQuest.h"
 #include "game/progression/LevelSelection.h"
 #include "game/progression/MoneyCounter.h"
@@ -202,7 +203,7 @@ void UIManager::OpenPhoneView(int day) {
     HideMainScreen();
     d = day - 1;
     if (engine::PlayerPrefs::HasKey(SaveKeys::jobOfferStarValue + std::to_string(d))) {
-        if (level) SaveManager::LoadJobOffer(level->levelDay - 1);
+        if (level) JobOffers::LoadJobOffer(level->levelDay - 1);
         ShowNightClubBouncer(false);
         return;
     }
@@ -244,7 +245,7 @@ void UIManager::ShowNightClubBouncer(bool tutorial) {
     if (!engine::PlayerPrefs::HasKey(SaveKeys::jobOfferStarValue + std::to_string(d))) {
         engine::Log::Info("Day/3" + std::to_string(d));
         engine::Log::Info("Day/3" + std::to_string(d / 3));
-        if (level) SaveManager::SaveJobOffer(level->levelDay - 1);
+        if (level) JobOffers::SaveJobOffer(level->levelDay - 1);
     }
     StartRoutine(WaitBouncer(tutorial), "WaitBouncer");
 }

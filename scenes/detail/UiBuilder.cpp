@@ -1,6 +1,6 @@
 #include "scenes/detail/UiBuilder.h"
 
-#include "game/ui/ParticleBurst.h"
+#include "game/widgets/ParticleBurst.h"
 #include "scenes/detail/UiControllers.h"
 
 #include "engine/anim/Animator.h"

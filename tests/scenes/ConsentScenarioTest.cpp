@@ -7,7 +7,7 @@
 #include "game/services/AttributionService.h"
 #include "game/services/GDPRWindow.h"
 #include "game/services/Services.h"
-#include "game/ui/ToggleControl.h"
+#include "game/widgets/ToggleControl.h"
 
 #include "engine/platform/Log.h"
 #include "engine/signal/Subscription.h"

@@ -14,7 +14,7 @@
 #include "game/services/AdMediation.h"
 #include "game/services/Custom_Ads_AB_Test.h"
 #include "game/services/LocalAdMediation.h"
-#include "game/ui/ParticleBurst.h"
+#include "game/widgets/ParticleBurst.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/platform/AppEvents.h"

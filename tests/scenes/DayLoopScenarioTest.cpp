@@ -16,7 +16,7 @@
 #include "game/services/AdMediation.h"
 #include "game/services/LocalAdMediation.h"
 #include "game/services/RemoteConfig.h"
-#include "game/ui/StarSystem.h"
+#include "game/widgets/StarSystem.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/prefs/PlayerPrefs.h"

@@ -189,7 +189,7 @@ TEST_F(ScreenFlow, ADayGoesFromHomeThroughThePhoneAndTheClubToItsShiftsAndBackHo
 
 TEST_F(ScreenFlow, ADayWhoseJobWasTakenGoesStraightToTheClub) {
     JobOffers::starValue = 150;
-    SaveManager::SaveJobOffer(0);
+    JobOffers::SaveJobOffer(0);
     JobOffers::starValue = 100;
     Launch();
     Click("MainCanvas/Home/Bottom/Controls/BtnPlay");

@@ -7,7 +7,7 @@
 #include "game/ui/Language.h"
 #include "game/ui/PublisherPages.h"
 #include "game/ui/SettingsWindow.h"
-#include "game/ui/ToggleControl.h"
+#include "game/widgets/ToggleControl.h"
 #include "game/ui/UIManager.h"
 #include "game/audio/ClubMusic.h"
 #include "game/audio/GameSounds.h"

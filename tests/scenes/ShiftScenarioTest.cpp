@@ -13,7 +13,7 @@
 #include "game/services/Services.h"
 #include "tests/support/RecordingServices.h"
 #include "game/services/Attribution.h"
-#include "game/ui/StarSystem.h"
+#include "game/widgets/StarSystem.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"

@@ -9,7 +9,7 @@
 #include "game/progression/ScoreResults.h"
 #include "game/progression/ScoreResultsWindow.h"
 #include "game/progression/ScoreWindow.h"
-#include "game/ui/ParticleBurst.h"
+#include "game/widgets/ParticleBurst.h"
 #include "game/ui/StarPreview.h"
 #include "game/ui/UIManager.h"
 

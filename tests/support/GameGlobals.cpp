@@ -18,7 +18,7 @@
 #include "game/services/Services.h"
 #include "game/shift/GameManager.h"
 #include "game/progression/BonusLevelManager.h"
-#include "game/ui/StarSystem.h"
+#include "game/widgets/StarSystem.h"
 #include "game/ui/UIManager.h"
 
 #include <memory>

@@ -1,7 +1,6 @@
 #include "game/door/draw/BouncerHandsRenderer.h"
 
 #include "game/clients/Id.h"
-#include "game/home/BouncerLook.h"
 #include "game/door/InputManager.h"
 #include "game/door/draw/CardArt.h"
 #include "game/door/draw/ClipboardArt.h"
@@ -127,8 +126,7 @@ void BouncerHandsRenderer::Draw(engine::Painter& painter, const engine::Camera& 
     const CardArt::Look cardLook = id ? CardLookOf(*id, StampInk()) : CardArt::Look{};
     // The sleeves are the shirt the player chose for this bouncer at home.
     HandArt::Look dressed = look;
-    dressed.sleeve = BouncerLook::SleeveColorOf(
-        look.female ? BouncerLook::Gender::Female : BouncerLook::Gender::Male, look.sleeve);
+    if (sleeveColorOf) dressed.sleeve = sleeveColorOf(look.female, look.sleeve);
 
     auto drawHalf = [&](engine::GameObject* half, Vector2 centre, CardArt::Part part, const char* tag) {
         engine::Painter::Scope scope(painter);

@@ -5,6 +5,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Renderer.h"
 
+#include <functional>
+
 namespace engine {
 class Animator;
 class GameObject;
@@ -31,6 +33,9 @@ public:
     engine::Transform* rightHand = nullptr;
     engine::Transform* leftHand = nullptr;
     HandArt::Look look;
+    /// The sleeve colour of the shirt the player chose at home for the female (true) or male bouncer,
+    /// else the colour given; installed by whoever dresses the hands. Unset, the look's own sleeve stays.
+    std::function<engine::Color(bool female, engine::Color fallback)> sleeveColorOf;
     /// Where the whole card's centre lies in each torn half's art frame, so each half is drawn where it was
     /// on the card; taken by `Bind` from the card at rest.
     engine::Vector2 leftHalfCardCentre{}, rightHalfCardCentre{};

@@ -1,7 +1,7 @@
 #include "game/home/draw/HomeUiArt.h"
 
 #include "game/home/draw/HomeArtPen.h"
-#include "game/ui/draw/ArtKit.h"
+#include "game/widgets/draw/ArtKit.h"
 
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteLibrary.h"

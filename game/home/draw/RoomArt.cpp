@@ -2,7 +2,7 @@
 
 #include "game/home/RoomDecorations.h"
 #include "game/home/draw/HomeArtPen.h"
-#include "game/ui/draw/ArtKit.h"
+#include "game/widgets/draw/ArtKit.h"
 
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteLibrary.h"

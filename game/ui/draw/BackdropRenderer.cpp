@@ -1,6 +1,6 @@
 #include "game/ui/draw/BackdropRenderer.h"
 
-#include "game/ui/draw/ArtKit.h"
+#include "game/widgets/draw/ArtKit.h"
 #include "game/ui/draw/WorldProjector.h"
 
 #include "engine/render/Camera.h"

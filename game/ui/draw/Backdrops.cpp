@@ -1,6 +1,6 @@
 #include "game/ui/draw/Backdrops.h"
 
-#include "game/ui/draw/ArtKit.h"
+#include "game/widgets/draw/ArtKit.h"
 
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteLibrary.h"

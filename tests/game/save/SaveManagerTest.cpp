@@ -5,6 +5,7 @@
 #include "game/progression/JobOffers.h"
 #include "game/services/Services.h"
 #include "game/shift/Level.h"
+#include "scenes/LowerLayerWiring.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 #include "tests/support/GameGlobals.h"
 #include "tests/support/RecordingServices.h"
@@ -129,6 +130,8 @@ TEST_F(SaveManagerTest, SavingALevelNeverLocksALevelOnceSavedUnlocked) {
 }
 
 TEST_F(SaveManagerTest, SavingALevelLogsItsNumberAndSendsItsEventOnlyWithConsent) {
+    // The scene connects the event's sender to the store; here the test does.
+    const engine::Subscription analytics = ConnectLevelSavedAnalytics();
     LogCapture log;
     auto level = MakeLevel(7, 3, false);
     SaveManager::SaveLevel(*level);
@@ -205,17 +208,17 @@ TEST_F(SaveManagerTest, AJobOfferComesBackForItsDayOnly) {
     JobOffers::starValue = 150;
     JobOffers::minPayment = 300;
     JobOffers::maxPayment = 450;
-    SaveManager::SaveJobOffer(2);
+    JobOffers::SaveJobOffer(2);
     EXPECT_EQ(SaveManager::LoadKey("JOStarValue2"), 150);
     EXPECT_EQ(SaveManager::LoadKey("JOminpay2"), 300);
     EXPECT_EQ(SaveManager::LoadKey("JOmaxpay2"), 450);
 
-    SaveManager::LoadJobOffer(3);
+    JobOffers::LoadJobOffer(3);
     EXPECT_EQ(JobOffers::starValue, 0);
     EXPECT_EQ(JobOffers::minPayment, 0);
     EXPECT_EQ(JobOffers::maxPayment, 0);
 
-    SaveManager::LoadJobOffer(2);
+    JobOffers::LoadJobOffer(2);
     EXPECT_EQ(JobOffers::starValue, 150);
     EXPECT_EQ(JobOffers::minPayment, 300);
     EXPECT_EQ(JobOffers::maxPayment, 450);

@@ -6,7 +6,7 @@
 #include "game/shift/GameManager.h"
 #include "game/ui/GameplayVisualAid.h"
 #include "game/ui/Requirements.h"
-#include "game/ui/StarSystem.h"
+#include "game/widgets/StarSystem.h"
 #include "scenes/WorldArt.h"
 #include "tests/scenes/SceneFixture.h"
 

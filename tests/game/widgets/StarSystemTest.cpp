@@ -1,4 +1,4 @@
-#include "game/ui/StarSystem.h"
+#include "game/widgets/StarSystem.h"
 
 #include <gtest/gtest.h>
 

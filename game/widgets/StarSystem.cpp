@@ -1,6 +1,6 @@
-#include "game/ui/StarSystem.h"
+#include "game/widgets/StarSystem.h"
 
-#include "game/ui/ParticleBurst.h"
+#include "game/widgets/ParticleBurst.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"

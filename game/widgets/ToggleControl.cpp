@@ -1,4 +1,4 @@
-#include "game/ui/ToggleControl.h"
+#include "game/widgets/ToggleControl.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"

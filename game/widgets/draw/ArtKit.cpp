@@ -1,4 +1,4 @@
-#include "game/ui/draw/ArtKit.h"
+#include "game/widgets/draw/ArtKit.h"
 
 #include "engine/render/Painter.h"
 

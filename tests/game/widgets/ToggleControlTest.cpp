@@ -1,4 +1,4 @@
-#include "game/ui/ToggleControl.h"
+#include "game/widgets/ToggleControl.h"
 
 #include "tests/engine/ui/UiFixture.h"
 
