@@ -17,6 +17,7 @@ Level* BuildLevel(engine::Scene& scene, engine::GameObject* root, const std::str
     auto* manager = levelObject->AddComponent<GameManager>();
     LevelCatalog::Apply(entry, *level, *manager);
     level->gameManager = manager;
+    level->restartShift = [manager] { manager->Restart(); };
     level->fade = parts.fade;
     manager->charSettings = parts.settings;
     manager->image = parts.bubbleImage;

@@ -1,8 +1,6 @@
 #include "game/shift/Level.h"
 #include "game/save/SaveKeys.h"
 
-#include "game/shift/GameManager.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
@@ -38,6 +36,6 @@ engine::Routine Level::SetGame(engine::GameObject* level) {
     }
     if (level) level->SetActive(true);
     onLevelShown.Invoke();
-    if (gameManager) gameManager->Restart();
+    if (restartShift) restartShift();
     if (fade) fade->SetBool("Fade", false);
 }

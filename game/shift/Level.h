@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/signal/Signal.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -30,6 +31,9 @@ public:
     LEVELTIME levelTime = LEVELTIME::_01_9pm;
     int levelDay = 1;                   ///< the night the level belongs to, from 1
     GameManager* gameManager = nullptr; ///< the shift controller on the same object
+    /// Restarts `gameManager`'s shift; the builder that pairs the two installs it, so the level needs
+    /// nothing of the controller itself.
+    std::function<void()> restartShift;
     /// The screen fade `SetGame` runs (bool "Fade", state "Fade"); wired by the scene builder.
     engine::Animator* fade = nullptr;
 

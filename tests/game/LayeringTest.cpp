@@ -8,7 +8,10 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <random>
+#include <set>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -32,6 +35,13 @@ namespace fs = std::filesystem;
 /// - ui: the screens and the flow between them, on top of all.
 constexpr std::array<std::string_view, 11> kLayers = {
     "util", "widgets", "save", "services", "audio", "clients", "shift", "door", "progression", "home", "ui"};
+
+/// Folders that stand below one another but still stay apart: the shift publishes what happened and the
+/// services answer through subscribers in scenes/, so the shift never calls them.
+struct Apart {
+    std::string_view folder, never;
+};
+constexpr std::array<Apart, 1> kKeptApart = {{{"shift", "services"}}};
 
 /// Headers of the platform libraries: only the engine's backends may include them.
 constexpr std::array<std::string_view, 3> kPlatformHeaderPrefixes = {"SDL", "sqlite3", "curl/"};
@@ -86,6 +96,10 @@ std::vector<std::string> LayeringProblems(const fs::path& gameDir, const fs::pat
         else if (*layer > *own)
             problems.push_back(at + ": game/" + folder + " may not include game/" + target +
                                ", which stands above it");
+        else
+            for (const Apart& apart : kKeptApart)
+                if (folder == apart.folder && target == apart.never)
+                    problems.push_back(at + ": game/" + folder + " never includes game/" + target);
     }
     return problems;
 }
@@ -96,7 +110,73 @@ std::string Joined(const std::vector<std::string>& lines) {
     return all;
 }
 
+/// The unit a source of `folder` belongs to: the header's stem, with the source files that carry a
+/// class's further parts ("GameManagerFight.cpp") counted with their class ("GameManager").
+std::string UnitOf(const fs::path& folder, const fs::path& file, const std::set<std::string>& headers) {
+    std::string stem = fs::relative(file, folder).replace_extension().generic_string();
+    std::string best = stem;
+    size_t bestLength = 0;
+    for (const std::string& h : headers)
+        if (stem.starts_with(h) && h.size() > bestLength) {
+            best = h;
+            bestLength = h.size();
+        }
+    return best;
+}
+
+/// One circle of units that include each other inside `folder` (`prefix` is its include path), written
+/// "A -> B -> A"; empty when there is none.
+std::string UnitCircle(const fs::path& folder, const std::string& prefix) {
+    std::set<std::string> headers;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::path& p = entry.path();
+        if (!entry.is_regular_file()) continue;
+        if (p.extension() == ".h")
+            headers.insert(fs::relative(p, folder).replace_extension().generic_string());
+        if (p.extension() == ".h" || p.extension() == ".cpp") files.push_back(p);
+    }
+    std::map<std::string, std::set<std::string>> uses;
+    for (const fs::path& f : files) {
+        const std::string unit = UnitOf(folder, f, headers);
+        for (const Include& inc : IncludesOf(f)) {
+            if (!inc.target.starts_with(prefix)) continue;
+            std::string target =
+                fs::path(inc.target.substr(prefix.size())).replace_extension().generic_string();
+            if (target != unit) uses[unit].insert(target);
+        }
+    }
+    std::map<std::string, int> state; // 1 on the path, 2 done
+    std::vector<std::string> path;
+    std::string circle;
+    auto visit = [&](auto&& self, const std::string& u) -> void {
+        state[u] = 1;
+        path.push_back(u);
+        for (const std::string& v : uses[u]) {
+            if (!circle.empty()) break;
+            if (state[v] == 1) {
+                for (auto it = std::find(path.begin(), path.end(), v); it != path.end(); ++it)
+                    circle += *it + " -> ";
+                circle += v;
+            } else if (state[v] == 0) {
+                self(self, v);
+            }
+        }
+        path.pop_back();
+        state[u] = 2;
+    };
+    for (const auto& [unit, _] : uses)
+        if (circle.empty() && state[unit] == 0) visit(visit, unit);
+    return circle;
+}
+
 } // namespace
+
+TEST(LayeringTest, NoTwoUnitsOfTheShiftIncludeEachOther) {
+    const fs::path shift = fs::path(VR_SOURCE_DIR) / "game" / "shift";
+    ASSERT_TRUE(fs::is_directory(shift)) << shift;
+    EXPECT_EQ(UnitCircle(shift, "game/shift/"), "") << "units of game/shift include each other";
+}
 
 TEST(LayeringTest, NoGameFolderIncludesOneAboveItOrAPlatformLibrary) {
     const fs::path gameDir = fs::path(VR_SOURCE_DIR) / "game";
@@ -116,11 +196,11 @@ TEST(LayeringTest, NoGameFolderIncludesOneAboveItOrAPlatformLibrary) {
 TEST(LayeringTest, TheCheckNamesTheFileAndIncludeThatBreakTheOrder) {
     // A small tree of our own shows what the check reports.
     const fs::path root =
-        fs::temp_directory_path() /
-        ("vr_layering_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        fs::temp_directory_path() / ("vr_layering_" + std::to_string(std::random_device{}()));
     fs::remove_all(root);
     fs::create_directories(root / "save");
     fs::create_directories(root / "extra");
+    fs::create_directories(root / "shift");
     {
         std::ofstream(root / "save" / "Store.cpp") << "#include \"game/save/Store.h\"\n"
                                                       "#include \"game/util/zentaHelper.h\"\n"
@@ -128,6 +208,8 @@ TEST(LayeringTest, TheCheckNamesTheFileAndIncludeThatBreakTheOrder) {
                                                       "#include <sqlite3.h>\n"
                                                       "#include <string>\n";
         std::ofstream(root / "extra" / "Thing.h") << "#pragma once\n";
+        std::ofstream(root / "shift" / "Night.cpp") << "#include \"game/clients/People.h\"\n"
+                                                       "#include \"game/services/Analytics.h\"\n";
     }
     const auto store = LayeringProblems(root, root / "save" / "Store.cpp");
     ASSERT_EQ(store.size(), 2u) << Joined(store);
@@ -135,8 +217,27 @@ TEST(LayeringTest, TheCheckNamesTheFileAndIncludeThatBreakTheOrder) {
               "game/save/Store.cpp:3 includes game/progression/JobOffers.h: game/save may not include "
               "game/progression, which stands above it");
     EXPECT_EQ(store[1], "game/save/Store.cpp:4 includes sqlite3.h: game code never sees platform libraries");
+    const auto night = LayeringProblems(root, root / "shift" / "Night.cpp");
+    ASSERT_EQ(night.size(), 1u) << Joined(night);
+    EXPECT_EQ(night[0],
+              "game/shift/Night.cpp:2 includes game/services/Analytics.h: game/shift never includes "
+              "game/services");
     const auto extra = LayeringProblems(root, root / "extra" / "Thing.h");
     ASSERT_EQ(extra.size(), 1u);
     EXPECT_NE(extra[0].find("game/extra has no place in the layer table"), std::string::npos) << extra[0];
+    fs::remove_all(root);
+}
+
+TEST(LayeringTest, AUnitCircleIsNamedWithTheUnitsOnIt) {
+    const fs::path root = fs::temp_directory_path() / ("vr_units_" + std::to_string(std::random_device{}()));
+    fs::create_directories(root);
+    std::ofstream(root / "Level.h") << "#pragma once\n";
+    std::ofstream(root / "Level.cpp")
+        << "#include \"game/shift/Level.h\"\n#include \"game/shift/GameManager.h\"\n";
+    std::ofstream(root / "GameManager.h") << "#include \"game/shift/Level.h\"\n";
+    std::ofstream(root / "GameManagerFight.cpp") << "#include \"game/shift/GameManager.h\"\n";
+    EXPECT_EQ(UnitCircle(root, "game/shift/"), "GameManager -> Level -> GameManager");
+    std::ofstream(root / "Level.cpp") << "#include \"game/shift/Level.h\"\n";
+    EXPECT_EQ(UnitCircle(root, "game/shift/"), "");
     fs::remove_all(root);
 }
