@@ -30,6 +30,7 @@
 #include "game/door/CameraController.h"
 #include "game/door/DoorSwipeDriver.h"
 #include "game/ui/UIManager.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/services/BuildConfig.h"
 #include "game/services/DeviceLocation.h"
@@ -135,7 +136,7 @@ int App::Start() {
     try {
         // The player's own choice of language wins over the system's; the command line over both.
         std::string lang = cl_.lang;
-        if (lang.empty()) lang = engine::PlayerPrefs::GetString("Language");
+        if (lang.empty()) lang = engine::PlayerPrefs::GetString(SaveKeys::language);
         engine::Localization::Start(dataDir_ / "locale", lang);
         MainSceneOptions options;
         options.dataDir = dataDir_;

@@ -4,6 +4,7 @@
 #include "game/progression/DailyQuest.h"
 #include "game/progression/DailySystem.h"
 #include "game/progression/RandomGift.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 
 #include "engine/scene/GameObject.h"
@@ -30,8 +31,8 @@ const char* ChallengeName(DailyChallenges c) {
 /// of the active one (0 for the other).
 json Challenges(const DailyQuest& quest) {
     json list = json::array();
-    const int completed = SaveManager::LoadKey("CompletedDailies");
-    const bool asking = SaveManager::LoadKey("AskingForDaily") == 1;
+    const int completed = SaveManager::LoadKey(SaveKeys::completedDailies);
+    const bool asking = SaveManager::LoadKey(SaveKeys::askingForDaily) == 1;
     const int count = static_cast<int>(quest.challenges.size());
     int k = 0;
     for (const char* key : {"PrimaryChallenge", "SecondaryChallenge"}) {
@@ -50,20 +51,20 @@ json Challenges(const DailyQuest& quest) {
 } // namespace
 
 void AddDailyToDump(json& d) {
-    d["money"] = SaveManager::LoadKey("Money");
-    d["stars"] = SaveManager::LoadKey("StarCount");
+    d["money"] = SaveManager::LoadKey(SaveKeys::money);
+    d["stars"] = SaveManager::LoadKey(SaveKeys::starCount);
     json daily = json::object();
     if (const DailyQuest* quest = DailyQuest::instance) daily["challenges"] = Challenges(*quest);
-    daily["completed"] = SaveManager::LoadKey("CompletedDailies");
-    daily["askingForDaily"] = SaveManager::LoadKey("AskingForDaily");
-    daily["rewardDay"] = SaveManager::LoadKey("DailyRewardDay");
+    daily["completed"] = SaveManager::LoadKey(SaveKeys::completedDailies);
+    daily["askingForDaily"] = SaveManager::LoadKey(SaveKeys::askingForDaily);
+    daily["rewardDay"] = SaveManager::LoadKey(SaveKeys::dailyRewardDay);
     if (const DailySystem* reward = DailySystem::instance) daily["canClaim"] = reward->CanClaim();
     if (RandomGift* box = RandomGift::Instance())
         daily["randomGift"] = box->gift != nullptr && box->gift->activeInHierarchy();
     if (BonusReward* gift = BonusReward::Instance()) {
         const int offered = gift->OfferedGift();
         daily["giftBar"] = {
-            {"progress", SaveManager::LoadKey("GiftProgress")},
+            {"progress", SaveManager::LoadKey(SaveKeys::giftProgress)},
             {"max", gift->giftProgressSlider ? static_cast<int>(gift->giftProgressSlider->maxValue()) : 0},
             {"showing", gift->IsShowing()},
             {"nextGift", BonusReward::NextGift()},

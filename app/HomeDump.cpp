@@ -1,6 +1,7 @@
 #include "app/HomeDump.h"
 
 #include "game/home/RoomDecorations.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/util/zentaHelper.h"
 
@@ -13,16 +14,17 @@ void AddHomeToDump(nlohmann::json& dump) {
         if (SaveManager::LoadRoomDeco(i) && SaveManager::LoadEquippedRoomDeco(i)) equipped.push_back(i);
     dump["room"] = {{"equipped", equipped}};
 
-    const bool chosen = SaveManager::HasKey("UnlockedGender0") || SaveManager::HasKey("UnlockedGender1");
-    const int gender = SaveManager::LoadKey("Gender");
+    const bool chosen =
+        SaveManager::HasKey(SaveKeys::UnlockedGender(0)) || SaveManager::HasKey(SaveKeys::UnlockedGender(1));
+    const int gender = SaveManager::LoadKey(SaveKeys::gender);
     const std::string s = zentaHelper::GenderSaveText(gender);
     dump["look"] = {
         {"gender", chosen ? nlohmann::json(gender == 1 ? "female" : "male") : nlohmann::json(nullptr)},
-        {"beard", gender == 1 ? 0 : SaveManager::LoadKey("Beard")},
-        {"glasses", SaveManager::LoadKey("Glasses" + s)},
-        {"hairstyle", SaveManager::LoadKey("HairStyle" + s)},
-        {"hairColor", SaveManager::LoadKey("HairColor" + s)},
-        {"shirt", SaveManager::LoadKey("Shirt" + s)}};
+        {"beard", gender == 1 ? 0 : SaveManager::LoadKey(SaveKeys::beard)},
+        {"glasses", SaveManager::LoadKey(SaveKeys::glasses + s)},
+        {"hairstyle", SaveManager::LoadKey(SaveKeys::hairStyle + s)},
+        {"hairColor", SaveManager::LoadKey(SaveKeys::hairColor + s)},
+        {"shirt", SaveManager::LoadKey(SaveKeys::shirt + s)}};
 }
 
 std::string HomeScreenName(const engine::Scene& scene) {

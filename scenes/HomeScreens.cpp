@@ -2,6 +2,7 @@
 
 #include "game/home/RoomDecorations.h"
 #include "game/home/TutorialHome.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/ui/UIManager.h"
 
@@ -16,7 +17,8 @@ bool HomeScreens::OpenHome(engine::Scene& scene) {
     if (ui) ui->HideGameplay();
     look->SetActive(true);
     home->SetActive(true);
-    if (ui && ui->tutorialHomeCanvas && SaveManager::HasKey("Tutorial") && !TutorialHome::wasTutorialPlayed)
+    if (ui && ui->tutorialHomeCanvas && SaveManager::HasKey(SaveKeys::tutorial) &&
+        !TutorialHome::wasTutorialPlayed)
         ui->tutorialHomeCanvas->SetActive(true);
     return true;
 }

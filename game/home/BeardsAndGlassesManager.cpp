@@ -1,6 +1,7 @@
 #include "game/home/BeardsAndGlassesManager.h"
 
 #include "game/home/BouncerLook.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/Analytics.h"
@@ -33,7 +34,7 @@ void SetAlpha(engine::GameObject* button, float alpha, bool keepColor) {
 }
 
 bool Female() {
-    return SaveManager::LoadKey("Gender") == 1;
+    return SaveManager::LoadKey(SaveKeys::gender) == 1;
 }
 
 int PriceAt(const std::vector<int>& prices, int index) {
@@ -112,13 +113,14 @@ void BeardsAndGlassesManager::OnEnable() {
 }
 
 void BeardsAndGlassesManager::Initialize() {
-    if (SaveManager::HasKey("UnlockedGender0") || SaveManager::HasKey("UnlockedGender1")) {
+    if (SaveManager::HasKey(SaveKeys::UnlockedGender(0)) ||
+        SaveManager::HasKey(SaveKeys::UnlockedGender(1))) {
         for (const char* key : kDefaultUnlocks) SaveManager::SaveKey(key, 1);
     } else if (!SaveManager::WasTutorialPlayed()) {
         SetActive(genderSelection, true);
     } else {
         // A save from before genders existed: its bouncer was a man.
-        SaveManager::SaveKey("UnlockedGender0", 1);
+        SaveManager::SaveKey(SaveKeys::UnlockedGender(0), 1);
         BouncerLook::GenderType(BouncerLook::Gender::Male);
         for (const char* key : kDefaultUnlocks) SaveManager::SaveKey(key, 1);
     }
@@ -142,8 +144,8 @@ void BeardsAndGlassesManager::ShowGenderLook(int gender) {
 void BeardsAndGlassesManager::SelectGender(int _gender) {
     if (_gender != 0 && _gender != 1) return;
     SetActive(genderSelection, false);
-    SaveManager::SaveKey("UnlockedGender" + std::to_string(_gender), 1);
-    SaveManager::SaveKey("Gender", _gender);
+    SaveManager::SaveKey(SaveKeys::unlockedGender + std::to_string(_gender), 1);
+    SaveManager::SaveKey(SaveKeys::gender, _gender);
     if (AdManager::AnalyticsAllowed())
         Analytics::LogEvent("SelectedGender", {{"Gender", std::string(_gender == 1 ? "female" : "male")}});
     ShowGenderLook(_gender);
@@ -196,7 +198,7 @@ void BeardsAndGlassesManager::DrawButtons(const Items& items, int equipped) {
 void BeardsAndGlassesManager::CheckFor(Category c) {
     const bool female = Female();
     if (c == Category::Beard && female) {
-        DrawButtons(ItemsOf(c, false), SaveManager::LoadKey("Beard"));
+        DrawButtons(ItemsOf(c, false), SaveManager::LoadKey(SaveKeys::beard));
         return;
     }
     DrawButtons(ItemsOf(c, female), Equipped(c));
@@ -219,11 +221,11 @@ void BeardsAndGlassesManager::CheckForHairColor() {
 }
 
 void BeardsAndGlassesManager::CheckForGender() {
-    const int saved = SaveManager::LoadKey("Gender");
+    const int saved = SaveManager::LoadKey(SaveKeys::gender);
     for (size_t g = 0; g < genderButtons.size(); ++g) {
         engine::GameObject* button = genderButtons[g];
         if (!button) continue;
-        const bool unlocked = SaveManager::HasKey("UnlockedGender" + std::to_string(g));
+        const bool unlocked = SaveManager::HasKey(SaveKeys::unlockedGender + std::to_string(g));
         SetActive(Child(button, 0), !unlocked);
         SetAlpha(button, unlocked && static_cast<int>(g) == saved ? 1.f : 0.3f, false);
     }
@@ -242,9 +244,9 @@ void BeardsAndGlassesManager::EquipPurchase(Category c, int index) {
     if (items.hasVip && index == kVipItem) return;
     if (index < 0 || index >= static_cast<int>(items.prices->size())) return;
     const int price = PriceAt(*items.prices, index);
-    const int stars = SaveManager::LoadKey("StarCount");
+    const int stars = SaveManager::LoadKey(SaveKeys::starCount);
     if (stars < price) return;
-    SaveManager::SaveKey("StarCount", stars - price);
+    SaveManager::SaveKey(SaveKeys::starCount, stars - price);
     SaveManager::SaveKey(key, 1);
     Wear(c, index);
     DrawButtons(items, index);
@@ -277,15 +279,15 @@ void BeardsAndGlassesManager::EquipPurchaseGender(int gender) {
             SetAlpha(genderButtons[g], static_cast<int>(g) == gender ? 1.f : 0.3f, false);
         ShowGenderLook(gender);
     };
-    const std::string key = "UnlockedGender" + std::to_string(gender);
+    const std::string key = SaveKeys::UnlockedGender(gender);
     if (SaveManager::HasKey(key)) {
         BouncerLook::GenderType(chosen);
         drawChosen();
     } else {
         const int price = PriceAt(pricesGender, gender);
-        const int stars = SaveManager::LoadKey("StarCount");
+        const int stars = SaveManager::LoadKey(SaveKeys::starCount);
         if (stars >= price) {
-            SaveManager::SaveKey("StarCount", stars - price);
+            SaveManager::SaveKey(SaveKeys::starCount, stars - price);
             SaveManager::SaveKey(key, 1);
             if (AdManager::AnalyticsAllowed())
                 Analytics::LogEvent("GenderPurchased",
@@ -317,12 +319,12 @@ void BeardsAndGlassesManager::AddAffordable(const Items& items, int stars) {
 
 void BeardsAndGlassesManager::AvailableUnlockables() {
     unlockables.clear();
-    const int stars = SaveManager::LoadKey("StarCount");
-    if (SaveManager::LoadKey("UnlockedGender0") == 1) {
+    const int stars = SaveManager::LoadKey(SaveKeys::starCount);
+    if (SaveManager::LoadKey(SaveKeys::UnlockedGender(0)) == 1) {
         for (Category c :
              {Category::Beard, Category::Glasses, Category::Shirt, Category::Hairstyle, Category::HairColor})
             AddAffordable(ItemsOf(c, false), stars);
-    } else if (SaveManager::LoadKey("UnlockedGender1") == 1) {
+    } else if (SaveManager::LoadKey(SaveKeys::UnlockedGender(1)) == 1) {
         for (Category c : {Category::Glasses, Category::Shirt, Category::Hairstyle, Category::HairColor})
             AddAffordable(ItemsOf(c, true), stars);
     }

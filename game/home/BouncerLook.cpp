@@ -1,5 +1,6 @@
 #include "game/home/BouncerLook.h"
 
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/util/zentaHelper.h"
 
@@ -38,10 +39,11 @@ void BouncerLook::OnEnable() {
 }
 
 void BouncerLook::Load() {
-    if (SaveManager::HasKey("UnlockedGender0") && SaveManager::LoadKey("Gender") == 0) {
+    if (SaveManager::HasKey(SaveKeys::UnlockedGender(0)) && SaveManager::LoadKey(SaveKeys::gender) == 0) {
         _gender = Gender::Male;
         InitializeMale();
-    } else if (SaveManager::HasKey("UnlockedGender1") && SaveManager::LoadKey("Gender") == 1) {
+    } else if (SaveManager::HasKey(SaveKeys::UnlockedGender(1)) &&
+               SaveManager::LoadKey(SaveKeys::gender) == 1) {
         _gender = Gender::Female;
         InitializeFemale();
     }
@@ -54,48 +56,48 @@ void BouncerLook::OnDisable() {
 
 void BouncerLook::GenderType(Gender value) {
     _gender = value;
-    SaveManager::SaveKey("Gender", static_cast<int>(value));
+    SaveManager::SaveKey(SaveKeys::gender, static_cast<int>(value));
     for (BouncerLook* look : looks_)
         for (size_t g = 0; g < look->genderedBouncers.size(); ++g)
             if (engine::GameObject* b = look->genderedBouncers[g])
                 b->SetActive(static_cast<int>(g) == static_cast<int>(value));
     const std::string s = Suffix();
-    GlassesType(SaveManager::LoadKey("Glasses" + s));
-    if (value == Gender::Male) BeardType(SaveManager::LoadKey("Beard"));
-    HairstyleType(SaveManager::LoadKey("HairStyle" + s));
-    HairColor(SaveManager::LoadKey("HairColor" + s));
-    ShirtType(SaveManager::LoadKey("Shirt" + s));
+    GlassesType(SaveManager::LoadKey(SaveKeys::glasses + s));
+    if (value == Gender::Male) BeardType(SaveManager::LoadKey(SaveKeys::beard));
+    HairstyleType(SaveManager::LoadKey(SaveKeys::hairStyle + s));
+    HairColor(SaveManager::LoadKey(SaveKeys::hairColor + s));
+    ShirtType(SaveManager::LoadKey(SaveKeys::shirt + s));
 }
 
 void BouncerLook::BeardType(int value) {
     _beardType = value;
-    SaveManager::SaveKey("Beard", value);
+    SaveManager::SaveKey(SaveKeys::beard, value);
     for (BouncerLook* look : looks_) ShowOnly(look->beardMeshes, value);
 }
 
 void BouncerLook::GlassesType(int value) {
     _glassType = value;
-    SaveManager::SaveKey("Glasses" + Suffix(), value);
+    SaveManager::SaveKey(SaveKeys::glasses + Suffix(), value);
     for (BouncerLook* look : looks_)
         ShowOnly(_gender == Gender::Female ? look->glassesMeshesFem : look->glassesMeshes, value);
 }
 
 void BouncerLook::HairstyleType(int value) {
     _hairstyleType = value;
-    SaveManager::SaveKey("HairStyle" + Suffix(), value);
+    SaveManager::SaveKey(SaveKeys::hairStyle + Suffix(), value);
     for (BouncerLook* look : looks_)
         ShowOnly(_gender == Gender::Female ? look->hairstyleMeshesFem : look->hairstyleMeshes, value);
 }
 
 void BouncerLook::ShirtType(int value) {
     _shirtType = value;
-    SaveManager::SaveKey("Shirt" + Suffix(), value);
+    SaveManager::SaveKey(SaveKeys::shirt + Suffix(), value);
     for (BouncerLook* look : looks_) look->ApplyShirt(value);
 }
 
 void BouncerLook::HairColor(int value) {
     _hairColor = value;
-    SaveManager::SaveKey("HairColor" + Suffix(), value);
+    SaveManager::SaveKey(SaveKeys::hairColor + Suffix(), value);
     for (BouncerLook* look : looks_) look->ApplyHairColor(value);
 }
 
@@ -123,21 +125,21 @@ engine::Color BouncerLook::SleeveColor() {
 }
 
 engine::Color BouncerLook::SleeveColorOf(Gender gender, engine::Color fallback) {
-    const std::string key = "Shirt" + zentaHelper::GenderSaveText(static_cast<int>(gender));
+    const std::string key = SaveKeys::shirt + zentaHelper::GenderSaveText(static_cast<int>(gender));
     if (!SaveManager::HasKey(key)) return fallback;
     if (const auto* c = At(shirtSleeveColors, SaveManager::LoadKey(key))) return *c;
     return fallback;
 }
 
 void BouncerLook::InitializeMale() {
-    if (!SaveManager::HasKey("UnlockedBeard0")) SaveManager::SaveKey("UnlockedBeard0", 1);
-    if (SaveManager::HasKey("Beard") || SaveManager::HasKey("Glasses") || SaveManager::HasKey("HairColor") ||
-        SaveManager::HasKey("Shirt")) {
-        _beardType = SaveManager::LoadKey("Beard");
-        _glassType = SaveManager::LoadKey("Glasses");
-        _hairstyleType = SaveManager::LoadKey("HairStyle");
-        _hairColor = SaveManager::LoadKey("HairColor");
-        _shirtType = SaveManager::LoadKey("Shirt");
+    if (!SaveManager::HasKey(SaveKeys::UnlockedBeard(0))) SaveManager::SaveKey(SaveKeys::UnlockedBeard(0), 1);
+    if (SaveManager::HasKey(SaveKeys::beard) || SaveManager::HasKey(SaveKeys::glasses) ||
+        SaveManager::HasKey(SaveKeys::hairColor) || SaveManager::HasKey(SaveKeys::shirt)) {
+        _beardType = SaveManager::LoadKey(SaveKeys::beard);
+        _glassType = SaveManager::LoadKey(SaveKeys::glasses);
+        _hairstyleType = SaveManager::LoadKey(SaveKeys::hairStyle);
+        _hairColor = SaveManager::LoadKey(SaveKeys::hairColor);
+        _shirtType = SaveManager::LoadKey(SaveKeys::shirt);
     } else {
         _beardType = _glassType = _hairstyleType = _hairColor = _shirtType = 0;
         for (const char* k :
@@ -156,13 +158,14 @@ void BouncerLook::InitializeMale() {
 }
 
 void BouncerLook::InitializeFemale() {
-    if (!SaveManager::HasKey("UnlockedHairstyleFem0")) SaveManager::SaveKey("UnlockedHairstyleFem0", 1);
-    if (SaveManager::HasKey("GlassesFem") || SaveManager::HasKey("HairColorFem") ||
-        SaveManager::HasKey("ShirtFem")) {
-        _glassType = SaveManager::LoadKey("GlassesFem");
-        _hairstyleType = SaveManager::LoadKey("HairStyleFem");
-        _hairColor = SaveManager::LoadKey("HairColorFem");
-        _shirtType = SaveManager::LoadKey("ShirtFem");
+    if (!SaveManager::HasKey(SaveKeys::UnlockedHairstyleFem(0)))
+        SaveManager::SaveKey(SaveKeys::UnlockedHairstyleFem(0), 1);
+    if (SaveManager::HasKey(SaveKeys::glassesFem) || SaveManager::HasKey(SaveKeys::hairColorFem) ||
+        SaveManager::HasKey(SaveKeys::shirtFem)) {
+        _glassType = SaveManager::LoadKey(SaveKeys::glassesFem);
+        _hairstyleType = SaveManager::LoadKey(SaveKeys::hairStyleFem);
+        _hairColor = SaveManager::LoadKey(SaveKeys::hairColorFem);
+        _shirtType = SaveManager::LoadKey(SaveKeys::shirtFem);
     } else {
         _glassType = _hairstyleType = _hairColor = _shirtType = 0;
         for (const char* k :

@@ -2,6 +2,7 @@
 
 #include "game/home/DecorativeItem.h"
 #include "game/home/RoomTranslate.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/Analytics.h"
@@ -93,19 +94,19 @@ engine::Routine RoomDecorations::ResetScroll() {
 }
 
 void RoomDecorations::ConvertOldKeys() {
-    if (SaveManager::HasKey("UpdateRoomKeys")) return;
+    if (SaveManager::HasKey(SaveKeys::updateRoomKeys)) return;
     int refund = kFirstRefund;
     for (int i = 0; i < kOldRoomKeys; ++i, refund += kRefundStep) {
-        const std::string key = "Room" + std::to_string(i);
+        const std::string key = SaveKeys::Room(i);
         if (!SaveManager::HasKey(key)) continue;
         engine::PlayerPrefs::DeleteKey(key);
-        SaveManager::SaveAndChangeMoney(SaveManager::LoadKey("Money") + refund);
+        SaveManager::SaveAndChangeMoney(SaveManager::LoadKey(SaveKeys::money) + refund);
     }
     for (int gift : kConvertedGifts) {
         SaveManager::SaveRoomDeco(gift);
         SaveManager::SaveEquippedRoomDeco(gift, 1);
     }
-    SaveManager::SaveKey("UpdateRoomKeys", 1);
+    SaveManager::SaveKey(SaveKeys::updateRoomKeys, 1);
 }
 
 void RoomDecorations::SetUp() {
@@ -167,7 +168,7 @@ void RoomDecorations::Checkmark(int _id, int _activate) {
 }
 
 void RoomDecorations::CanBuy() {
-    CanBuy(SaveManager::LoadKey("Money"));
+    CanBuy(SaveManager::LoadKey(SaveKeys::money));
 }
 
 void RoomDecorations::CanBuy(int priceToCheck) {
@@ -203,7 +204,7 @@ void RoomDecorations::PurchaseEquipDecor() {
     const int d = ads->decoToUnlock;
     if (d < 0 || d >= kItemCount) return;
     bool purchased = false;
-    const int money = SaveManager::LoadKey("Money");
+    const int money = SaveManager::LoadKey(SaveKeys::money);
     const int price = priceList[static_cast<size_t>(d)];
     if (money >= price) {
         SaveManager::SaveAndChangeMoney(money - price);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/save/SaveKeys.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@ class Text;
 /// A label that shows a saved total ("Money" as money, "StarCount" as a number) and follows it.
 class SavedCounterLabel : public engine::Component {
 public:
-    std::string key = "Money";
+    std::string key = SaveKeys::money;
     bool asMoney = true;
     engine::Text* text = nullptr;
 

@@ -1,6 +1,7 @@
 #include "game/home/TutorialHome.h"
 
 #include "game/home/RoomTranslate.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 
 #include "engine/anim/Animator.h"
@@ -33,7 +34,7 @@ engine::GameObject* TutorialHome::HomeControls() const {
 }
 
 void TutorialHome::OnEnable() {
-    wasTutorialPlayed = SaveManager::HasKey("TutorialHome");
+    wasTutorialPlayed = SaveManager::HasKey(SaveKeys::tutorialHome);
     if (wasTutorialPlayed) {
         gameObject()->SetActive(false);
         return;

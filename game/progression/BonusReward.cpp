@@ -1,4 +1,5 @@
 #include "game/progression/BonusReward.h"
+#include "game/save/SaveKeys.h"
 
 #include "game/save/SaveManager.h"
 #include "game/services/AdManager.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-constexpr const char* kProgressKey = "GiftProgress";
-constexpr const char* kSkippedKey = "SkippedReward";
+const std::string& kProgressKey = SaveKeys::giftProgress;
+const std::string& kSkippedKey = SaveKeys::skippedReward;
 constexpr int kGifts = 4;
 
 void SetActive(engine::GameObject* o, bool active) {

@@ -1,6 +1,7 @@
 #include "game/progression/DailyQuest.h"
 
 #include "game/progression/HomeButtonColumn.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/save/StoredDate.h"
 #include "game/services/AdManager.h"
@@ -22,12 +23,12 @@
 
 namespace {
 
-constexpr const char* kResetKey = "DailyQuestReset";
-constexpr const char* kCompletedKey = "CompletedDailies";
-constexpr const char* kAskingKey = "AskingForDaily";
-constexpr const char* kPrimaryKey = "PrimaryChallenge";
-constexpr const char* kSecondaryKey = "SecondaryChallenge";
-constexpr const char* kProgressKey = "ChallengeProgress";
+const std::string& kResetKey = SaveKeys::dailyQuestReset;
+const std::string& kCompletedKey = SaveKeys::completedDailies;
+const std::string& kAskingKey = SaveKeys::askingForDaily;
+const std::string& kPrimaryKey = SaveKeys::primaryChallenge;
+const std::string& kSecondaryKey = SaveKeys::secondaryChallenge;
+const std::string& kProgressKey = SaveKeys::challengeProgress;
 
 void SetActive(engine::GameObject* o, bool active) {
     if (o) o->SetActive(active);
@@ -73,7 +74,7 @@ void DailyQuest::LoadChallenges() {
     }
     // A saved index the pool does not have (a save from a game with a longer pool) reads as the first
     // challenge rather than reaching past the end.
-    auto pick = [this](const char* key) {
+    auto pick = [this](const std::string& key) {
         const int i = SaveManager::LoadKey(key);
         return challenges[i >= 0 && i < static_cast<int>(challenges.size()) ? static_cast<size_t>(i) : 0];
     };
@@ -228,7 +229,7 @@ void DailyQuest::Reward() {
     } else if (completed == 1) {
         SaveManager::SaveKey(kCompletedKey, 2);
     }
-    SaveManager::SaveAndChangeMoney(SaveManager::LoadKey("Money") + reward);
+    SaveManager::SaveAndChangeMoney(SaveManager::LoadKey(SaveKeys::money) + reward);
     UpdateUI();
 }
 

@@ -1,6 +1,7 @@
 #include "game/progression/DailySystem.h"
 
 #include "game/progression/HomeButtonColumn.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/save/StoredDate.h"
 #include "game/services/Analytics.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-constexpr const char* kDayKey = "DailyRewardDay";
-constexpr const char* kLastKey = "LastDailyLogged";
+const std::string& kDayKey = SaveKeys::dailyRewardDay;
+const std::string& kLastKey = SaveKeys::lastDailyLogged;
 
 engine::GameObject* Child(engine::GameObject* o, int i) {
     if (!o || i >= o->transform()->childCount()) return nullptr;
@@ -103,7 +104,7 @@ void DailySystem::EmitMoneyParticle() {
 
 void DailySystem::SaveDailyReward() {
     const int d = GetUserRewardDay();
-    if (SaveManager::LoadKey("Analytics") == 0) Analytics::LogEvent("DailyReward", {{"Day", d}});
+    if (SaveManager::LoadKey(SaveKeys::analytics) == 0) Analytics::LogEvent("DailyReward", {{"Day", d}});
     SaveManager::SaveMoney(RewardOf(d));
     SaveManager::SaveKey(kDayKey, d + 1 < kDays ? d + 1 : 0);
     StoredDate::Save(kLastKey, GetCurrentDay());

@@ -1,5 +1,6 @@
 #include "game/progression/JobOffers.h"
 
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/util/zentaHelper.h"
 
@@ -31,7 +32,7 @@ void JobOffers::Awake() {
     // The next level's day: a day whose job was taken keeps it over restarts. A day without one keeps
     // the standard pay, so that a shift that starts without the phone (the first one, a level picked
     // for testing) does not pay nothing for its stars.
-    const int day = SaveManager::LoadKey("LastLevelPlayed") / 3;
+    const int day = SaveManager::LoadKey(SaveKeys::lastLevelPlayed) / 3;
     if (SaveManager::HasKey(SaveManager::joStarValueKey + std::to_string(day))) LoadJobOffer(day);
 }
 

@@ -3,7 +3,7 @@
 #include "game/door/InputManager.h"
 #include "game/progression/LevelButton.h"
 #include "game/progression/LevelSelectContent.h"
-#include "game/progression/ScoreWindow.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/services/Analytics.h"
 #include "game/shift/GameManager.h"
@@ -187,7 +187,7 @@ void LevelSelection::Play() {
     if (levelSelected == -1) levelSelected = nextLevelIndex;
     if (Level* level = At(levelSelected)) {
         StartIndex(levelSelected);
-        if (SaveManager::LoadKey("Analytics") == 0)
+        if (SaveManager::LoadKey(SaveKeys::analytics) == 0)
             Analytics::LogEvent("PlayLevel" + std::to_string(level->levelNo),
                                 {{"Description", "They played level " + std::to_string(level->levelNo)}});
     }
@@ -201,7 +201,8 @@ void LevelSelection::PlayNext() {
         HideAll();
         bonusLevel->SetActive(true);
         BonusLevel();
-        if (SaveManager::LoadKey("Analytics") == 0) Analytics::LogEvent("BonusLevel", {{"BonusLevel", 1}});
+        if (SaveManager::LoadKey(SaveKeys::analytics) == 0)
+            Analytics::LogEvent("BonusLevel", {{"BonusLevel", 1}});
         return;
     }
 

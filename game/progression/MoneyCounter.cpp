@@ -1,4 +1,5 @@
 #include "game/progression/MoneyCounter.h"
+#include "game/save/SaveKeys.h"
 
 #include "game/progression/LevelButton.h"
 #include "game/widgets/StarSystem.h"
@@ -45,13 +46,13 @@ void MoneyCounter::WriteStars(int amount) {
 }
 
 void MoneyCounter::OnEnable() {
-    currentNumber = SaveManager::LoadKey("Money");
+    currentNumber = SaveManager::LoadKey(SaveKeys::money);
     WriteMoney(currentNumber);
     Unsubscribe();
     moneyToken_ = SaveManager::MoneyChanged.Connect([this](int q) { OnMoneyChanged(q); });
     starToken_ = SaveManager::StarChanged.Connect([this](int q) { OnStarChanged(q); });
     FirstRunStarFill();
-    currentStarNumber = SaveManager::LoadKey("StarCount");
+    currentStarNumber = SaveManager::LoadKey(SaveKeys::starCount);
     if (changeStars.IsRunning()) StopRoutine(changeStars);
     changeStars = StartRoutine(ChangeStars(currentStarNumber), "ChangeStars");
 }
@@ -66,16 +67,16 @@ void MoneyCounter::Unsubscribe() {
 }
 
 void MoneyCounter::FirstRunStarFill() {
-    if (SaveManager::HasKey("StarCount")) return;
+    if (SaveManager::HasKey(SaveKeys::starCount)) return;
     const int last = SaveManager::LoadHighestLevelPlayed();
     for (int n = 1; n <= last; ++n) {
-        const int best = SaveManager::LoadKey("Level" + std::to_string(n) + "bestscore");
+        const int best = SaveManager::LoadKey(SaveKeys::LevelBestScore(n));
         const LevelButton* button =
             n - 1 < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(n - 1)] : nullptr;
         const int s = button && button->starSystem ? button->starSystem->GetStars(best)
                                                    : std::clamp(best, 0, kStarImages);
-        SaveManager::SaveKey("Level" + std::to_string(n) + "Stars", s);
-        SaveManager::SaveKey("StarCount", SaveManager::LoadKey("StarCount") + s);
+        SaveManager::SaveKey(SaveKeys::LevelStars(n), s);
+        SaveManager::SaveKey(SaveKeys::starCount, SaveManager::LoadKey(SaveKeys::starCount) + s);
     }
 }
 
@@ -103,7 +104,7 @@ engine::Routine MoneyCounter::ChangeNumber(int toNumber) {
     }
     WriteMoney(toNumber);
     // The store may have moved on while counting; the counter ends on what is stored.
-    currentNumber = SaveManager::LoadKey("Money");
+    currentNumber = SaveManager::LoadKey(SaveKeys::money);
     WriteMoney(currentNumber);
 }
 
@@ -114,6 +115,6 @@ engine::Routine MoneyCounter::ChangeStars(int toNumber) {
         co_await engine::EndOfFrame();
     }
     WriteStars(toNumber);
-    currentStarNumber = SaveManager::LoadKey("StarCount");
+    currentStarNumber = SaveManager::LoadKey(SaveKeys::starCount);
     WriteStars(currentStarNumber);
 }

@@ -1,6 +1,7 @@
 #include "game/progression/RandomGift.h"
 
 #include "game/progression/HomeButtonColumn.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/save/StoredDate.h"
 #include "game/services/AdManager.h"
@@ -11,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 
 namespace {
-constexpr const char* kKey = "RandomGift";
+const std::string& kKey = SaveKeys::randomGift;
 }
 
 void RandomGift::Awake() {
@@ -53,7 +54,7 @@ void RandomGift::OnGiftClicked() {
 
 void RandomGift::Gift() {
     StoredDate::Save(kKey, engine::DateTime::Now().AddDays(engine::Random::Int(1, 2)));
-    SaveManager::SaveAndChangeMoney(SaveManager::LoadKey("Money") + moneyGift);
+    SaveManager::SaveAndChangeMoney(SaveManager::LoadKey(SaveKeys::money) + moneyGift);
     if (moneyParticles) moneyParticles->Emit(20);
     if (gift) gift->SetActive(false);
     HomeButtonColumn::reorderRightButtons.Invoke();

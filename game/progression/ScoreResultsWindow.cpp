@@ -2,6 +2,7 @@
 
 #include "game/progression/RewardedVideoHook.h"
 #include "game/progression/ScoreResults.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 
 #include "engine/locale/Localization.h"
@@ -76,7 +77,7 @@ void ScoreResultsWindow::Show() {
     gameObject()->SetActive(true);
     if (useBeardLabel)
         useBeardLabel->text = engine::Localization::Get(
-            SaveManager::LoadKey("Gender") == 1 ? "Use unlocked hairstyle" : "Use unlocked beard");
+            SaveManager::LoadKey(SaveKeys::gender) == 1 ? "Use unlocked hairstyle" : "Use unlocked beard");
     for (engine::GameObject* o : extraUI)
         if (o) o->SetActive(false);
     // Without a video service the extra stars cannot be collected, so the offer is not made.

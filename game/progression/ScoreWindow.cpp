@@ -4,6 +4,7 @@
 #include "game/progression/LevelSelection.h"
 #include "game/progression/RewardedVideoHook.h"
 #include "game/progression/ScoreResultsWindow.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/shift/GameController.h"
 #include "game/shift/Level.h"
@@ -68,7 +69,8 @@ void ScoreWindow::ExtraStar() {
     // The bonus stars are the shift's: a second report of the same video pays nothing more.
     if (!extraStarCollected && resultsWindow) {
         extraStarCollected = true;
-        SaveManager::SaveKey("StarCount", SaveManager::LoadKey("StarCount") + resultsWindow->bonusStars);
+        SaveManager::SaveKey(SaveKeys::starCount,
+                             SaveManager::LoadKey(SaveKeys::starCount) + resultsWindow->bonusStars);
     }
     if (button) button->text = engine::Localization::Get("NEXT");
 }

@@ -2,6 +2,7 @@
 
 #include "game/services/ConsentSwitches.h"
 
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/save/StoredDate.h"
 #include "game/services/AdMediation.h"
@@ -39,7 +40,7 @@ AnalyticsParams RewardedParams(AdManager::AdType type) {
 }
 
 /// Counts one more under `key` and tracks `token` with `prefix` + count = count.
-void CountAndTrack(const char* key, const std::string& prefix, const std::string& token) {
+void CountAndTrack(const std::string& key, const std::string& prefix, const std::string& token) {
     SaveManager::SaveKey(key, SaveManager::LoadKey(key) + 1);
     std::string count = std::to_string(SaveManager::LoadKey(key));
     Attribution::TrackEvent(token, {{prefix + count, count}});
@@ -65,7 +66,7 @@ const char* AdManager::Name(decoType type) {
 }
 
 bool AdManager::AnalyticsAllowed() {
-    return SaveManager::LoadKey("Analytics") == 0;
+    return SaveManager::LoadKey(SaveKeys::analytics) == 0;
 }
 
 void AdManager::ResetStatics() {
@@ -73,6 +74,7 @@ void AdManager::ResetStatics() {
     coinPrize = 0;
     button = nullptr;
     adsEnabled = true;
+    currentLevelNo = {};
 }
 
 void AdManager::Awake() {
@@ -137,7 +139,7 @@ void AdManager::OnRewardedDisplayed() {
 }
 
 void AdManager::OnRewardedHidden() {
-    if (SaveManager::LoadKey("Music") == 0) SetMusicPaused(false);
+    if (SaveManager::LoadKey(SaveKeys::music) == 0) SetMusicPaused(false);
     if (placement == AdType::extraStar) Hide(buttonExtraStars);
     if (placement == AdType::doubleCoins) {
         Hide(buttonDoubleMoney);
@@ -164,7 +166,7 @@ void AdManager::ShowRewardedAd(AdType adType) {
     }
     if (AnalyticsAllowed()) {
         Analytics::LogEvent("rv_click", RewardedParams(adType));
-        CountAndTrack("RewardedClicked", "click_rewarded_", rewardedRequestToken);
+        CountAndTrack(SaveKeys::rewardedClicked, "click_rewarded_", rewardedRequestToken);
     }
 }
 
@@ -172,7 +174,7 @@ void AdManager::OnRewardReceived() {
     PayReward(placement);
     if (AnalyticsAllowed()) {
         Analytics::LogEvent("rv_complete", RewardedParams(placement));
-        CountAndTrack("RewardedWatched", "watch_rewarded_", rewardedRewardToken);
+        CountAndTrack(SaveKeys::rewardedWatched, "watch_rewarded_", rewardedRewardToken);
     }
 }
 
@@ -247,19 +249,19 @@ void AdManager::UIOff() {
 void AdManager::ReportRetention() {
     static constexpr int kDays[] = {1, 3, 7, 14};
     const engine::DateTime now = engine::DateTime::Now();
-    const std::optional<engine::DateTime> start = StoredDate::Load("StartDay");
+    const std::optional<engine::DateTime> start = StoredDate::Load(SaveKeys::startDay);
     if (!start) {
         // A start day that does not read back as a date counts as none: this run starts the count.
         if (AnalyticsAllowed())
             Attribution::TrackEvent(retentionTokens[0], {{"d0_retained", std::string("1")}});
-        StoredDate::Save("StartDay", now);
+        StoredDate::Save(SaveKeys::startDay, now);
         return;
     }
     const long long days = engine::DateTime::SecondsBetween(*start, now) / 86400;
     for (int k = 0; k < 4; ++k) {
         if (days != kDays[k]) continue;
         const std::string n = std::to_string(days);
-        const std::string key = "d" + n + "_retained";
+        const std::string key = SaveKeys::Retained(static_cast<int>(days));
         if (SaveManager::HasKey(key)) return;
         SaveManager::SaveStringKey(key, n);
         if (AnalyticsAllowed())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/services/CountryData.h"
+#include "game/save/SaveKeys.h"
 
 #include "engine/math/Vector2.h"
 #include "engine/render/SpriteLibrary.h"
@@ -19,7 +20,7 @@
 class CountryDetection : public engine::Component {
 public:
     static inline CountryDetection* instance = nullptr;
-    static constexpr const char* kSavedKey = "CountryCode";
+    static inline const std::string& kSavedKey = SaveKeys::countryCode;
     static constexpr const char* kFailedStatus = "Could not determine Location";
 
     CountryData* countryData = nullptr; ///< the table; the one on the same object when not set

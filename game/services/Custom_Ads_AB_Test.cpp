@@ -3,6 +3,7 @@
 #include "game/services/Attribution.h"
 #include "game/services/ConsentSwitches.h"
 
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/services/AdMediation.h"
 #include "game/services/Analytics.h"
@@ -16,7 +17,7 @@
 #include <cstdio>
 
 namespace {
-const std::string kCachePrefix = "max";
+const std::string& kCachePrefix = SaveKeys::remoteCachePrefix;
 
 template <class T> T ParseOrZero(const std::string& text) {
     T value{};
@@ -120,7 +121,7 @@ void Custom_Ads_AB_Test::Mapvalue(const std::string& name, std::string& target) 
         SaveManager::SaveStringKey(key, text);
         Report("fromServer :  ", name, text);
     }
-    if (name != "experiment_group" || SaveManager::HasKey("LevelChunk")) return;
+    if (name != "experiment_group" || SaveManager::HasKey(SaveKeys::levelChunk)) return;
     Analytics::LogEvent("experiment_group", {{"group_value", SaveManager::LoadStringKey(key)}});
-    SaveManager::SaveKey("LevelChunk", levelTuning ? *levelTuning : 0);
+    SaveManager::SaveKey(SaveKeys::levelChunk, levelTuning ? *levelTuning : 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/util/SingleInstance.h"
+#include "game/save/SaveKeys.h"
 
 #include "engine/routine/Routine.h"
 
@@ -24,9 +25,9 @@ class ToggleControl;
 /// the question was answered). Its object is the consent root of the screen flow.
 class GDPRWindow : public SingleInstance<GDPRWindow> {
 public:
-    static inline const std::string keyAnalytics = "Analytics";
-    static inline const std::string keyAdv = "Advertising";
-    static inline const std::string keyConsent = "GDPRConsent";
+    static inline const std::string& keyAnalytics = SaveKeys::analytics;
+    static inline const std::string& keyAdv = SaveKeys::advertising;
+    static inline const std::string& keyConsent = SaveKeys::gdprConsent;
     /// The consent countries, as the publisher lists them. Compared exactly, case included, with the
     /// detected country name.
     static const std::vector<std::string> gdprCountries;

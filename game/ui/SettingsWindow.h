@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/PublisherPages.h"
+#include "game/save/SaveKeys.h"
 
 #include "engine/scene/Component.h"
 
@@ -45,11 +46,11 @@ public:
     std::filesystem::path localeFolder;
     PublisherPages publisher;
 
-    static inline const std::string keyMusic = "Music";
-    static inline const std::string keySFX = "SFX";
-    static inline const std::string keyvibra = "Vibrations";
+    static inline const std::string& keyMusic = SaveKeys::music;
+    static inline const std::string& keySFX = SaveKeys::sfx;
+    static inline const std::string& keyvibra = SaveKeys::vibrations;
     /// The player's language choice ("en" or "es"); missing until the player chooses.
-    static inline const std::string keyLanguage = "Language";
+    static inline const std::string& keyLanguage = SaveKeys::language;
     static inline bool isSFXON = true;
 
     /// Binds the switches and applies the saved settings; safe to run more than once.

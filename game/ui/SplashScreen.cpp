@@ -1,6 +1,7 @@
 #include "game/ui/SplashScreen.h"
 
 #include "game/progression/LevelSelection.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/ui/ConsentHooks.h"
 #include "game/ui/UIManager.h"
@@ -23,7 +24,8 @@ void HideSplash(engine::Animator& animator) {
 } // namespace
 
 bool SplashScreen::GenderChosen() {
-    if (SaveManager::HasKey("UnlockedGender0") || SaveManager::HasKey("UnlockedGender1")) return true;
+    if (SaveManager::HasKey(SaveKeys::UnlockedGender(0)) || SaveManager::HasKey(SaveKeys::UnlockedGender(1)))
+        return true;
     // A scene without the gender choice (tagged "GenderChoice") has nothing to ask: the bouncer keeps his
     // default look and the launch goes on as any other.
     engine::Scene* scene = engine::Scene::active();
@@ -58,8 +60,8 @@ void SplashScreen::OnStateExit(engine::Animator& animator, const engine::Animato
     // A player of a consent country who declined something is asked again at every launch.
     const std::string country = ConsentHooks::CountryName();
     if ((country.empty() || ConsentHooks::InConsentList(country)) &&
-        (SaveManager::LoadKey("Analytics") == 1 || SaveManager::LoadKey("Advertising") == 1))
-        SaveManager::SaveKey("GDPRConsent", 0);
+        (SaveManager::LoadKey(SaveKeys::analytics) == 1 || SaveManager::LoadKey(SaveKeys::advertising) == 1))
+        SaveManager::SaveKey(SaveKeys::gdprConsent, 0);
     ConsentHooks::loadConsentWindow.Invoke();
     if (uiManager) uiManager->ShowMain();
     HideSplash(animator);

@@ -2,6 +2,7 @@
 
 #include "game/home/DecorativeItem.h"
 #include "game/home/RoomDecorations.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/services/AdManager.h"
 
@@ -76,7 +77,7 @@ void UIManager::ShowConfirmation(int item) {
         if (buy) {
             buy->SetActive(true);
             if (auto* b = buy->GetComponent<engine::Button>())
-                b->interactable = SaveManager::LoadKey("Money") >= cost;
+                b->interactable = SaveManager::LoadKey(SaveKeys::money) >= cost;
         }
     }
     if (room->window) room->window->Hide();

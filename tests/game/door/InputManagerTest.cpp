@@ -268,6 +268,9 @@ public:
 TEST_F(Door, TheBonusLevelHearsEveryHeldFrameAndEveryFrameEndAfterTheRelease) {
     InputManager::isBonus = true;
     auto* bonus = scene().CreateObject("Bonus")->AddComponent<CountingBonusLevel>();
+    // The door hands its bonus touches to whatever the scene builder gives it.
+    InputManager::bonusTouchDown = [bonus] { bonus->TouchDown(); };
+    InputManager::bonusTouchUp = [bonus] { bonus->TouchUp(); };
     int& downs = bonus->downs;
     int& ups = bonus->ups;
     engine::TouchInput& touch = engine::TouchInput::main();
