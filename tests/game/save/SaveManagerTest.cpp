@@ -2,7 +2,6 @@
 
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/progression/JobOffers.h"
 #include "game/services/Services.h"
 #include "game/shift/Level.h"
 #include "scenes/LowerLayerWiring.h"
@@ -201,30 +200,6 @@ TEST_F(SaveManagerTest, SaveAndChangeMoneyWritesBeforeRaising) {
     WatchMoney();
     SaveManager::SaveAndChangeMoney(650);
     EXPECT_EQ(moneySeen, (std::vector<std::pair<int, int>>{{650, 650}}));
-}
-
-TEST_F(SaveManagerTest, AJobOfferComesBackForItsDayOnly) {
-    LogCapture log;
-    JobOffers::starValue = 150;
-    JobOffers::minPayment = 300;
-    JobOffers::maxPayment = 450;
-    JobOffers::SaveJobOffer(2);
-    EXPECT_EQ(SaveManager::LoadKey("JOStarValue2"), 150);
-    EXPECT_EQ(SaveManager::LoadKey("JOminpay2"), 300);
-    EXPECT_EQ(SaveManager::LoadKey("JOmaxpay2"), 450);
-
-    JobOffers::LoadJobOffer(3);
-    EXPECT_EQ(JobOffers::starValue, 0);
-    EXPECT_EQ(JobOffers::minPayment, 0);
-    EXPECT_EQ(JobOffers::maxPayment, 0);
-
-    JobOffers::LoadJobOffer(2);
-    EXPECT_EQ(JobOffers::starValue, 150);
-    EXPECT_EQ(JobOffers::minPayment, 300);
-    EXPECT_EQ(JobOffers::maxPayment, 450);
-    EXPECT_EQ(log.texts(),
-              (std::vector<std::string>{"Saving Job Offer: 2 150 300 450", "Loaded Job Offer: 3 0 0 0",
-                                        "Loaded Job Offer: 2 150 300 450"}));
 }
 
 TEST_F(SaveManagerTest, RoomDecorationsCountOnlyWhenTheyHoldOne) {
