@@ -344,6 +344,28 @@ TEST_F(GameLevels, FightsRejectBoardsAndLongQueuesPlayToTheirEnd) {
     }
 }
 
+TEST_F(GameLevels, EveryLevelScoresWhatItsDecisionsEarn) {
+    // A bot plays all sixty levels. On the street every third client is decided wrongly, so the score
+    // is two for each right admission less two for each wrong one; inside the club it scans every
+    // client and refuses the pairs, the most the night can give.
+    for (int n = 1; n <= 60; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        OpenLevel(n);
+        int expected = 0;
+        int decided = 0;
+        const bool inside = Inside();
+        PlayShift([&](People* p) {
+            if (inside) return p->correct;
+            const bool admit = decided++ % 3 == 0 ? !p->correct : p->correct;
+            if (admit) expected += p->correct ? 2 : -2;
+            return admit;
+        });
+        if (inside) expected = (GameManager::peopleNumber + 1) / 2 * 2;
+        EXPECT_EQ(GameManager::Score(), expected);
+        StepSeconds(4.5f);
+    }
+}
+
 TEST_F(GameLevels, LettingEveryoneInCostsAStarAndTheBonus) {
     OpenLevel(22);
     PlayShift([](People*) { return true; });
