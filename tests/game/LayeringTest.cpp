@@ -12,7 +12,6 @@
 #include <optional>
 #include <random>
 #include <set>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,15 +57,27 @@ struct Include {
     int line = 0;
 };
 
+/// The include a line names, if it is one. Parsed by hand: GCC 12 warns inside <regex> under -O2 with the
+/// sanitizers, and warnings are errors.
+std::optional<Include> IncludeOnLine(const std::string& text, int line) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos || text[i] != '#') return std::nullopt;
+    i = text.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || text.compare(i, 7, "include") != 0) return std::nullopt;
+    i = text.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || (text[i] != '"' && text[i] != '<')) return std::nullopt;
+    const bool angled = text[i] == '<';
+    const std::size_t end = text.find(angled ? '>' : '"', i + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return Include{text.substr(i + 1, end - i - 1), angled, line};
+}
+
 std::vector<Include> IncludesOf(const fs::path& file) {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<Include> found;
     std::ifstream in(file);
     std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-        std::smatch m;
-        if (std::regex_search(text, m, kInclude)) found.push_back({m[2].str(), m[1].str() == "<", line});
-    }
+    for (int line = 1; std::getline(in, text); ++line)
+        if (auto include = IncludeOnLine(text, line)) found.push_back(*include);
     return found;
 }
 
