@@ -1,12 +1,12 @@
 #include "engine/render/SoftwarePainter.h"
 
+#include "engine/platform/CpuCores.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/detail/BandWorkers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <thread>
 
 namespace engine {
 
@@ -23,12 +23,38 @@ constexpr int kMaxBandCount = 48;
 // waking them is cheap beside it, small enough that they start early.
 constexpr size_t kLaunchCommands = 384;
 
+// A 64-bit mix step: a bijection of `h` for every `v`, so two sequences that differ in one word always
+// end differently, and order matters.
+inline uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v;
+    h *= 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+}
+
+uint64_t HashBytes(uint64_t h, const void* data, size_t n) {
+    const auto* b = static_cast<const uint8_t*>(data);
+    h = Mix(h, n);
+    for (; n >= 8; n -= 8, b += 8) {
+        uint64_t w;
+        std::memcpy(&w, b, 8);
+        h = Mix(h, w);
+    }
+    if (n > 0) {
+        uint64_t w = 0;
+        std::memcpy(&w, b, n);
+        h = Mix(h, w);
+    }
+    return h;
+}
+
+constexpr uint64_t kStripSeed = 0x51ED270B27A2F3C5ull;
+
 uint8_t To8(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
 
 int Cores() {
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return CpuCores::Usable();
 }
 
 int BandsFor(int height) {
@@ -57,6 +83,16 @@ int SoftwarePainter::bands() const {
     return static_cast<int>(rasters_.size());
 }
 
+int SoftwarePainter::threads() const {
+    return workers_->threads();
+}
+
+void SoftwarePainter::SetRetained(bool retained) {
+    if (workers_) workers_->Wait();
+    retained_ = retained;
+    historyValid_ = false;
+}
+
 void SoftwarePainter::SetMaxBands(int bands) {
     maxBands_ = std::max(0, bands);
     Resize(width_, height_, size());
@@ -78,6 +114,8 @@ void SoftwarePainter::Resize(int width, int height, Vector2 referenceSize) {
     int threads = std::min({Cores(), kMaxThreads, bands});
     if (!workers_ || workers_->threads() != threads)
         workers_ = std::make_unique<detail::BandWorkers>(threads);
+    historyValid_ = false;
+    wholeFrame_ = false;
     rasters_.assign(static_cast<size_t>(bands), SoftwareRasterizer{});
     for (int b = 0; b < bands; ++b) {
         rasters_[b].SetSurface({pixels_.data(), width_, height_, width_ * 4});
@@ -99,6 +137,10 @@ Color SoftwarePainter::PixelAt(int x, int y) const {
 
 void SoftwarePainter::CopyTo(RenderTarget& target) const {
     Flush();
+    // The same picture again (an ID photo of a client standing still) is no news to the target's readers,
+    // which would otherwise upload it or repaint around it every frame.
+    if (target.version > 0 && target.width == width_ && target.height == height_ && target.pixels == pixels_)
+        return;
     target.width = width_;
     target.height = height_;
     target.pixels = pixels_;
@@ -119,7 +161,10 @@ void SoftwarePainter::Record(Command c, const Box& clip, float top, float bottom
 }
 
 void SoftwarePainter::RasterizeBand(int band, const Batch& batch) const {
-    SoftwareRasterizer& r = rasters_[static_cast<size_t>(band)];
+    RasterizeOn(rasters_[static_cast<size_t>(band)], batch);
+}
+
+void SoftwarePainter::RasterizeOn(SoftwareRasterizer& r, const Batch& batch) {
     int top = r.bandTop(), bottom = r.bandBottom();
     for (const Command& c : batch.commands) {
         if (c.kind != Command::Kind::Clear && (c.y1 <= top || c.y0 >= bottom)) continue;
@@ -148,9 +193,12 @@ void SoftwarePainter::RasterizeBand(int band, const Batch& batch) const {
 }
 
 void SoftwarePainter::LaunchIfLarge() {
+    // A retained frame is only judged once it is whole.
+    if (wholeFrame_) return;
     if (batch_.commands.size() < kLaunchCommands || workers_->threads() == 1) return;
     // While the threads are still on the last batch this one just grows: collecting never waits.
     if (!workers_->Idle()) return;
+    historyValid_ = false;
     // Each band takes the batches in the order they were drawn, so the picture is the same as in one go.
     std::swap(flight_, batch_);
     batch_.clear();
@@ -160,8 +208,93 @@ void SoftwarePainter::LaunchIfLarge() {
 void SoftwarePainter::Flush() const {
     workers_->Wait();
     if (batch_.commands.empty()) return;
+    if (wholeFrame_) {
+        wholeFrame_ = false;
+        FlushChanged();
+        batch_.clear();
+        return;
+    }
+    // Drawing of a frame not seen whole: painted as it comes, and the next frame is painted whole too.
+    historyValid_ = false;
+    damaged_.assign(1, {0, height_});
     workers_->Run(static_cast<int>(rasters_.size()), [this](int band) { RasterizeBand(band, batch_); });
     batch_.clear();
+}
+
+uint64_t SoftwarePainter::CommandHash(const Command& c, const Batch& batch) {
+    // Everything that decides the command's pixels, and nothing of where it sits in the batch.
+    int32_t head[12] = {static_cast<int32_t>(c.kind),
+                        c.x0,
+                        c.y0,
+                        c.x1,
+                        c.y1,
+                        c.width,
+                        c.height,
+                        c.channels,
+                        c.maskX,
+                        c.maskY,
+                        static_cast<int32_t>(c.r | c.g << 8 | c.b << 16),
+                        static_cast<int32_t>(c.a)};
+    uint64_t h = HashBytes(kStripSeed, head, sizeof head);
+    switch (c.kind) {
+    case Command::Kind::Clear:
+        break;
+    case Command::Kind::Mesh:
+        h = HashBytes(h, batch.vertices.data() + c.vertex, c.vertices * sizeof(PaintVertex));
+        h = HashBytes(h, batch.indices.data() + c.index, c.indices * sizeof(int));
+        if (c.width > 0)
+            h = HashBytes(h, batch.images.data() + c.image, static_cast<size_t>(c.width) * c.height * 4);
+        break;
+    case Command::Kind::Mask:
+        if (c.mask) h = HashBytes(h, c.mask, static_cast<size_t>(c.width) * c.height);
+        break;
+    }
+    return h;
+}
+
+void SoftwarePainter::FlushChanged() const {
+    const int strips = (height_ + kStripRows - 1) / kStripRows;
+    stripScratch_.assign(static_cast<size_t>(strips), kStripSeed);
+    for (const Command& c : batch_.commands) {
+        uint64_t h = CommandHash(c, batch_);
+        int s0 = 0, s1 = strips;
+        if (c.kind != Command::Kind::Clear) {
+            // A command draws only inside its clip, whose rows Record kept to those it can reach.
+            s0 = std::clamp(c.y0 / kStripRows, 0, strips);
+            s1 = std::clamp((c.y1 + kStripRows - 1) / kStripRows, s0, strips);
+        }
+        for (int s = s0; s < s1; ++s) stripScratch_[static_cast<size_t>(s)] = Mix(stripScratch_[s], h);
+    }
+    const bool known = historyValid_ && stripHashes_.size() == stripScratch_.size();
+    damaged_.clear();
+    for (int s = 0; s < strips; ++s) {
+        if (known && stripHashes_[static_cast<size_t>(s)] == stripScratch_[static_cast<size_t>(s)]) continue;
+        int top = s * kStripRows, bottom = std::min(height_, top + kStripRows);
+        if (!damaged_.empty() && damaged_.back().bottom == top)
+            damaged_.back().bottom = bottom;
+        else
+            damaged_.push_back({top, bottom});
+    }
+    stripHashes_.swap(stripScratch_);
+    historyValid_ = true;
+    if (damaged_.empty()) return;
+    // The changed rows in pieces about a band high, so that the threads share a large change.
+    damageRasters_.clear();
+    for (const RowSpan& d : damaged_)
+        for (int top = d.top; top < d.bottom; top += kRowsPerBand) {
+            SoftwareRasterizer& r = damageRasters_.emplace_back();
+            r.SetSurface({pixels_.data(), width_, height_, width_ * 4});
+            r.SetBand(top, std::min(d.bottom, top + kRowsPerBand));
+        }
+    workers_->Run(static_cast<int>(damageRasters_.size()),
+                  [this](int piece) { RasterizeOn(damageRasters_[static_cast<size_t>(piece)], batch_); });
+}
+
+void SoftwarePainter::BeginFrame() {
+    Painter::BeginFrame();
+    Flush(); // whatever was drawn before the frame is not part of it
+    damaged_.clear();
+    wholeFrame_ = retained_;
 }
 
 void SoftwarePainter::Clear(Color c) {

@@ -29,6 +29,12 @@ class BandWorkers;
 /// `CopyTo`) or the frame ends: a tall picture is then split into horizontal bands that a few threads fill
 /// side by side, each band in drawing order. Images are copied when drawn, so their buffers may change
 /// right after.
+///
+/// A retained painter (a window's) keeps its picture from one frame to the next and repaints only the
+/// strips of rows whose drawing changed: each strip remembers a hash of every piece of drawing that
+/// reaches it, in order, and a strip whose hash is the same as last frame's already shows the right
+/// pixels. Repainting a strip replays all of the frame's drawing that reaches it, so the picture is the
+/// same as one painted afresh, to the bit.
 class SoftwarePainter : public Painter {
 public:
     SoftwarePainter(int width, int height, Vector2 referenceSize = {Screen::width, Screen::height},
@@ -53,8 +59,26 @@ public:
     bool hasFont() const { return text_ && text_->available(); }
 
     void Clear(Color color) override;
+    /// Starts a frame (see `Painter::BeginFrame`); a retained painter collects the whole frame from here.
+    void BeginFrame() override;
     /// Carries out the frame's drawing and lets go of glyph runs unused for a while.
     void EndFrame() override;
+
+    /// Keeps the picture between frames and repaints only what changed (off by default). Every frame
+    /// must then be drawn whole, from a `Clear`, between `BeginFrame` and `EndFrame`; a frame that is
+    /// looked at half way, or drawn without `BeginFrame`, is painted whole, and so is the next one.
+    void SetRetained(bool retained);
+    bool retained() const { return retained_; }
+    /// Rows [top, bottom) of the picture.
+    struct RowSpan {
+        int top = 0, bottom = 0;
+        bool operator==(const RowSpan&) const = default;
+    };
+    /// The rows the last frame carried out repainted, top down (all of them for a picture painted whole,
+    /// none when nothing changed).
+    const std::vector<RowSpan>& damagedRows() const { return damaged_; }
+    /// Rows of a strip, the unit of repainting.
+    static constexpr int kStripRows = 16;
     float TextWidth(std::string_view utf8, float size, bool bold) const override;
     LineMetrics FontMetrics(float size, bool bold) const override;
 
@@ -65,6 +89,8 @@ public:
     const CacheStats& cacheStats() const { return cacheStats_; }
     /// How many bands the picture is filled in.
     int bands() const;
+    /// How many threads fill them, the calling one included (never more than the cores we may use).
+    int threads() const;
     /// Uses at most `bands` bands (1: all on the calling thread; 0: as many as the picture and the
     /// machine suit, the default). Drawing not yet carried out is dropped.
     void SetMaxBands(int bands);
@@ -108,7 +134,11 @@ private:
     /// collecting, once there is enough of it to be worth it.
     void LaunchIfLarge();
     void RasterizeBand(int band, const Batch& batch) const;
+    static void RasterizeOn(SoftwareRasterizer& r, const Batch& batch);
     void Flush() const;
+    /// The retained frame's way of `Flush`: repaints the strips whose drawing changed.
+    void FlushChanged() const;
+    static uint64_t CommandHash(const Command& c, const Batch& batch);
     const GlyphRun& Run(std::string_view text, int pixels, bool bold);
 
     int width_, height_;
@@ -124,6 +154,13 @@ private:
     std::string keyScratch_;
     uint64_t frame_ = 0;
     CacheStats cacheStats_;
+
+    bool retained_ = false;
+    mutable bool wholeFrame_ = false;   ///< the batch holds the frame from its `BeginFrame` on
+    mutable bool historyValid_ = false; ///< `stripHashes_` describe the pixels as they are
+    mutable std::vector<uint64_t> stripHashes_, stripScratch_;
+    mutable std::vector<RowSpan> damaged_;
+    mutable std::vector<SoftwareRasterizer> damageRasters_;
 };
 
 } // namespace engine
