@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 
@@ -42,9 +44,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& o) {
     RenderPath path = o.renderPath;
     if (path == RenderPath::Auto) {
         // Without a GPU (Mesa's llvmpipe, a virtual display) OpenGL is the CPU drawing every triangle of
-        // every frame again; our painter repaints only what changed and wins by far.
-        path = RenderPath::OpenGL;
-        if (w->MakeRenderer(RenderPath::OpenGL, o.vsync)) {
+        // every frame again; our painter repaints only what changed and wins by far. A machine without a
+        // render node has no GPU to ask; elsewhere OpenGL says who draws it.
+        path = RenderPath::Software;
+        std::error_code ec;
+        bool gpu = false;
+        for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+            gpu = gpu || e.path().filename().string().rfind("renderD", 0) == 0;
+        if (gpu && w->MakeRenderer(RenderPath::OpenGL, o.vsync)) {
+            path = RenderPath::OpenGL;
             using GetString = const unsigned char* (*)(unsigned);
             auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
             const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
@@ -56,8 +64,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& o) {
                 SDL_DestroyRenderer(w->renderer_);
                 w->renderer_ = nullptr;
             }
-        } else {
-            path = RenderPath::Software;
         }
     }
     if (!w->renderer_ && !w->MakeRenderer(path, o.vsync)) {
@@ -96,6 +102,9 @@ const char* SdlWindow::ToString(RenderPath path) {
 
 bool SdlWindow::MakeRenderer(RenderPath path, bool vsync) {
     if (path == RenderPath::Software) {
+        // SDL would otherwise show the window's surface through an OpenGL texture, which without a GPU
+        // is one more full-frame copy by the CPU, and Mesa's memory besides.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     } else {
         int index = -1;
