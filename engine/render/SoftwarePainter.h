@@ -31,10 +31,10 @@ class BandWorkers;
 /// right after.
 ///
 /// A retained painter (a window's) keeps its picture from one frame to the next and repaints only the
-/// strips of rows whose drawing changed: each strip remembers a hash of every piece of drawing that
-/// reaches it, in order, and a strip whose hash is the same as last frame's already shows the right
-/// pixels. Repainting a strip replays all of the frame's drawing that reaches it, so the picture is the
-/// same as one painted afresh, to the bit.
+/// tiles whose drawing changed: each tile remembers a hash of every piece of drawing that reaches it, in
+/// order, and a tile whose hash is the same as last frame's already shows the right pixels. Repainting a
+/// tile replays all of the frame's drawing that reaches it, and the rasterizer gives a pixel the same value
+/// whatever clip it is drawn through, so the picture is the same as one painted afresh, to the bit.
 class SoftwarePainter : public Painter {
 public:
     SoftwarePainter(int width, int height, Vector2 referenceSize = {Screen::width, Screen::height},
@@ -69,16 +69,17 @@ public:
     /// looked at half way, or drawn without `BeginFrame`, is painted whole, and so is the next one.
     void SetRetained(bool retained);
     bool retained() const { return retained_; }
-    /// Rows [top, bottom) of the picture.
-    struct RowSpan {
-        int top = 0, bottom = 0;
-        bool operator==(const RowSpan&) const = default;
+    /// Pixels [x0, x1) x [y0, y1) of the picture.
+    struct Area {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int pixels() const { return (x1 - x0) * (y1 - y0); }
+        bool operator==(const Area&) const = default;
     };
-    /// The rows the last frame carried out repainted, top down (all of them for a picture painted whole,
-    /// none when nothing changed).
-    const std::vector<RowSpan>& damagedRows() const { return damaged_; }
-    /// Rows of a strip, the unit of repainting.
-    static constexpr int kStripRows = 16;
+    /// What the last frame carried out repainted, top down and not overlapping (the whole picture when it
+    /// was painted whole, nothing when nothing changed).
+    const std::vector<Area>& damage() const { return damaged_; }
+    /// The size of a tile, the unit of repainting.
+    static constexpr int kTileWidth = 64, kTileHeight = 16;
     float TextWidth(std::string_view utf8, float size, bool bold) const override;
     LineMetrics FontMetrics(float size, bool bold) const override;
 
@@ -129,12 +130,14 @@ private:
         void clear();
     };
 
-    void Record(Command c, const Box& clip, float top, float bottom);
+    /// Keeps `c` with `clip`, narrowed to the rows and columns its drawing can reach.
+    void Record(Command c, const Box& clip, const Box& reach);
     /// Hands the drawing collected so far to the band threads, which fill it in while this thread goes on
     /// collecting, once there is enough of it to be worth it.
     void LaunchIfLarge();
     void RasterizeBand(int band, const Batch& batch) const;
     static void RasterizeOn(SoftwareRasterizer& r, const Batch& batch);
+    static void Execute(SoftwareRasterizer& r, const Command& c, const Batch& batch);
     void Flush() const;
     /// The retained frame's way of `Flush`: repaints the strips whose drawing changed.
     void FlushChanged() const;
@@ -158,9 +161,15 @@ private:
     bool retained_ = false;
     mutable bool wholeFrame_ = false;   ///< the batch holds the frame from its `BeginFrame` on
     mutable bool historyValid_ = false; ///< `stripHashes_` describe the pixels as they are
-    mutable std::vector<uint64_t> stripHashes_, stripScratch_;
-    mutable std::vector<RowSpan> damaged_;
-    mutable std::vector<SoftwareRasterizer> damageRasters_;
+    mutable std::vector<uint64_t> tileHashes_, tileScratch_;
+    mutable std::vector<Area> damaged_;
+    /// Per row of tiles, the commands that reach it, in drawing order.
+    mutable std::vector<std::vector<uint32_t>> rowCommands_;
+    struct Piece {
+        Area area;
+        int row; ///< its row of tiles
+    };
+    mutable std::vector<Piece> pieces_;
 };
 
 } // namespace engine

@@ -44,9 +44,9 @@ protected:
             p.Clear(engine::Color::black());
             DrawFrame(scene(), p, &retainedTargets_);
             p.EndFrame();
-            int rows = 0;
-            for (const auto& r : p.damagedRows()) rows += r.bottom - r.top;
-            if (std::getenv("VR_SHOW_DAMAGE")) std::printf("%s frame %d: %d rows\n", what, f, rows);
+            int pixels = 0;
+            for (const auto& a : p.damage()) pixels += a.pixels();
+            if (std::getenv("VR_SHOW_DAMAGE")) std::printf("%s frame %d: %d pixels\n", what, f, pixels);
             if (f % every != every - 1) continue;
             auto fresh = engine::OffscreenCanvas::Create(kWidth, kHeight);
             fresh->painter().BeginFrame();

@@ -242,18 +242,20 @@ void SdlWindow::EndFrame() {
 
 bool SdlWindow::PresentSoftwareFrame() {
     if (!frame_) return false;
-    const std::vector<SoftwarePainter::RowSpan>& changed = soft_->damagedRows();
+    const std::vector<SoftwarePainter::Area>& changed = soft_->damage();
     if (changed.empty() && !showWhole_) return false; // the window shows this very picture already
     const uint8_t* px = soft_->pixels().data();
     const int stride = frameW_ * 4;
-    std::vector<SoftwarePainter::RowSpan> whole{{0, frameH_}};
+    std::vector<SoftwarePainter::Area> whole{{0, 0, frameW_, frameH_}};
     // SDL's software renderer draws into the window's own surface, which keeps its pixels from one
-    // present to the next: the rows that did not change need not be copied again.
-    for (const SoftwarePainter::RowSpan& rows : showWhole_ ? whole : changed) {
-        int top = std::clamp(rows.top, 0, frameH_), bottom = std::clamp(rows.bottom, top, frameH_);
-        if (top == bottom) continue;
-        SDL_Rect r{0, top, frameW_, bottom - top};
-        SDL_UpdateTexture(frame_, &r, px + static_cast<size_t>(top) * stride, stride);
+    // present to the next: what did not change need not be copied again.
+    for (const SoftwarePainter::Area& a : showWhole_ ? whole : changed) {
+        int x0 = std::clamp(a.x0, 0, frameW_), x1 = std::clamp(a.x1, x0, frameW_);
+        int y0 = std::clamp(a.y0, 0, frameH_), y1 = std::clamp(a.y1, y0, frameH_);
+        if (x0 == x1 || y0 == y1) continue;
+        SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_UpdateTexture(frame_, &r, px + static_cast<size_t>(y0) * stride + static_cast<size_t>(x0) * 4,
+                          stride);
         SDL_RenderCopy(renderer_, frame_, &r, &r);
     }
     showWhole_ = false;

@@ -31,14 +31,14 @@ std::vector<uint8_t> Fresh(float ballY) {
     return p.pixels();
 }
 
-int Rows(const std::vector<SoftwarePainter::RowSpan>& spans) {
+int Pixels(const std::vector<SoftwarePainter::Area>& areas) {
     int n = 0;
-    for (const auto& s : spans) n += s.bottom - s.top;
+    for (const auto& a : areas) n += a.pixels();
     return n;
 }
 } // namespace
 
-TEST(SoftwarePainter, ARetainedPictureRepaintsOnlyTheRowsThatChangedAndEqualsAFreshOne) {
+TEST(SoftwarePainter, ARetainedPictureRepaintsOnlyTheTilesThatChangedAndEqualsAFreshOne) {
     for (int bands : {0, 1}) {
         SoftwarePainter p(1080, 1920);
         p.SetMaxBands(bands);
@@ -47,21 +47,24 @@ TEST(SoftwarePainter, ARetainedPictureRepaintsOnlyTheRowsThatChangedAndEqualsAFr
             const char* what;
             float ballY;
             bool lookHalfWay;
-            int minRows, maxRows; ///< how many rows the frame may repaint
+            int minPixels, maxPixels; ///< how much the frame may repaint
         };
+        const int whole = 1080 * 1920;
         const Frame frames[] = {
-            {"the first frame is painted whole", 1000, false, 1920, 1920},
+            {"the first frame is painted whole", 1000, false, whole, whole},
             {"the same frame again repaints nothing", 1000, false, 0, 0},
-            {"a ball moved repaints the rows it left and reached", 1030, false, 200, 400},
-            {"a frame looked at half way is right", 1060, true, 1, 1920},
-            {"and the one after it is painted whole", 1060, false, 1920, 1920},
+            // The ball and its shadow are about 200 x 330 pixels; with the tiles they touch, a few times
+            // that.
+            {"a ball moved repaints the tiles it left and reached", 1030, false, 200 * 330, 4 * 200 * 330},
+            {"a frame looked at half way is right", 1060, true, 1, whole},
+            {"and the one after it is painted whole", 1060, false, whole, whole},
             {"still again", 1060, false, 0, 0},
         };
         for (const Frame& f : frames) {
             DrawFrame(p, f.ballY, f.lookHalfWay);
-            int rows = Rows(p.damagedRows());
-            EXPECT_GE(rows, f.minRows) << f.what << ", bands " << bands;
-            EXPECT_LE(rows, f.maxRows) << f.what << ", bands " << bands;
+            int pixels = Pixels(p.damage());
+            EXPECT_GE(pixels, f.minPixels) << f.what << ", bands " << bands;
+            EXPECT_LE(pixels, f.maxPixels) << f.what << ", bands " << bands;
             ASSERT_EQ(p.pixels(), Fresh(f.ballY)) << f.what << ", bands " << bands;
         }
     }
