@@ -87,8 +87,9 @@ static void BM_ShiftFrameRenderRetained(benchmark::State& state) {
         canvas->painter().EndFrame();
         for (const auto& a : canvas->painter().damage()) repainted += a.pixels();
     }
-    state.counters["repainted%"] = 100.0 * repainted / static_cast<double>(state.iterations()) /
-                                   (static_cast<double>(state.range(0)) * static_cast<double>(state.range(1)));
+    state.counters["repainted%"] =
+        100.0 * repainted / static_cast<double>(state.iterations()) /
+        (static_cast<double>(state.range(0)) * static_cast<double>(state.range(1)));
     state.counters["threads"] = canvas->painter().threads();
 }
 BENCHMARK(BM_ShiftFrameRenderRetained)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);

@@ -26,15 +26,16 @@ int main(int argc, char** argv) {
             renderer = argv[i + 1];
             continue;
         }
-        std::fprintf(stderr, "usage: vr_floor_window [--window WxH] [--seconds S] [--renderer software|opengl]\n");
+        std::fprintf(stderr,
+                     "usage: vr_floor_window [--window WxH] [--seconds S] [--renderer software|opengl]\n");
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "vr_floor_window: %s\n", SDL_GetError());
         return 2;
     }
-    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* r = nullptr;
     if (window && renderer == "software") {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
         SDL_RenderPresent(r);
         ++frames;
         pacer.Wait();
-        quit = quit || std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= seconds;
+        quit = quit ||
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= seconds;
     }
     std::printf("%ld frames in %.2f s\n", frames,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
