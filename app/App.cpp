@@ -322,6 +322,10 @@ int App::Run() {
             exitCode = 3;
         }
     }
+    if (presentation_) {
+        if (std::string error = presentation_->WriteFrameStats(); !error.empty())
+            std::cerr << "velvet-rope: " << error << std::endl;
+    }
     if (!Stop() && exitCode == 0) exitCode = kExitProgressLost;
     return dataError_ ? 2 : exitCode;
 }

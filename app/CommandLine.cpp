@@ -93,6 +93,12 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
     std::string size;
     cli.add_option("--window", size, "Window size as WIDTHxHEIGHT (default 540x960)");
     cli.add_flag("--fullscreen", c.fullscreen, "Start in fullscreen (F11 toggles)");
+    cli.add_option("--renderer", c.renderer,
+                   "How a window's frames are drawn: auto (software where OpenGL has no GPU), software, "
+                   "opengl")
+        ->check(CLI::IsMember({"auto", "software", "opengl"}));
+    cli.add_option("--frame-stats", c.frameStats,
+                   "At the end of a window run, write its frame times (p50, p99, ...) to this JSON file");
     cli.add_flag("-v,--verbose", c.verbose, "Write informational log lines too");
     cli.add_flag("--dev", c.dev, "Developer menu on the home screen and the camera's developer keys");
     cli.add_option("--data-dir", c.dataDir, "Folder of the game's data files");
@@ -103,7 +109,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, int& exitCo
              {std::pair<const char*, const std::string*>{"--save-dir", &c.saveDir},
               {"--script", &c.script},
               {"--screenshot", &c.screenshot},
-              {"--data-dir", &c.dataDir}})
+              {"--data-dir", &c.dataDir},
+              {"--frame-stats", &c.frameStats}})
             if (cli.count(name) > 0 && value->empty()) throw CLI::ValidationError(name, "must not be empty");
         if (cli.count("--seed") > 0)
             c.seed = WholeNumber("--seed", seed, std::numeric_limits<std::uint64_t>::max());

@@ -26,6 +26,8 @@ struct CommandLine {
     int windowHeight = 960;
     bool windowSizeGiven = false; ///< headless screenshots are 1080 x 1920 unless a size was given
     bool fullscreen = false;
+    std::string renderer = "auto"; ///< which of SDL's renderers shows a window's frames
+    std::string frameStats;        ///< write the window's frame times there at the end (benchmarks)
     bool verbose = false;
     bool dev = false;    ///< the developer menu and keys
     std::string dataDir; ///< where data/ lives; empty: next to the executable or the build's source

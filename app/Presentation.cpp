@@ -21,8 +21,16 @@ bool Presentation::Open() {
     o.width = cl_.windowWidth;
     o.height = cl_.windowHeight;
     o.fullscreen = cl_.fullscreen;
+    o.renderPath =
+        engine::SdlWindow::ParseRenderPath(cl_.renderer).value_or(engine::SdlWindow::RenderPath::Auto);
     window_ = engine::SdlWindow::Open(o);
     if (!window_) return false;
+    // Where presenting waits for the display, a period a little shorter than its refresh never holds a
+    // frame back; elsewhere the pacer alone keeps the loop at 60 frames a second.
+    if (window_->vsync())
+        pacer_.SetPeriod(
+            std::chrono::nanoseconds(static_cast<long long>(window_->refreshPeriod() * 1e9) - 1'000'000));
+    frameStart_ = pacer_.Wait();
     engine::SdlWindow* w = window_.get();
     input_ =
         std::make_unique<engine::SdlInputBackend>([w](engine::Vector2 p) { return w->WindowToReference(p); });
@@ -65,6 +73,17 @@ void Presentation::Present(const engine::Scene& scene) {
     engine::Painter& p = window_->BeginFrame();
     DrawFrame(scene, p, targets_.get(), engine::Time::deltaTime);
     window_->EndFrame();
+    if (!cl_.frameStats.empty())
+        frameTimes_.Add(engine::FramePacer::Clock::now() - frameStart_, window_->presented());
+    frameStart_ = pacer_.Wait();
+}
+
+std::string Presentation::WriteFrameStats() const {
+    if (cl_.frameStats.empty() || !window_) return {};
+    std::string renderer = window_->software() ? "software" : "opengl";
+    if (!frameTimes_.Write(cl_.frameStats, renderer))
+        return "cannot write the frame times to " + cl_.frameStats;
+    return {};
 }
 
 void Presentation::ToggleFullscreen() {

@@ -6,7 +6,9 @@
 #include "engine/random/Random.h"
 #include "engine/render/backend/OffscreenCanvas.h"
 #include "engine/render/backend/SdlRenderTargetPainters.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/time/Time.h"
 #include "scenes/FrameDrawing.h"
 #include "scenes/MainSceneBuilder.h"
@@ -45,6 +47,7 @@ static void BM_ShiftFrameUpdate16Clients(benchmark::State& state) {
 }
 BENCHMARK(BM_ShiftFrameUpdate16Clients)->Unit(benchmark::kMicrosecond);
 
+// Every frame painted whole: the cost of a frame that changed everywhere (a fresh picture, a screenshot).
 static void BM_ShiftFrameRenderSoftware(benchmark::State& state) {
     Door door;
     auto canvas =
@@ -57,3 +60,36 @@ static void BM_ShiftFrameRenderSoftware(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShiftFrameRenderSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+// The window's way: the door moves on a frame between two paintings, and the retained picture repaints
+// only the tiles whose drawing changed (the queue's idle sway, the lit windows' pulse).
+static void BM_ShiftFrameRenderRetained(benchmark::State& state) {
+    Door door;
+    // The rules read and closed, the queue walked up and waiting: what a player deciding on the first
+    // client sees.
+    if (engine::GameObject* close = door.scene.Find("MainCanvas/RulesWindow/BtnClose"))
+        close->GetComponent<engine::Button>()->Click();
+    for (int i = 0; i < 480; ++i) door.scene.Step(1.f / 60.f);
+    auto canvas =
+        engine::OffscreenCanvas::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    canvas->painter().SetRetained(true);
+    engine::SdlRenderTargetPainters targets;
+    double repainted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Time::BeginFrame(1.f / 60.f);
+        door.scene.Update();
+        door.scene.EndFrame();
+        state.ResumeTiming();
+        canvas->painter().BeginFrame();
+        canvas->painter().Clear(engine::Color::black());
+        DrawFrame(door.scene, canvas->painter(), &targets);
+        canvas->painter().EndFrame();
+        for (const auto& a : canvas->painter().damage()) repainted += a.pixels();
+    }
+    state.counters["repainted%"] =
+        100.0 * repainted / static_cast<double>(state.iterations()) /
+        (static_cast<double>(state.range(0)) * static_cast<double>(state.range(1)));
+    state.counters["threads"] = canvas->painter().threads();
+}
+BENCHMARK(BM_ShiftFrameRenderRetained)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);

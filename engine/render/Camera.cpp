@@ -19,7 +19,8 @@ Camera* Camera::main() {
 }
 
 Vector2 Camera::pixelSize() const {
-    if (targetTexture) return {static_cast<float>(targetTexture->width), static_cast<float>(targetTexture->height)};
+    if (targetTexture)
+        return {static_cast<float>(targetTexture->width), static_cast<float>(targetTexture->height)};
     return {Screen::width, Screen::height};
 }
 
@@ -29,7 +30,9 @@ float Camera::aspect() const {
 }
 
 namespace {
-float HalfHeightAtUnit(float fov) { return std::tan(fov * 0.5f * std::numbers::pi_v<float> / 180.f); }
+float HalfHeightAtUnit(float fov) {
+    return std::tan(fov * 0.5f * std::numbers::pi_v<float> / 180.f);
+}
 } // namespace
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {

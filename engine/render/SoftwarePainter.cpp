@@ -1,12 +1,12 @@
 #include "engine/render/SoftwarePainter.h"
 
+#include "engine/platform/CpuCores.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/detail/BandWorkers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <thread>
 
 namespace engine {
 
@@ -23,12 +23,38 @@ constexpr int kMaxBandCount = 48;
 // waking them is cheap beside it, small enough that they start early.
 constexpr size_t kLaunchCommands = 384;
 
+// A 64-bit mix step: a bijection of `h` for every `v`, so two sequences that differ in one word always
+// end differently, and order matters.
+inline uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v;
+    h *= 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+}
+
+uint64_t HashBytes(uint64_t h, const void* data, size_t n) {
+    const auto* b = static_cast<const uint8_t*>(data);
+    h = Mix(h, n);
+    for (; n >= 8; n -= 8, b += 8) {
+        uint64_t w;
+        std::memcpy(&w, b, 8);
+        h = Mix(h, w);
+    }
+    if (n > 0) {
+        uint64_t w = 0;
+        std::memcpy(&w, b, n);
+        h = Mix(h, w);
+    }
+    return h;
+}
+
+constexpr uint64_t kStripSeed = 0x51ED270B27A2F3C5ull;
+
 uint8_t To8(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
 
 int Cores() {
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return CpuCores::Usable();
 }
 
 int BandsFor(int height) {
@@ -57,6 +83,16 @@ int SoftwarePainter::bands() const {
     return static_cast<int>(rasters_.size());
 }
 
+int SoftwarePainter::threads() const {
+    return workers_->threads();
+}
+
+void SoftwarePainter::SetRetained(bool retained) {
+    if (workers_) workers_->Wait();
+    retained_ = retained;
+    historyValid_ = false;
+}
+
 void SoftwarePainter::SetMaxBands(int bands) {
     maxBands_ = std::max(0, bands);
     Resize(width_, height_, size());
@@ -78,6 +114,8 @@ void SoftwarePainter::Resize(int width, int height, Vector2 referenceSize) {
     int threads = std::min({Cores(), kMaxThreads, bands});
     if (!workers_ || workers_->threads() != threads)
         workers_ = std::make_unique<detail::BandWorkers>(threads);
+    historyValid_ = false;
+    wholeFrame_ = false;
     rasters_.assign(static_cast<size_t>(bands), SoftwareRasterizer{});
     for (int b = 0; b < bands; ++b) {
         rasters_[b].SetSurface({pixels_.data(), width_, height_, width_ * 4});
@@ -99,58 +137,75 @@ Color SoftwarePainter::PixelAt(int x, int y) const {
 
 void SoftwarePainter::CopyTo(RenderTarget& target) const {
     Flush();
+    // The same picture again (an ID photo of a client standing still) is no news to the target's readers,
+    // which would otherwise upload it or repaint around it every frame.
+    if (target.version > 0 && target.width == width_ && target.height == height_ && target.pixels == pixels_)
+        return;
     target.width = width_;
     target.height = height_;
     target.pixels = pixels_;
     ++target.version;
 }
 
-void SoftwarePainter::Record(Command c, const Box& clip, float top, float bottom) {
+void SoftwarePainter::Record(Command c, const Box& clip, const Box& reach) {
     c.x0 = static_cast<int>(std::floor(clip.x));
     c.y0 = static_cast<int>(std::floor(clip.y));
     c.x1 = static_cast<int>(std::ceil(clip.xMax()));
     c.y1 = static_cast<int>(std::ceil(clip.yMax()));
-    // Rows the drawing can reach at most, so that bands below or above it pass it by.
-    if (top > -1e7f) c.y0 = std::max(c.y0, static_cast<int>(std::floor(top)) - 1);
-    if (bottom < 1e7f) c.y1 = std::min(c.y1, static_cast<int>(std::ceil(bottom)) + 1);
+    // Rows and columns the drawing can reach at most (a pixel is covered by its centre), so that bands
+    // and tiles beside it pass it by.
+    if (reach.y > -1e7f) c.y0 = std::max(c.y0, static_cast<int>(std::floor(reach.y)) - 1);
+    if (reach.yMax() < 1e7f) c.y1 = std::min(c.y1, static_cast<int>(std::ceil(reach.yMax())) + 1);
+    if (reach.x > -1e7f) c.x0 = std::max(c.x0, static_cast<int>(std::floor(reach.x)) - 1);
+    if (reach.xMax() < 1e7f) c.x1 = std::min(c.x1, static_cast<int>(std::ceil(reach.xMax())) + 1);
     if (c.y0 >= c.y1 || c.x0 >= c.x1) return; // clipped away
     batch_.commands.push_back(c);
     LaunchIfLarge();
 }
 
 void SoftwarePainter::RasterizeBand(int band, const Batch& batch) const {
-    SoftwareRasterizer& r = rasters_[static_cast<size_t>(band)];
+    RasterizeOn(rasters_[static_cast<size_t>(band)], batch);
+}
+
+void SoftwarePainter::RasterizeOn(SoftwareRasterizer& r, const Batch& batch) {
     int top = r.bandTop(), bottom = r.bandBottom();
     for (const Command& c : batch.commands) {
         if (c.kind != Command::Kind::Clear && (c.y1 <= top || c.y0 >= bottom)) continue;
-        switch (c.kind) {
-        case Command::Kind::Clear:
-            r.Clear(c.r, c.g, c.b, c.a);
-            break;
-        case Command::Kind::Mesh: {
-            r.SetClip(c.x0, c.y0, c.x1, c.y1);
-            std::span<const PaintVertex> v(batch.vertices.data() + c.vertex, c.vertices);
-            std::span<const int> i(batch.indices.data() + c.index, c.indices);
-            if (c.width > 0) {
-                SoftwareRasterizer::Texture t{batch.images.data() + c.image, c.width, c.height, 4};
-                r.Draw(v, i, &t);
-            } else {
-                r.Draw(v, i);
-            }
-            break;
+        Execute(r, c, batch);
+    }
+}
+
+void SoftwarePainter::Execute(SoftwareRasterizer& r, const Command& c, const Batch& batch) {
+    switch (c.kind) {
+    case Command::Kind::Clear:
+        r.Clear(c.r, c.g, c.b, c.a);
+        break;
+    case Command::Kind::Mesh: {
+        r.SetClip(c.x0, c.y0, c.x1, c.y1);
+        std::span<const PaintVertex> v(batch.vertices.data() + c.vertex, c.vertices);
+        std::span<const int> i(batch.indices.data() + c.index, c.indices);
+        if (c.width > 0) {
+            SoftwareRasterizer::Texture t{batch.images.data() + c.image, c.width, c.height, 4};
+            r.Draw(v, i, &t);
+        } else {
+            r.Draw(v, i);
         }
-        case Command::Kind::Mask:
-            r.SetClip(c.x0, c.y0, c.x1, c.y1);
-            r.BlitMask(c.maskX, c.maskY, c.mask, c.width, c.height, c.r, c.g, c.b, c.a);
-            break;
-        }
+        break;
+    }
+    case Command::Kind::Mask:
+        r.SetClip(c.x0, c.y0, c.x1, c.y1);
+        r.BlitMask(c.maskX, c.maskY, c.mask, c.width, c.height, c.r, c.g, c.b, c.a);
+        break;
     }
 }
 
 void SoftwarePainter::LaunchIfLarge() {
+    // A retained frame is only judged once it is whole.
+    if (wholeFrame_) return;
     if (batch_.commands.size() < kLaunchCommands || workers_->threads() == 1) return;
     // While the threads are still on the last batch this one just grows: collecting never waits.
     if (!workers_->Idle()) return;
+    historyValid_ = false;
     // Each band takes the batches in the order they were drawn, so the picture is the same as in one go.
     std::swap(flight_, batch_);
     batch_.clear();
@@ -160,8 +215,126 @@ void SoftwarePainter::LaunchIfLarge() {
 void SoftwarePainter::Flush() const {
     workers_->Wait();
     if (batch_.commands.empty()) return;
+    if (wholeFrame_) {
+        wholeFrame_ = false;
+        FlushChanged();
+        batch_.clear();
+        return;
+    }
+    // Drawing of a frame not seen whole: painted as it comes, and the next frame is painted whole too.
+    historyValid_ = false;
+    damaged_.assign(1, {0, 0, width_, height_});
     workers_->Run(static_cast<int>(rasters_.size()), [this](int band) { RasterizeBand(band, batch_); });
     batch_.clear();
+}
+
+uint64_t SoftwarePainter::CommandHash(const Command& c, const Batch& batch) {
+    // Everything that decides the command's pixels, and nothing of where it sits in the batch.
+    int32_t head[12] = {static_cast<int32_t>(c.kind),
+                        c.x0,
+                        c.y0,
+                        c.x1,
+                        c.y1,
+                        c.width,
+                        c.height,
+                        c.channels,
+                        c.maskX,
+                        c.maskY,
+                        static_cast<int32_t>(c.r | c.g << 8 | c.b << 16),
+                        static_cast<int32_t>(c.a)};
+    uint64_t h = HashBytes(kStripSeed, head, sizeof head);
+    switch (c.kind) {
+    case Command::Kind::Clear:
+        break;
+    case Command::Kind::Mesh:
+        h = HashBytes(h, batch.vertices.data() + c.vertex, c.vertices * sizeof(PaintVertex));
+        h = HashBytes(h, batch.indices.data() + c.index, c.indices * sizeof(int));
+        if (c.width > 0)
+            h = HashBytes(h, batch.images.data() + c.image, static_cast<size_t>(c.width) * c.height * 4);
+        break;
+    case Command::Kind::Mask:
+        if (c.mask) h = HashBytes(h, c.mask, static_cast<size_t>(c.width) * c.height);
+        break;
+    }
+    return h;
+}
+
+void SoftwarePainter::FlushChanged() const {
+    const int cols = (width_ + kTileWidth - 1) / kTileWidth, rows = (height_ + kTileHeight - 1) / kTileHeight;
+    tileScratch_.assign(static_cast<size_t>(cols) * rows, kStripSeed);
+    rowCommands_.resize(static_cast<size_t>(rows));
+    for (auto& list : rowCommands_) list.clear();
+    for (size_t i = 0; i < batch_.commands.size(); ++i) {
+        const Command& c = batch_.commands[i];
+        uint64_t h = CommandHash(c, batch_);
+        int tx0 = 0, tx1 = cols, ty0 = 0, ty1 = rows;
+        if (c.kind != Command::Kind::Clear) {
+            // A command draws only inside its clip, which Record kept to what it can reach.
+            tx0 = std::clamp(c.x0 / kTileWidth, 0, cols);
+            tx1 = std::clamp((c.x1 + kTileWidth - 1) / kTileWidth, tx0, cols);
+            ty0 = std::clamp(c.y0 / kTileHeight, 0, rows);
+            ty1 = std::clamp((c.y1 + kTileHeight - 1) / kTileHeight, ty0, rows);
+        }
+        for (int ty = ty0; ty < ty1; ++ty) {
+            rowCommands_[static_cast<size_t>(ty)].push_back(static_cast<uint32_t>(i));
+            uint64_t* row = tileScratch_.data() + static_cast<size_t>(ty) * cols;
+            for (int tx = tx0; tx < tx1; ++tx) row[tx] = Mix(row[tx], h);
+        }
+    }
+    const bool known = historyValid_ && tileHashes_.size() == tileScratch_.size();
+    damaged_.clear();
+    pieces_.clear();
+    for (int ty = 0; ty < rows; ++ty) {
+        int y0 = ty * kTileHeight, y1 = std::min(height_, y0 + kTileHeight);
+        for (int tx = 0; tx < cols;) {
+            size_t at = static_cast<size_t>(ty) * cols + tx;
+            if (known && tileHashes_[at] == tileScratch_[at]) {
+                ++tx;
+                continue;
+            }
+            // A run of changed tiles in the row is repainted in one piece.
+            int end = tx + 1;
+            for (; end < cols; ++end) {
+                size_t e = static_cast<size_t>(ty) * cols + end;
+                if (known && tileHashes_[e] == tileScratch_[e]) break;
+            }
+            Area a{tx * kTileWidth, y0, std::min(width_, end * kTileWidth), y1};
+            pieces_.push_back({a, ty});
+            // Runs over the same columns in rows one under the other are told as one area.
+            bool merged = false;
+            for (auto it = damaged_.rbegin(); it != damaged_.rend() && it->y1 >= y0; ++it)
+                if (it->y1 == y0 && it->x0 == a.x0 && it->x1 == a.x1) {
+                    it->y1 = y1;
+                    merged = true;
+                    break;
+                }
+            if (!merged) damaged_.push_back(a);
+            tx = end;
+        }
+    }
+    tileHashes_.swap(tileScratch_);
+    historyValid_ = true;
+    if (pieces_.empty()) return;
+    workers_->Run(static_cast<int>(pieces_.size()), [this](int index) {
+        const Piece& piece = pieces_[static_cast<size_t>(index)];
+        const Area& a = piece.area;
+        SoftwareRasterizer r;
+        r.SetSurface({pixels_.data(), width_, height_, width_ * 4});
+        r.SetBand(a.y0, a.y1);
+        r.SetColumns(a.x0, a.x1);
+        for (uint32_t i : rowCommands_[static_cast<size_t>(piece.row)]) {
+            const Command& c = batch_.commands[i];
+            if (c.kind != Command::Kind::Clear && (c.x1 <= a.x0 || c.x0 >= a.x1)) continue;
+            Execute(r, c, batch_);
+        }
+    });
+}
+
+void SoftwarePainter::BeginFrame() {
+    Painter::BeginFrame();
+    Flush(); // whatever was drawn before the frame is not part of it
+    damaged_.clear();
+    wholeFrame_ = retained_;
 }
 
 void SoftwarePainter::Clear(Color c) {
@@ -189,15 +362,17 @@ void SoftwarePainter::SubmitMesh(std::span<const PaintVertex> v, std::span<const
     // Fully transparent drawing (a glow at rest) changes no pixel: not worth a pass over its area. Its
     // rows are noted on the way, for the bands.
     bool visible = false;
-    float top = 1e30f, bottom = -1e30f;
+    float top = 1e30f, bottom = -1e30f, left = 1e30f, right = -1e30f;
     for (const PaintVertex& p : v) {
         visible |= p.a != 0;
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
     }
     if (!visible || idx.size() < 3) return;
-    if (!(top == top) || !(bottom == bottom))
-        top = -1e30f, bottom = 1e30f; // not numbers: let the rasterizer judge
+    if (!(top == top) || !(bottom == bottom) || !(left == left) || !(right == right))
+        top = left = -1e30f, bottom = right = 1e30f; // not numbers: let the rasterizer judge
     Command c{Command::Kind::Mesh};
     c.vertex = batch_.vertices.size();
     c.vertices = v.size();
@@ -212,7 +387,7 @@ void SoftwarePainter::SubmitMesh(std::span<const PaintVertex> v, std::span<const
         batch_.images.insert(batch_.images.end(), img->pixels,
                              img->pixels + static_cast<size_t>(img->width) * img->height * 4);
     }
-    Record(c, info.clip, top, bottom);
+    Record(c, info.clip, Box::MinMax({left, top}, {right, bottom}));
 }
 
 const GlyphRun& SoftwarePainter::Run(std::string_view text, int pixels, bool bold) {
@@ -257,7 +432,9 @@ void SoftwarePainter::SubmitText(const TextRunDraw& r, const DrawInfo& info) {
         c.g = cg;
         c.b = cb;
         c.a = ca;
-        Record(c, info.clip, static_cast<float>(c.maskY), static_cast<float>(c.maskY + c.height));
+        Record(c, info.clip,
+               Box{static_cast<float>(c.maskX), static_cast<float>(c.maskY), static_cast<float>(c.width),
+                   static_cast<float>(c.height)});
         return;
     }
     // Turned or scaled: a textured quad. The coverage becomes a white picture with that alpha.
@@ -281,8 +458,10 @@ void SoftwarePainter::SubmitText(const TextRunDraw& r, const DrawInfo& info) {
     batch_.images.resize(batch_.images.size() + g.alpha.size() * 4, 255);
     uint8_t* dst = batch_.images.data() + cmd.image;
     for (size_t i = 0; i < g.alpha.size(); ++i) dst[i * 4 + 3] = g.alpha[i];
-    Record(cmd, info.clip, std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
-           std::max({c[0].y, c[1].y, c[2].y, c[3].y}));
+    Record(cmd, info.clip,
+           Box::MinMax(
+               {std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y})},
+               {std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})}));
 }
 
 float SoftwarePainter::TextWidth(std::string_view utf8, float size, bool bold) const {

@@ -29,6 +29,12 @@ class BandWorkers;
 /// `CopyTo`) or the frame ends: a tall picture is then split into horizontal bands that a few threads fill
 /// side by side, each band in drawing order. Images are copied when drawn, so their buffers may change
 /// right after.
+///
+/// A retained painter (a window's) keeps its picture from one frame to the next and repaints only the
+/// tiles whose drawing changed: each tile remembers a hash of every piece of drawing that reaches it, in
+/// order, and a tile whose hash is the same as last frame's already shows the right pixels. Repainting a
+/// tile replays all of the frame's drawing that reaches it, and the rasterizer gives a pixel the same value
+/// whatever clip it is drawn through, so the picture is the same as one painted afresh, to the bit.
 class SoftwarePainter : public Painter {
 public:
     SoftwarePainter(int width, int height, Vector2 referenceSize = {Screen::width, Screen::height},
@@ -53,8 +59,27 @@ public:
     bool hasFont() const { return text_ && text_->available(); }
 
     void Clear(Color color) override;
+    /// Starts a frame (see `Painter::BeginFrame`); a retained painter collects the whole frame from here.
+    void BeginFrame() override;
     /// Carries out the frame's drawing and lets go of glyph runs unused for a while.
     void EndFrame() override;
+
+    /// Keeps the picture between frames and repaints only what changed (off by default). Every frame
+    /// must then be drawn whole, from a `Clear`, between `BeginFrame` and `EndFrame`; a frame that is
+    /// looked at half way, or drawn without `BeginFrame`, is painted whole, and so is the next one.
+    void SetRetained(bool retained);
+    bool retained() const { return retained_; }
+    /// Pixels [x0, x1) x [y0, y1) of the picture.
+    struct Area {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int pixels() const { return (x1 - x0) * (y1 - y0); }
+        bool operator==(const Area&) const = default;
+    };
+    /// What the last frame carried out repainted, top down and not overlapping (the whole picture when it
+    /// was painted whole, nothing when nothing changed).
+    const std::vector<Area>& damage() const { return damaged_; }
+    /// The size of a tile, the unit of repainting.
+    static constexpr int kTileWidth = 64, kTileHeight = 16;
     float TextWidth(std::string_view utf8, float size, bool bold) const override;
     LineMetrics FontMetrics(float size, bool bold) const override;
 
@@ -65,6 +90,8 @@ public:
     const CacheStats& cacheStats() const { return cacheStats_; }
     /// How many bands the picture is filled in.
     int bands() const;
+    /// How many threads fill them, the calling one included (never more than the cores we may use).
+    int threads() const;
     /// Uses at most `bands` bands (1: all on the calling thread; 0: as many as the picture and the
     /// machine suit, the default). Drawing not yet carried out is dropped.
     void SetMaxBands(int bands);
@@ -103,12 +130,18 @@ private:
         void clear();
     };
 
-    void Record(Command c, const Box& clip, float top, float bottom);
+    /// Keeps `c` with `clip`, narrowed to the rows and columns its drawing can reach.
+    void Record(Command c, const Box& clip, const Box& reach);
     /// Hands the drawing collected so far to the band threads, which fill it in while this thread goes on
     /// collecting, once there is enough of it to be worth it.
     void LaunchIfLarge();
     void RasterizeBand(int band, const Batch& batch) const;
+    static void RasterizeOn(SoftwareRasterizer& r, const Batch& batch);
+    static void Execute(SoftwareRasterizer& r, const Command& c, const Batch& batch);
     void Flush() const;
+    /// The retained frame's way of `Flush`: repaints the strips whose drawing changed.
+    void FlushChanged() const;
+    static uint64_t CommandHash(const Command& c, const Batch& batch);
     const GlyphRun& Run(std::string_view text, int pixels, bool bold);
 
     int width_, height_;
@@ -124,6 +157,19 @@ private:
     std::string keyScratch_;
     uint64_t frame_ = 0;
     CacheStats cacheStats_;
+
+    bool retained_ = false;
+    mutable bool wholeFrame_ = false;   ///< the batch holds the frame from its `BeginFrame` on
+    mutable bool historyValid_ = false; ///< `stripHashes_` describe the pixels as they are
+    mutable std::vector<uint64_t> tileHashes_, tileScratch_;
+    mutable std::vector<Area> damaged_;
+    /// Per row of tiles, the commands that reach it, in drawing order.
+    mutable std::vector<std::vector<uint32_t>> rowCommands_;
+    struct Piece {
+        Area area;
+        int row; ///< its row of tiles
+    };
+    mutable std::vector<Piece> pieces_;
 };
 
 } // namespace engine

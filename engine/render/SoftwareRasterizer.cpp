@@ -139,6 +139,15 @@ void SoftwareRasterizer::SetSurface(const Surface& surface) {
     opaque_ = false;
     band0_ = 0;
     band1_ = s_.height;
+    col0_ = 0;
+    col1_ = s_.width;
+    SetClip(0, 0, s_.width, s_.height);
+}
+
+void SoftwareRasterizer::SetColumns(int x0, int x1) {
+    col0_ = std::clamp(x0, 0, s_.width);
+    col1_ = std::clamp(x1, col0_, s_.width);
+    opaque_ = false;
     SetClip(0, 0, s_.width, s_.height);
 }
 
@@ -150,9 +159,9 @@ void SoftwareRasterizer::SetBand(int y0, int y1) {
 }
 
 void SoftwareRasterizer::SetClip(int x0, int y0, int x1, int y1) {
-    cx0_ = std::clamp(x0, 0, s_.width);
+    cx0_ = std::clamp(x0, col0_, col1_);
     cy0_ = std::clamp(y0, band0_, band1_);
-    cx1_ = std::clamp(x1, cx0_, s_.width);
+    cx1_ = std::clamp(x1, cx0_, col1_);
     cy1_ = std::clamp(y1, cy0_, band1_);
 }
 
@@ -161,11 +170,12 @@ void SoftwareRasterizer::Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     // Blending onto opaque pixels keeps them opaque, so this holds until the next clear.
     opaque_ = a == 255;
     uint32_t word = Pack(r, g, b, a);
-    if (band1_ <= band0_ || s_.width <= 0) return;
-    uint8_t* first = s_.pixels + static_cast<size_t>(band0_) * s_.stride;
-    for (int x = 0; x < s_.width; ++x) Store(first + static_cast<size_t>(x) * 4, word);
+    if (band1_ <= band0_ || col1_ <= col0_) return;
+    const size_t left = static_cast<size_t>(col0_) * 4, bytes = static_cast<size_t>(col1_ - col0_) * 4;
+    uint8_t* first = s_.pixels + static_cast<size_t>(band0_) * s_.stride + left;
+    for (int x = 0; x < col1_ - col0_; ++x) Store(first + static_cast<size_t>(x) * 4, word);
     for (int y = band0_ + 1; y < band1_; ++y)
-        std::memcpy(s_.pixels + static_cast<size_t>(y) * s_.stride, first, static_cast<size_t>(s_.width) * 4);
+        std::memcpy(s_.pixels + static_cast<size_t>(y) * s_.stride + left, first, bytes);
 }
 
 void SoftwareRasterizer::BlitMask(int x, int y, const uint8_t* mask, int w, int h, uint8_t r, uint8_t g,
@@ -218,9 +228,13 @@ template <bool kOpaqueDst>
     }
 }
 
+// `xu` is where the span starts before clipping: colours are set up there and stepped to `x0`, so that a
+// pixel comes out the same however much of its row a clip cut away.
 template <bool kOpaqueDst>
-[[gnu::always_inline]] inline void ShadeSpan(const Shading& s, uint8_t* d, int x0, int x1, float yc) {
-    float px = static_cast<float>(x0) + 0.5f - s.ax, py = yc - s.ay;
+[[gnu::always_inline]] inline void ShadeSpan(const Shading& s, uint8_t* d, int x0, int x1, float yc, int xu) {
+    float px = static_cast<float>(xu) + 0.5f - s.ax, py = yc - s.ay;
+    const int64_t skip = x0 - xu;
+    auto ahead = [skip](int v, int step) { return static_cast<int>(v + skip * step); };
     if (!s.tex && s.flat) {
         if (s.aa == 255) {
             for (int x = x0; x < x1; ++x, d += 4) Store(d, s.flatWord);
@@ -238,6 +252,7 @@ template <bool kOpaqueDst>
     if (!s.tex && s.sameColor) {
         // One colour fading in or out (feathered rims, shadows): only the alpha moves.
         int a = fixedAt(s.a0, s.dax, s.day), as = static_cast<int>(s.dax * 65536.f);
+        a = ahead(a, as);
         uint32_t src = Pack(s.ar, s.ag, s.ab, 0);
         const int cr = s.ar, cg = s.ag, cb = s.ab;
         for (int x = x0; x < x1; ++x, d += 4, a += as) Put<kOpaqueDst>(d, src, cr, cg, cb, Clamp255(a >> 16));
@@ -247,6 +262,10 @@ template <bool kOpaqueDst>
     int g = fixedAt(s.g0, s.dgx, s.dgy), gs = static_cast<int>(s.dgx * 65536.f);
     int b = fixedAt(s.b0, s.dbx, s.dby), bs = static_cast<int>(s.dbx * 65536.f);
     int a = fixedAt(s.a0, s.dax, s.day), as = static_cast<int>(s.dax * 65536.f);
+    r = ahead(r, rs);
+    g = ahead(g, gs);
+    b = ahead(b, bs);
+    a = ahead(a, as);
     if (!s.tex) {
         if (rs == 0 && gs == 0 && bs == 0 && as == 0) {
             // Constant along the row (a vertical gradient): one colour for the whole span.
@@ -271,6 +290,11 @@ template <bool kOpaqueDst>
         return;
     }
     float u = s.u0 + s.dux * px + s.duy * py, v = s.v0 + s.dvx * px + s.dvy * py;
+    // Stepped over the clipped pixels one by one, as the unclipped span would be, to the last bit.
+    for (int x = xu; x < x0; ++x) {
+        u += s.dux;
+        v += s.dvx;
+    }
     for (int x = x0; x < x1; ++x, d += 4, r += rs, g += gs, b += bs, a += as, u += s.dux, v += s.dvx) {
         int tr, tg, tb, ta;
         Sample(*s.tex, u, v, tr, tg, tb, ta);
@@ -289,11 +313,11 @@ template <bool kOpaqueDst>
 #else
 #define VR_FILL_CLONES
 #endif
-VR_FILL_CLONES void ShadeOntoOpaque(const Shading& s, uint8_t* d, int x0, int x1, float yc) {
-    ShadeSpan<true>(s, d, x0, x1, yc);
+VR_FILL_CLONES void ShadeOntoOpaque(const Shading& s, uint8_t* d, int x0, int x1, float yc, int xu) {
+    ShadeSpan<true>(s, d, x0, x1, yc, xu);
 }
-VR_FILL_CLONES void ShadeOntoAny(const Shading& s, uint8_t* d, int x0, int x1, float yc) {
-    ShadeSpan<false>(s, d, x0, x1, yc);
+VR_FILL_CLONES void ShadeOntoAny(const Shading& s, uint8_t* d, int x0, int x1, float yc, int xu) {
+    ShadeSpan<false>(s, d, x0, x1, yc, xu);
 }
 #undef VR_FILL_CLONES
 
@@ -370,7 +394,9 @@ void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, co
         // (Each row is computed afresh from the edge's end points rather than stepped, so that two
         // triangles sharing an edge always agree to the last bit.)
         float left = std::min(xl, xs), right = std::max(xl, xs);
-        int x0 = std::max(cx0_, Ceil(std::max(left, -1e7f) - 0.5f));
+        // Never left of the picture, where no clip reaches: the colours are set up on a pixel we have.
+        int xu = std::max(0, Ceil(std::max(left, -1e7f) - 0.5f));
+        int x0 = std::max(cx0_, xu);
         int x1 = std::min(cx1_, Ceil(std::min(right, 1e7f) - 0.5f));
         if (x0 >= x1) continue;
         uint8_t* d = s_.pixels + static_cast<size_t>(y) * s_.stride + static_cast<size_t>(x0) * 4;
@@ -378,13 +404,13 @@ void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, co
         // right here, only long runs are worth the call into the wide loops.
         if (x1 - x0 <= kShortSpan) {
             if (opaque_)
-                ShadeSpan<true>(s, d, x0, x1, yc);
+                ShadeSpan<true>(s, d, x0, x1, yc, xu);
             else
-                ShadeSpan<false>(s, d, x0, x1, yc);
+                ShadeSpan<false>(s, d, x0, x1, yc, xu);
         } else if (opaque_) {
-            ShadeOntoOpaque(s, d, x0, x1, yc);
+            ShadeOntoOpaque(s, d, x0, x1, yc, xu);
         } else {
-            ShadeOntoAny(s, d, x0, x1, yc);
+            ShadeOntoAny(s, d, x0, x1, yc, xu);
         }
     }
 }

@@ -36,6 +36,9 @@ public:
     void SetBand(int y0, int y1);
     int bandTop() const { return band0_; }
     int bandBottom() const { return band1_; }
+    /// Keeps everything, clears included, to columns [x0, x1) as well (a tile of a picture repainted in
+    /// part). A pixel comes out the same whatever band, columns and clip it is drawn through.
+    void SetColumns(int x0, int x1);
     /// Sets every pixel of the surface, ignoring the clip. An opaque clear lets later blending skip the
     /// see-through case until the surface is set again.
     void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
@@ -54,6 +57,7 @@ private:
     Surface s_;
     bool opaque_ = false; ///< every pixel of the band is opaque (cleared opaque since the surface was set)
     int band0_ = 0, band1_ = 0;
+    int col0_ = 0, col1_ = 0;
     int cx0_ = 0, cy0_ = 0, cx1_ = 0, cy1_ = 0;
 };
 

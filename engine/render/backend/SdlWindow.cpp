@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 
@@ -39,25 +41,92 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& o) {
         return nullptr;
     }
     w->fullscreen_ = o.fullscreen;
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, rflags);
-    if (!w->renderer_) {
-        Log::Warning(std::string("Window: no accelerated renderer (") + SDL_GetError() +
-                     "); drawing in software");
-        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    RenderPath path = o.renderPath;
+    if (path == RenderPath::Auto) {
+        // Without a GPU (Mesa's llvmpipe, a virtual display) OpenGL is the CPU drawing every triangle of
+        // every frame again; our painter repaints only what changed and wins by far. A machine without a
+        // render node has no GPU to ask; elsewhere OpenGL says who draws it.
+        path = RenderPath::Software;
+        std::error_code ec;
+        bool gpu = false;
+        for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+            gpu = gpu || e.path().filename().string().rfind("renderD", 0) == 0;
+        if (gpu && w->MakeRenderer(RenderPath::OpenGL, o.vsync)) {
+            path = RenderPath::OpenGL;
+            using GetString = const unsigned char* (*)(unsigned);
+            auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+            const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+            std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
+            for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+                if (renderer.find(cpu) != std::string::npos) path = RenderPath::Software;
+            if (path == RenderPath::Software) {
+                Log::Info("Window: OpenGL is drawn by the CPU here (" + renderer + "); drawing in software");
+                SDL_DestroyRenderer(w->renderer_);
+                w->renderer_ = nullptr;
+            }
+        }
     }
-    if (!w->renderer_) {
-        Log::Error(std::string("Window: cannot make a renderer: ") + SDL_GetError());
-        return nullptr;
+    if (!w->renderer_ && !w->MakeRenderer(path, o.vsync)) {
+        if (path == RenderPath::Software || !w->MakeRenderer(RenderPath::Software, o.vsync)) return nullptr;
     }
     SDL_RendererInfo info{};
     bool software = SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    if (software)
+    w->vsync_ = !software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (software) {
         w->soft_ = std::make_unique<SoftwarePainter>(1, 1, Vector2{Screen::width, Screen::height}, &w->text_);
-    else
+        w->soft_->SetRetained(true);
+    } else {
         w->gpu_ = std::make_unique<SdlPainter>(w->renderer_, w->letterbox_);
+    }
     w->UpdateLetterbox();
     return w;
+}
+
+std::optional<SdlWindow::RenderPath> SdlWindow::ParseRenderPath(std::string_view name) {
+    for (RenderPath p : {RenderPath::Auto, RenderPath::Software, RenderPath::OpenGL})
+        if (name == ToString(p)) return p;
+    return std::nullopt;
+}
+
+const char* SdlWindow::ToString(RenderPath path) {
+    switch (path) {
+    case RenderPath::Auto:
+        return "auto";
+    case RenderPath::Software:
+        return "software";
+    case RenderPath::OpenGL:
+        return "opengl";
+    }
+    return "?";
+}
+
+bool SdlWindow::MakeRenderer(RenderPath path, bool vsync) {
+    if (path == RenderPath::Software) {
+        // SDL would otherwise show the window's surface through an OpenGL texture, which without a GPU
+        // is one more full-frame copy by the CPU, and Mesa's memory besides.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        int index = -1;
+        for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+            SDL_RendererInfo info{};
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && SDL_strcmp(info.name, "opengl") == 0)
+                index = i;
+        }
+        renderer_ = SDL_CreateRenderer(window_, index,
+                                       SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    }
+    if (!renderer_)
+        Log::Warning(std::string("Window: no ") + ToString(path) + " renderer (" + SDL_GetError() + ")");
+    return renderer_ != nullptr;
+}
+
+double SdlWindow::refreshPeriod() const {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 20)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60.0;
 }
 
 SdlWindow::~SdlWindow() {
@@ -82,6 +151,7 @@ void SdlWindow::UpdateLetterbox() {
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pw, ph);
         frameW_ = pw;
         frameH_ = ph;
+        showWhole_ = true;
     }
 }
 
@@ -119,7 +189,11 @@ std::vector<WindowEvent> SdlWindow::PollEvents(const std::function<void(const SD
             case SDL_WINDOWEVENT_RESTORED:
                 out.push_back({WindowEvent::Type::Restored});
                 break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                showWhole_ = true;
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                showWhole_ = true;
                 UpdateLetterbox();
                 out.push_back({WindowEvent::Type::Resized, e.window.data1, e.window.data2});
                 break;
@@ -158,11 +232,35 @@ Painter& SdlWindow::BeginFrame(Color background) {
 
 void SdlWindow::EndFrame() {
     painter().EndFrame();
-    if (soft_ && frame_) {
-        SDL_UpdateTexture(frame_, nullptr, soft_->pixels().data(), frameW_ * 4);
-        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    if (soft_) {
+        presented_ = PresentSoftwareFrame();
+        return;
     }
     SDL_RenderPresent(renderer_);
+    presented_ = true;
+}
+
+bool SdlWindow::PresentSoftwareFrame() {
+    if (!frame_) return false;
+    const std::vector<SoftwarePainter::Area>& changed = soft_->damage();
+    if (changed.empty() && !showWhole_) return false; // the window shows this very picture already
+    const uint8_t* px = soft_->pixels().data();
+    const int stride = frameW_ * 4;
+    std::vector<SoftwarePainter::Area> whole{{0, 0, frameW_, frameH_}};
+    // SDL's software renderer draws into the window's own surface, which keeps its pixels from one
+    // present to the next: what did not change need not be copied again.
+    for (const SoftwarePainter::Area& a : showWhole_ ? whole : changed) {
+        int x0 = std::clamp(a.x0, 0, frameW_), x1 = std::clamp(a.x1, x0, frameW_);
+        int y0 = std::clamp(a.y0, 0, frameH_), y1 = std::clamp(a.y1, y0, frameH_);
+        if (x0 == x1 || y0 == y1) continue;
+        SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_UpdateTexture(frame_, &r, px + static_cast<size_t>(y0) * stride + static_cast<size_t>(x0) * 4,
+                          stride);
+        SDL_RenderCopy(renderer_, frame_, &r, &r);
+    }
+    showWhole_ = false;
+    SDL_RenderPresent(renderer_);
+    return true;
 }
 
 void SdlWindow::SetFullscreen(bool on) {

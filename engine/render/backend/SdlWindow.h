@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SDL_Window;
@@ -28,17 +30,29 @@ struct WindowEvent {
 };
 
 /// The game's window: portrait, resizable, high-DPI aware, vsynced; the reference screen (1080 x 1920) is
-/// shown letterboxed in it, so the painter always draws in reference pixels. With an accelerated renderer
-/// the painter draws through the GPU; when SDL only offers its software renderer, frames are drawn by
-/// `SoftwarePainter` (which keeps sub-pixel precision and smooth edges) and shown as one texture.
+/// shown letterboxed in it, so the painter always draws in reference pixels. Through SDL's OpenGL renderer
+/// the painter draws on the GPU; through SDL's software renderer frames are drawn by a retained
+/// `SoftwarePainter` (sub-pixel precision, smooth edges, only changed rows repainted) and only the rows
+/// that changed are copied to the window. A frame that changed nothing is not presented again.
 class SdlWindow {
 public:
+    /// Which of SDL's renderers shows the frames.
+    enum class RenderPath {
+        Auto,     ///< OpenGL on a real GPU; software where OpenGL itself is drawn by the CPU
+        Software, ///< our software painter, shown through SDL's software renderer
+        OpenGL    ///< SDL's OpenGL renderer, our painter's triangles drawn by it
+    };
+    /// "auto", "software" or "opengl"; nullopt for anything else.
+    static std::optional<RenderPath> ParseRenderPath(std::string_view name);
+    static const char* ToString(RenderPath path);
+
     struct Options {
         int width = 540;
         int height = 960;
         std::string title = "Velvet Rope";
         bool vsync = true;
         bool fullscreen = false;
+        RenderPath renderPath = RenderPath::Auto;
     };
 
     /// Opens a window (starting SDL's video), or returns null with a log line when there is no display.
@@ -59,6 +73,12 @@ public:
     Painter& painter();
     /// Whether frames are drawn in memory (no accelerated renderer).
     bool software() const { return soft_ != nullptr; }
+    /// Whether presenting waits for the display's refresh.
+    bool vsync() const { return vsync_; }
+    /// Seconds between two refreshes of the window's display (1/60 when it does not say).
+    double refreshPeriod() const;
+    /// Whether the last `EndFrame` showed anything (false when the frame changed nothing).
+    bool presented() const { return presented_; }
 
     void SetFullscreen(bool on);
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
@@ -81,6 +101,10 @@ public:
 private:
     SdlWindow() = default;
     void UpdateLetterbox();
+    /// Makes the renderer of `path` (not Auto) on the window; false with a log line when it cannot.
+    bool MakeRenderer(RenderPath path, bool vsync);
+    /// Copies the rows the software frame changed to the window and presents; false when there were none.
+    bool PresentSoftwareFrame();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -92,6 +116,9 @@ private:
     Letterbox letterbox_;
     bool fullscreen_ = false;
     bool videoStarted_ = false;
+    bool vsync_ = false;
+    bool presented_ = false;
+    bool showWhole_ = true; ///< the window lost its picture (new, resized, uncovered): copy all of it
 };
 
 } // namespace engine

@@ -122,3 +122,37 @@ TEST(SoftwarePainter, LongFramesFilledWhileStillDrawnComeOutAsInOneGo) {
     draw(banded, bandedHalf);
     EXPECT_EQ(banded.pixels(), single.pixels());
 }
+
+TEST(SoftwareRasterizer, APictureDrawnTileByTileIsTheSameToTheBitAsOneDrawnWhole) {
+    // Shaded, see-through and textured triangles at odd angles, with spans that tiles of odd sizes cut
+    // anywhere: each pixel must come out as it does when its row is drawn whole.
+    const int w = 301, h = 203;
+    std::vector<uint8_t> texture(16 * 16 * 4);
+    for (size_t i = 0; i < texture.size(); ++i) texture[i] = static_cast<uint8_t>(i * 37 % 251);
+    SoftwareRasterizer::Texture tex{texture.data(), 16, 16, 4};
+    PaintVertex shaded[3] = {{3.3f, 5.1f, 255, 0, 0, 255, 0, 0},
+                             {290.7f, 40.2f, 0, 255, 0, 90, 1, 0},
+                             {120.4f, 199.9f, 0, 0, 255, 200, 0, 1}};
+    PaintVertex quad[4] = {{40.5f, 60.2f, 255, 255, 255, 255, 0, 0},
+                           {250.1f, 20.7f, 255, 255, 255, 230, 1, 0},
+                           {280.9f, 180.3f, 255, 255, 255, 255, 1, 1},
+                           {60.2f, 190.8f, 255, 255, 255, 180, 0, 1}};
+    const int tri[3] = {0, 1, 2}, two[6] = {0, 1, 2, 0, 2, 3};
+    auto draw = [&](SoftwareRasterizer& r) {
+        r.Clear(20, 30, 40, 255);
+        r.Draw(shaded, tri);
+        r.Draw(quad, two, &tex);
+        r.SetClip(50, 0, 260, 150); // a command's own clip, inside the tile's
+        r.Draw(shaded, tri);
+    };
+    Picture whole(w, h);
+    draw(whole.r);
+    Picture tiled(w, h);
+    for (int y = 0; y < h; y += 13)
+        for (int x = 0; x < w; x += 37) {
+            tiled.r.SetBand(y, y + 13);
+            tiled.r.SetColumns(x, x + 37);
+            draw(tiled.r);
+        }
+    EXPECT_EQ(whole.px, tiled.px);
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The window under a display (Xvfb will do) against a bare SDL window presenting at the same rate
+# (vr_floor_window): frame times, CPU per second and peak memory while the player waits at the door of
+# level 60 (the rules closed, the longest queue walked up), at 540 x 960 and 1080 x 1920, on every core and
+# pinned to two (taskset -c 0,1). CPU and memory are read from /proc between WARM and WARM+SECONDS of the
+# run, so start-up is left out.
+# Usage: DISPLAY=:99 bench/window-bench.sh [BUILD_DIR] [SECONDS] [RENDERER]
+#   BUILD_DIR defaults to build/release; SECONDS to 6; RENDERER (auto, software, opengl) to auto.
+# Prints one Markdown table row per size and core count.
+set -euo pipefail
+build="${1:-build/release}"
+seconds="${2:-6}"
+renderer="${3:-auto}"
+warm=4
+: "${DISPLAY:?needs a DISPLAY (Xvfb will do)}"
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+echo '{"op":"click","path":"MainCanvas/RulesWindow/BtnClose"}' >"$tmp/door.jsonl"
+floor_renderer=software
+[ "$renderer" = opengl ] && floor_renderer=opengl
+
+ticks=$(getconf CLK_TCK)
+# CPU seconds (user + system) of process $1 so far.
+cpu() { awk -v t="$ticks" '{ print ($14 + $15) / t }' "/proc/$1/stat"; }
+# Peak resident memory of process $1 in MiB.
+peak() { awk '/VmHWM/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
+
+# Runs "$@" in the background and prints "cpu-per-second peak-MiB" measured over the window of interest.
+measure() {
+  "$@" >/dev/null 2>&1 &
+  local pid=$! c0 c1 mem
+  sleep "$warm"
+  c0=$(cpu $pid)
+  sleep "$seconds"
+  c1=$(cpu $pid)
+  mem=$(peak $pid)
+  wait $pid || true
+  awk -v a="$c0" -v b="$c1" -v s="$seconds" -v m="$mem" 'BEGIN { printf "%.0f%% %s\n", 100 * (b - a) / s, m }'
+}
+
+printf '| size | cores | renderer | fps | p50 | p99 | CPU at the door | floor CPU | ratio | peak memory | floor memory | ratio |\n'
+printf '| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n'
+for size in 540x960 1080x1920; do
+  for cores in all 2; do
+    pin=()
+    [ "$cores" = 2 ] && pin=(taskset -c 0,1)
+    rm -rf "$tmp/save"
+    total=$((warm + seconds + 1))
+    read -r game_cpu game_mem < <(measure "${pin[@]}" "$build/velvet-rope" --window "$size" --renderer "$renderer" \
+      --level 60 --seed 1 --seconds "$total" --save-dir "$tmp/save" --script "$tmp/door.jsonl" \
+      --frame-stats "$tmp/frames.json")
+    read -r floor_cpu floor_mem < <(measure "${pin[@]}" "$build/vr_floor_window" --window "$size" \
+      --renderer "$floor_renderer" --seconds "$total")
+    stats=$(python3 -c 'import json,sys; j=json.load(open(sys.argv[1])); print("%s %.1f %.1f %.1f" % (j["renderer"], j["fps"], j["p50Ms"], j["p99Ms"]))' "$tmp/frames.json")
+    read -r used fps p50 p99 <<<"$stats"
+    ratio_cpu=$(awk -v a="${game_cpu%\%}" -v b="${floor_cpu%\%}" 'BEGIN { printf "%.1fx", (b > 0 ? a / b : 0) }')
+    ratio_mem=$(awk -v a="$game_mem" -v b="$floor_mem" 'BEGIN { printf "%.2fx", (b > 0 ? a / b : 0) }')
+    printf '| %s | %s | %s | %s | %s ms | %s ms | %s | %s | %s | %s MiB | %s MiB | %s |\n' "${size/x/ × }" "$cores" \
+      "$used" "$fps" "$p50" "$p99" "$game_cpu" "$floor_cpu" "$ratio_cpu" "$game_mem" "$floor_mem" "$ratio_mem"
+  done
+done

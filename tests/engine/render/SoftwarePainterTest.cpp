@@ -1,0 +1,105 @@
+#include "engine/render/SoftwarePainter.h"
+
+#include "engine/render/RenderTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <sched.h>
+
+#include <vector>
+
+using namespace engine;
+
+namespace {
+// A frame with a still backdrop, a still bar at the top and a ball at `ballY`, see-through where it
+// overlaps the backdrop's gradient.
+void DrawFrame(SoftwarePainter& p, float ballY, bool lookHalfWay = false) {
+    p.BeginFrame();
+    p.Clear(Color::black());
+    p.FillVerticalGradient({0, 0, 1080, 1920}, Color::Hex(0x201040), Color::Hex(0x602030));
+    p.FillRoundedRect({40, 40, 1000, 160}, 30, Color(0.1f, 0.1f, 0.1f, 0.8f));
+    if (lookHalfWay) (void)p.PixelAt(10, 10);
+    p.Rotate(3);
+    p.FillCircle({540, ballY}, 90, Color(1, 0.8f, 0.2f, 0.7f));
+    p.FillSoftEllipse({540, ballY + 120}, {100, 20}, 20, Color(0, 0, 0, 0.5f));
+    p.EndFrame();
+}
+
+std::vector<uint8_t> Fresh(float ballY) {
+    SoftwarePainter p(1080, 1920);
+    DrawFrame(p, ballY);
+    return p.pixels();
+}
+
+int Pixels(const std::vector<SoftwarePainter::Area>& areas) {
+    int n = 0;
+    for (const auto& a : areas) n += a.pixels();
+    return n;
+}
+} // namespace
+
+TEST(SoftwarePainter, ARetainedPictureRepaintsOnlyTheTilesThatChangedAndEqualsAFreshOne) {
+    for (int bands : {0, 1}) {
+        SoftwarePainter p(1080, 1920);
+        p.SetMaxBands(bands);
+        p.SetRetained(true);
+        struct Frame {
+            const char* what;
+            float ballY;
+            bool lookHalfWay;
+            int minPixels, maxPixels; ///< how much the frame may repaint
+        };
+        const int whole = 1080 * 1920;
+        const Frame frames[] = {
+            {"the first frame is painted whole", 1000, false, whole, whole},
+            {"the same frame again repaints nothing", 1000, false, 0, 0},
+            // The ball and its shadow are about 200 x 330 pixels; with the tiles they touch, a few times
+            // that.
+            {"a ball moved repaints the tiles it left and reached", 1030, false, 200 * 330, 4 * 200 * 330},
+            {"a frame looked at half way is right", 1060, true, 1, whole},
+            {"and the one after it is painted whole", 1060, false, whole, whole},
+            {"still again", 1060, false, 0, 0},
+        };
+        for (const Frame& f : frames) {
+            DrawFrame(p, f.ballY, f.lookHalfWay);
+            int pixels = Pixels(p.damage());
+            EXPECT_GE(pixels, f.minPixels) << f.what << ", bands " << bands;
+            EXPECT_LE(pixels, f.maxPixels) << f.what << ", bands " << bands;
+            ASSERT_EQ(p.pixels(), Fresh(f.ballY)) << f.what << ", bands " << bands;
+        }
+    }
+}
+
+TEST(SoftwarePainter, APictureCopiedUnchangedDoesNotBumpTheTargetsVersion) {
+    SoftwarePainter p(64, 64, {64, 64});
+    RenderTarget target(64, 64);
+    auto draw = [&](Color c) {
+        p.BeginFrame();
+        p.Clear(c);
+        p.EndFrame();
+        p.CopyTo(target);
+    };
+    draw(Color::black());
+    EXPECT_EQ(target.version, 1u) << "the first picture is news even when it is all zeros";
+    draw(Color::black());
+    EXPECT_EQ(target.version, 1u);
+    draw(Color::white());
+    EXPECT_EQ(target.version, 2u);
+}
+
+TEST(SoftwarePainter, StartsNoMoreThreadsThanTheCoresItMayRunOn) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    int first = -1;
+    for (int c = 0; c < CPU_SETSIZE && first < 0; ++c)
+        if (CPU_ISSET(c, &all)) first = c;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    SoftwarePainter pinned(1080, 1920);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(pinned.threads(), 1) << "one core: everything on the calling thread";
+    SoftwarePainter free(1080, 1920);
+    EXPECT_LE(free.threads(), CPU_COUNT(&all));
+}

@@ -1,0 +1,88 @@
+// The window's retained software picture, which repaints only the rows whose drawing changed, against a
+// picture painted afresh, frame after frame of real play: the door mid-shift, the home screen, the
+// results. They may differ by anti-aliasing at most (2 per channel on 0.5 % of the pixels); in practice
+// they are the same to the bit.
+#include "scenes/FrameDrawing.h"
+
+#include "tests/scenes/HomeFixture.h"
+
+#include "engine/render/backend/OffscreenCanvas.h"
+#include "engine/render/backend/SdlRenderTargetPainters.h"
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+constexpr int kWidth = 540, kHeight = 960;
+
+struct Difference {
+    size_t pixels = 0; ///< pixels with any channel off
+    int largest = 0;   ///< the largest difference of a channel
+};
+
+Difference Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    Difference d;
+    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+        int off = 0;
+        for (size_t c = 0; c < 4; ++c) off = std::max(off, std::abs(a[i + c] - b[i + c]));
+        if (off > 0) ++d.pixels;
+        d.largest = std::max(d.largest, off);
+    }
+    return d;
+}
+
+class RetainedFrame : public HomeFixture {
+protected:
+    /// Paints `frames` frames into the retained picture, stepping the scene and calling `act` before each,
+    /// and every `every` frames checks it against a fresh picture of the same frame.
+    void PlayAndCompare(const char* what, int frames, int every, const std::function<void(int)>& act) {
+        for (int f = 0; f < frames; ++f) {
+            act(f);
+            Step();
+            engine::SoftwarePainter& p = retained_->painter();
+            p.BeginFrame();
+            p.Clear(engine::Color::black());
+            DrawFrame(scene(), p, &retainedTargets_);
+            p.EndFrame();
+            int pixels = 0;
+            for (const auto& a : p.damage()) pixels += a.pixels();
+            if (std::getenv("VR_SHOW_DAMAGE")) std::printf("%s frame %d: %d pixels\n", what, f, pixels);
+            if (f % every != every - 1) continue;
+            auto fresh = engine::OffscreenCanvas::Create(kWidth, kHeight);
+            fresh->painter().BeginFrame();
+            fresh->painter().Clear(engine::Color::black());
+            DrawFrame(scene(), fresh->painter(), &freshTargets_);
+            fresh->painter().EndFrame();
+            Difference d = Compare(retained_->ReadPixels(), fresh->ReadPixels());
+            EXPECT_LE(d.largest, 2) << what << ", frame " << f;
+            EXPECT_LE(d.pixels, static_cast<size_t>(kWidth * kHeight / 200)) << what << ", frame " << f;
+        }
+    }
+    void SetUp() override {
+        HomeFixture::SetUp();
+        retained_ = engine::OffscreenCanvas::Create(kWidth, kHeight);
+        retained_->painter().SetRetained(true);
+    }
+
+    std::unique_ptr<engine::OffscreenCanvas> retained_;
+    engine::SdlRenderTargetPainters retainedTargets_, freshTargets_;
+};
+} // namespace
+
+TEST_F(RetainedFrame, TheDoorMidShiftLooksAsIfPaintedAfresh) {
+    GameManager* gm = OpenLevel(4);
+    ASSERT_TRUE(WaitForDoor());
+    // Waiting at the door, then a client let in and the queue walking up.
+    PlayAndCompare("the door", 90, 15, [&](int f) {
+        if (f == 30 && gm->DoorOpen()) gm->SwipeRight();
+    });
+}
+
+TEST_F(RetainedFrame, TheHomeScreenAndTheResultsLookAsIfPaintedAfresh) {
+    SaveReturningPlayer();
+    OpenHome();
+    PlayAndCompare("the home screen", 30, 10, [](int) {});
+    OpenLevel(1);
+    PlayShiftPerfectly();
+    PlayAndCompare("the results", 150, 30, [](int) {});
+}
