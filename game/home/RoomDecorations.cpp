@@ -240,10 +240,11 @@ void RoomDecorations::HideWindow() {
             rightButtons[static_cast<size_t>(k)]->gameObject()->SetActive(on);
     };
     for (int k : {0, 2, 3, 7}) show(k, true);
-    if (features.randomGiftShown && features.randomGiftShown()) show(4, true);
-    if (features.dailyQuestShown && features.dailyQuestShown()) show(5, true);
-    if (features.dailyRewardShown && features.dailyRewardShown() && features.refreshDailyReward)
-        features.refreshDailyReward();
+    // The gift box and the challenges are asked rather than shown outright: a box shown before its day
+    // would pay its gift again at every visit to the shop.
+    if (features.refreshRandomGift) features.refreshRandomGift();
+    if (features.refreshDailyQuest) features.refreshDailyQuest();
+    if (features.refreshDailyReward) features.refreshDailyReward();
     ReorderRightButtons();
     if (window) window->Hide();
 }
