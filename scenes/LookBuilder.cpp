@@ -299,7 +299,7 @@ void BuildLook(engine::Scene& scene, GameObject* canvas, const HomeScreenRefs& h
     m->pricesGender = {25, 25};
     m->matPhone = engine::Material::Create("Phone", "Sprite");
     m->txtGenderPhone = {"phone_male", "phone_female"};
-    m->swagGender = {"look_gender_m", "look_gender_f"};
+    m->swagGender = {"home_look_m", "home_look_f"};
     BuildLookWindow(ui, screen, m, mats, uim);
     BuildGenderSelection(ui, screen, m);
     WireFirstLaunch(scene);
