@@ -49,6 +49,8 @@ protected:
         SceneFixture::SetUp();
         // The remote settings have been read: the home screen's features are switched on.
         Custom_Ads_AB_Test::SetGottenValues(true);
+        // The features' buttons stand in the room's right-hand column.
+        scene().Find("MainCanvas/Home")->SetActive(true);
         Step(2);
     }
     void TearDown() override {
@@ -112,7 +114,7 @@ TEST_F(Daily, TheFirstStartDrawsTwoDifferentChallengesAndRenewsAtTheNextMidnight
     EXPECT_EQ(SaveManager::LoadKey("ChallengeProgress"), 0);
     EXPECT_EQ(SaveManager::LoadKey("CompletedDailies"), 0);
     ASSERT_TRUE(quest().currentChallenge.has_value());
-    EXPECT_TRUE(Shown("HomeCanvas/Home/DailyQuest/BtnDailyQuest"));
+    EXPECT_TRUE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyQuest"));
 }
 
 TEST_F(Daily, RealDoorEventsProgressTheActiveChallengeOnly) {
@@ -141,7 +143,7 @@ TEST_F(Daily, ADayOfTwoChallengesCollectedThroughTheirRewards) {
     const int second = PoolIndexOf(DailyChallenges::BreakUpFight);
     Choose(first, second);
     const int goal = quest().currentChallenge->challengeGoal;
-    Click("HomeCanvas/Home/DailyQuest/BtnDailyQuest");
+    Click("MainCanvas/Home/Panel/RightButtons/BtnDailyQuest");
     EXPECT_TRUE(Shown("HomeCanvas/DailyQuestWindow/Card/Incomplete"));
     EXPECT_EQ(
         Find("HomeCanvas/DailyQuestWindow/Card/Incomplete/Progress")->GetComponent<engine::Text>()->text,
@@ -177,7 +179,7 @@ TEST_F(Daily, ADayOfTwoChallengesCollectedThroughTheirRewards) {
     AdManager::hooks.dailyQuestReward.Invoke();
     EXPECT_EQ(Money(), 2000);
     EXPECT_EQ(SaveManager::LoadKey("CompletedDailies"), 2);
-    EXPECT_FALSE(Shown("HomeCanvas/Home/DailyQuest/BtnDailyQuest"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyQuest"));
 }
 
 TEST_F(Daily, GivingUpOrDecliningEndsTheDayAndTheSwitchHidesTheButton) {
@@ -188,7 +190,7 @@ TEST_F(Daily, GivingUpOrDecliningEndsTheDayAndTheSwitchHidesTheButton) {
     quest().LoseReward();
     EXPECT_EQ(SaveManager::LoadKey("CompletedDailies"), 2);
     EXPECT_EQ(Money(), 0);
-    EXPECT_FALSE(Shown("HomeCanvas/Home/DailyQuest/BtnDailyQuest"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyQuest"));
 
     SaveManager::SaveKey("CompletedDailies", 1);
     SaveManager::SaveKey("AskingForDaily", 1);
@@ -196,14 +198,14 @@ TEST_F(Daily, GivingUpOrDecliningEndsTheDayAndTheSwitchHidesTheButton) {
     quest().ShowWindow();
     Click("HomeCanvas/DailyQuestWindow/Card/Another/BtnDecline");
     EXPECT_EQ(SaveManager::LoadKey("CompletedDailies"), 2);
-    EXPECT_FALSE(Shown("HomeCanvas/Home/DailyQuest/BtnDailyQuest"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyQuest"));
 
     SaveManager::SaveKey("CompletedDailies", 0);
     SaveManager::SaveKey("AskingForDaily", 0);
     quest().LoadChallenges();
     DailyQuest::rv_dailyquest = 0;
     quest().UpdateUI();
-    EXPECT_FALSE(Shown("HomeCanvas/Home/DailyQuest/BtnDailyQuest"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyQuest"));
 }
 
 TEST_F(Daily, ChallengesRenewAtMidnightOnlyAndAClockSetBackRenewsNothing) {
@@ -230,7 +232,7 @@ TEST_F(Daily, ChallengesRenewAtMidnightOnlyAndAClockSetBackRenewsNothing) {
         EXPECT_EQ(SaveManager::LoadKey("ChallengeProgress"), c.renewed ? 0 : 1);
         EXPECT_EQ(SaveManager::LoadKey("AskingForDaily"), c.renewed ? 0 : 1);
     }
-    EXPECT_TRUE(Shown("HomeCanvas/Home/DailyQuest/BtnDailyQuest"));
+    EXPECT_TRUE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyQuest"));
     quest().ShowWindow();
     EXPECT_TRUE(Shown("HomeCanvas/DailyQuestWindow/Card/Incomplete"));
     EXPECT_EQ(SaveManager::LoadStringKey("DailyQuestReset"), "2026-03-03T00:00:00");
@@ -246,13 +248,13 @@ TEST_F(Daily, ChallengesRenewAtMidnightOnlyAndAClockSetBackRenewsNothing) {
 
 TEST_F(Daily, NoRewardButtonUntilBothTutorialsAreDone) {
     reward().UpdateDailyValues();
-    EXPECT_FALSE(Shown("HomeCanvas/Home/DailyReward/BtnDailyReward"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyReward"));
     SaveManager::SaveTutorial(true);
     reward().UpdateDailyValues();
-    EXPECT_FALSE(Shown("HomeCanvas/Home/DailyReward/BtnDailyReward"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyReward"));
     SaveManager::SaveTutorialHome(true);
     reward().UpdateDailyValues();
-    EXPECT_TRUE(Shown("HomeCanvas/Home/DailyReward/BtnDailyReward"));
+    EXPECT_TRUE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyReward"));
 }
 
 TEST_F(Daily, TheSevenDayCycleAcrossMissedDaysAndAClockSetBack) {
@@ -282,16 +284,16 @@ TEST_F(Daily, TheSevenDayCycleAcrossMissedDaysAndAClockSetBack) {
         SetNow(c.day);
         engine::AppEvents::RaiseFocus(true); // the player comes back to the game
         const int before = Money();
-        EXPECT_EQ(Shown("HomeCanvas/Home/DailyReward/BtnDailyReward"), c.paid > 0);
+        EXPECT_EQ(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyReward"), c.paid > 0);
         if (c.paid > 0) {
-            Click("HomeCanvas/Home/DailyReward/BtnDailyReward");
+            Click("MainCanvas/Home/Panel/RightButtons/BtnDailyReward");
             EXPECT_TRUE(Shown("HomeCanvas/DailyRewardPanel"));
             Click("HomeCanvas/DailyRewardPanel/Card/BtnClaim");
             EXPECT_FALSE(Shown("HomeCanvas/DailyRewardPanel"));
         }
         EXPECT_EQ(Money() - before, c.paid);
         EXPECT_EQ(SaveManager::LoadKey("DailyRewardDay"), c.nextDay);
-        EXPECT_FALSE(Shown("HomeCanvas/Home/DailyReward/BtnDailyReward"));
+        EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyReward"));
     }
     EXPECT_EQ(SaveManager::LoadStringKey("LastDailyLogged"), "2026-03-11T00:00:00");
     EXPECT_EQ(reward().system->totalEmitted, 20 * 8);
@@ -300,7 +302,7 @@ TEST_F(Daily, TheSevenDayCycleAcrossMissedDaysAndAClockSetBack) {
 TEST_F(Daily, AClaimWhileThePanelIsStillOpenPaysOnce) {
     FinishTutorials();
     reward().UpdateDailyValues();
-    Click("HomeCanvas/Home/DailyReward/BtnDailyReward");
+    Click("MainCanvas/Home/Panel/RightButtons/BtnDailyReward");
     reward().OnClaimDailyButtonClicked();
     reward().OnClaimDailyButtonClicked();
     EXPECT_EQ(Money(), 1000);
@@ -327,7 +329,7 @@ TEST_F(Daily, TheOpenPanelIsDrawnOverTheHomeScreenWithTodaysDayInView) {
     FinishTutorials();
     SaveManager::SaveKey("DailyRewardDay", 6);
     reward().UpdateDailyValues();
-    Click("HomeCanvas/Home/DailyReward/BtnDailyReward");
+    Click("MainCanvas/Home/Panel/RightButtons/BtnDailyReward");
     StepSeconds(0.5f);
     engine::RecordingPainter painter;
     engine::SdlRenderTargetPainters targets;
@@ -468,11 +470,11 @@ TEST_F(GiftBar, WithEveryGiftReceivedTheScreenStepsAsideAtOnce) {
 
 TEST_F(Daily, TheGiftBoxComesAfterTheHomeTutorialAndReturnsOneOrTwoDaysLater) {
     box().SetUp();
-    EXPECT_FALSE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
     EXPECT_FALSE(SaveManager::HasKey("RandomGift"));
     FinishTutorials();
     box().SetUp();
-    EXPECT_TRUE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
+    EXPECT_TRUE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
     EXPECT_EQ(SaveManager::LoadStringKey("RandomGift"), "2026-03-01T20:00:00");
 
     std::set<int> spacings;
@@ -484,14 +486,14 @@ TEST_F(Daily, TheGiftBoxComesAfterTheHomeTutorialAndReturnsOneOrTwoDaysLater) {
         ASSERT_TRUE(next.has_value());
         const long long spacing = next->Date().DaysSinceEpoch() - day.Date().DaysSinceEpoch();
         spacings.insert(static_cast<int>(spacing));
-        EXPECT_FALSE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
+        EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
         // Shut until the night before, open from midnight of its day, shut again with the clock set back.
         SetNow(next->Date().AddSeconds(-1));
         engine::AppEvents::RaiseFocus(true);
-        EXPECT_FALSE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
+        EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
         SetNow(next->Date());
         engine::AppEvents::RaiseFocus(true);
-        EXPECT_TRUE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
+        EXPECT_TRUE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
         day = next->Date().AddSeconds(3600 * 15);
     }
     EXPECT_EQ(spacings, (std::set<int>{1, 2}));
@@ -500,7 +502,7 @@ TEST_F(Daily, TheGiftBoxComesAfterTheHomeTutorialAndReturnsOneOrTwoDaysLater) {
 
     RandomGift::rv_randomgiftbox = 0;
     box().SetUp();
-    EXPECT_FALSE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
 }
 
 // --- the rewarded videos behind the controls, and the dump --------------------------------------------
@@ -554,13 +556,13 @@ TEST_F(DailyVideos, AVideoClosedEarlyPaysNothingAndTheControlAsksAgain) {
     EXPECT_EQ(quest().currentChallenge->dailyChallenge, quest().challenges[1].dailyChallenge);
 
     box().SetUp();
-    Click("HomeCanvas/Home/RandomGift/BtnRandomGift");
+    Click("MainCanvas/Home/Panel/RightButtons/BtnRandomGift");
     Answer(LocalAdMediation::Outcome::closed);
-    EXPECT_TRUE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
-    Click("HomeCanvas/Home/RandomGift/BtnRandomGift");
+    EXPECT_TRUE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
+    Click("MainCanvas/Home/Panel/RightButtons/BtnRandomGift");
     Answer(LocalAdMediation::Outcome::watched);
     EXPECT_EQ(Money(), 2000);
-    EXPECT_FALSE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
 }
 
 TEST_F(DailyVideos, TheGiftScreenTakesTheVipGiftThroughItsVideoAndTheDumpShowsIt) {
