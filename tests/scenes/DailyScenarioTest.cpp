@@ -2,12 +2,16 @@
 #include "tests/scenes/SceneFixture.h"
 
 #include "scenes/FrameDrawing.h"
+#include "scenes/HomeScreens.h"
 
 #include "app/DailyDump.h"
+#include "game/home/BouncerLook.h"
+#include "game/home/RoomDecorations.h"
 #include "game/progression/BonusReward.h"
 #include "game/progression/DailyQuest.h"
 #include "game/progression/DailySystem.h"
 #include "game/progression/RandomGift.h"
+#include "game/progression/ScoreWindow.h"
 #include "game/save/SaveManager.h"
 #include "game/save/StoredDate.h"
 #include "game/services/AdManager.h"
@@ -19,6 +23,7 @@
 
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DateTime.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RecordingPainter.h"
 #include "engine/render/backend/SdlRenderTargetPainters.h"
 #include "engine/ui/Image.h"
@@ -595,4 +600,103 @@ TEST_F(DailyVideos, TheGiftScreenTakesTheVipGiftThroughItsVideoAndTheDumpShowsIt
     ASSERT_EQ(dump["daily"]["challenges"].size(), 2u);
     EXPECT_EQ(dump["daily"]["challenges"][0]["active"], true);
     EXPECT_EQ(dump["daily"]["challenges"][1]["active"], false);
+}
+
+// --- the gift screen and the column as the scene wires them -------------------------------------------
+
+class GiftScreenWiring : public Daily {
+protected:
+    void PrepareSave() override {
+        // A male bouncer back from his door tutorial, with consent settled so the flow reaches home.
+        SaveManager::SaveKey("UnlockedGender0", 1);
+        SaveManager::SaveKey("Gender", 0);
+        SaveManager::SaveKey("GDPRConsent", 1);
+        FinishTutorials();
+    }
+    bool AtHome() { return refs().ui->mainMenuCanvas->activeInHierarchy() && !refs().ui->inTransition; }
+};
+
+TEST_F(GiftScreenWiring, TheEarningsHomePassesTheGiftScreenAndAWonGiftIsWornByTheChosenGender) {
+    struct Case {
+        const char* name;
+        int skipped;     ///< "SkippedReward" before, -2 for none: which gift the full bar offers
+        bool take;       ///< through the video, or given up
+        int glassesWorn; ///< the male bouncer's "Glasses" afterwards
+        const char* unlocked;
+    };
+    const Case cases[] = {{"his glasses taken", -2, true, 5, "UnlockedGlasses5"},
+                          {"his glasses given up", -2, false, 0, nullptr},
+                          {"her glasses taken", 0, true, 0, "UnlockedGlassesFem5"}};
+    int homes = 0;
+    engine::Subscription home = BonusReward::steps.home.Connect([&homes] { ++homes; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BouncerLook::GlassesType(0);
+        for (const char* key : {"UnlockedGlasses5", "UnlockedGlassesFem5", "UnlockedVIP0", "UnlockedVIP1"})
+            engine::PlayerPrefs::DeleteKey(key);
+        engine::PlayerPrefs::DeleteKey("SkippedReward");
+        if (c.skipped != -2) SaveManager::SaveKey("SkippedReward", c.skipped);
+        SaveManager::SaveKey("GiftProgress", 9);
+
+        refs().ui->scoreWindow->homeRequested.Invoke();
+        EXPECT_TRUE(gifts().IsShowing());
+        StepSeconds(0.3f + gifts().timeToAnimateSlider + 0.1f);
+        ASSERT_EQ(gifts().OfferedGift(), c.skipped == -2 ? 0 : 1);
+        StepSeconds(1.f);
+        EXPECT_TRUE(gifts().IsShowing()) << "the offer waits for the player";
+        const int before = homes;
+        if (c.take) {
+            AdManager::hooks.giveGift.Invoke(refs().ads->vipToUnlock);
+        } else {
+            StepSeconds(1.1f);
+            Click("GiftCanvas/GiftScreen/Unlocked/LooseIt/BtnLooseIt");
+            EXPECT_EQ(SaveManager::LoadKey("SkippedReward"), 0);
+        }
+        EXPECT_EQ(SaveManager::LoadKey("Glasses"), c.glassesWorn);
+        EXPECT_EQ(BouncerLook::GlassesType(), c.glassesWorn) << "worn at once";
+        if (c.unlocked) {
+            EXPECT_EQ(SaveManager::LoadKey(c.unlocked), 1);
+        }
+        EXPECT_FALSE(SaveManager::HasKey("GlassesFem") && SaveManager::LoadKey("GlassesFem") == 5)
+            << "the other gender's look is not put on";
+        EXPECT_EQ(homes, before + 1) << "then the way on is taken: home";
+        EXPECT_TRUE(StepUntil(300, [this] { return AtHome(); }));
+    }
+}
+
+TEST_F(GiftScreenWiring, ClosingTheShopBringsBackOnlyWhatHasSomethingToOfferAndTheColumnStaysPacked) {
+    HomeScreens::OpenHome(scene());
+    Step(2);
+    // Today's gift box was opened; the reward and the challenge wait.
+    box().SetUp();
+    AdManager::hooks.randomGift.Invoke();
+    reward().UpdateDailyValues();
+    quest().UpdateUI();
+    const std::string column = "MainCanvas/Home/Panel/RightButtons/";
+    ASSERT_FALSE(Shown(column + "BtnRandomGift"));
+    Click(column + "BtnUpgrade");
+    for (const char* b : {"BtnRandomGift", "BtnDailyQuest", "BtnDailyReward"})
+        EXPECT_FALSE(Shown(column + b)) << b << " steps aside for the shop";
+    Click("MainCanvas/Home/Shop/Window/BtnClose");
+    EXPECT_FALSE(Shown(column + "BtnRandomGift")) << "a box already opened today stays shut";
+    EXPECT_TRUE(Shown(column + "BtnDailyQuest"));
+    EXPECT_TRUE(Shown(column + "BtnDailyReward"));
+
+    // Two days on the box is back in its place; the shown buttons stand one under the other without
+    // touching, in the column's order.
+    SetNow(DateTime{2026, 3, 3, 9, 0, 0});
+    engine::AppEvents::RaiseFocus(true);
+    ASSERT_TRUE(Shown(column + "BtnRandomGift"));
+    float lastBottom = -1e9f;
+    int shown = 0;
+    for (engine::RectTransform* b : RoomDecorations::rightButtons) {
+        if (!b->gameObject()->activeSelf()) continue;
+        const engine::Box r = b->GetWorldRect();
+        EXPECT_GE(r.y, lastBottom) << b->gameObject()->name;
+        lastBottom = r.yMax();
+        ++shown;
+    }
+    EXPECT_EQ(shown, 8);
+    const engine::Box screen = Find("MainCanvas")->GetComponent<engine::RectTransform>()->GetWorldRect();
+    EXPECT_LE(lastBottom, screen.yMax()) << "the last button is on screen";
 }
