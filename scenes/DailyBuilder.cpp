@@ -211,10 +211,12 @@ void WireColumn(SubscriptionHolder& holder) {
         HomeButtonColumn::reorderRightButtons.Connect([] { RoomDecorations::ReorderRightButtons(); }));
     // Through the instances, which go with the scene, so a later scene's shop finds only its own.
     RoomDecorations::features.refreshRandomGift = [] {
-        if (RandomGift* box = RandomGift::Instance(); box && box->gameObject()->activeInHierarchy()) box->SetUp();
+        if (RandomGift* box = RandomGift::Instance(); box && box->gameObject()->activeInHierarchy())
+            box->SetUp();
     };
     RoomDecorations::features.refreshDailyQuest = [] {
-        if (DailyQuest* quest = DailyQuest::instance; quest && DailyQuest::rv_dailyquest == 1) quest->UpdateUI();
+        if (DailyQuest* quest = DailyQuest::instance; quest && DailyQuest::rv_dailyquest == 1)
+            quest->UpdateUI();
     };
     RoomDecorations::features.refreshDailyReward = [] {
         if (DailySystem* reward = DailySystem::instance; reward && DailySystem::dailyReward == 1)

@@ -125,7 +125,8 @@ TEST(HomeJourney, AFirstStartChoosesTheBouncerMeetsTheHomeAndItsDailiesAndKeepsE
         ASSERT_TRUE(day.Press("MainCanvas/Home/Shop/Window/BtnClose"));
         d = day.Dump();
         const json& equipped = d["room"]["equipped"];
-        EXPECT_NE(std::find(equipped.begin(), equipped.end(), 1), equipped.end()) << "the blue carpet is down";
+        EXPECT_NE(std::find(equipped.begin(), equipped.end(), 1), equipped.end())
+            << "the blue carpet is down";
         EXPECT_EQ(day.Finish(), 0);
     }
 

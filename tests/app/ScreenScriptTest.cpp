@@ -70,7 +70,8 @@ TEST(ScreenScript, AReturningPlayerGoesFromHomeToThePhoneAndTheShift) {
 }
 
 TEST(ScreenScript, AFirstLaunchChoosesTheBouncerThenGoesStraightToTheFirstShift) {
-    GameRun r = Play(TempDir("screen-first"), std::string(R"({"op":"wait_until","screen":"gender","timeout":15}
+    GameRun r =
+        Play(TempDir("screen-first"), std::string(R"({"op":"wait_until","screen":"gender","timeout":15}
 )") + kDump + R"({"op":"click","path":"MainCanvas/LookScreen/GenderSelection/BtnFemale"}
 {"op":"wait_until","screen":"gameplay","timeout":15}
 )" + kDump);

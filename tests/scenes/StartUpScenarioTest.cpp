@@ -173,8 +173,10 @@ TEST_F(StartUp, AFirstLaunchLeavesTheScreenToTheGenderChoiceWhichGoesOnToTheFirs
 
     int consentLoads = 0;
     ConsentHooks::loadConsentWindow.AddListener([&consentLoads] { ++consentLoads; });
-    ASSERT_TRUE(
-        Main()->Find("MainCanvas/LookScreen/GenderSelection/BtnFemale")->GetComponent<engine::Button>()->Click());
+    ASSERT_TRUE(Main()
+                    ->Find("MainCanvas/LookScreen/GenderSelection/BtnFemale")
+                    ->GetComponent<engine::Button>()
+                    ->Click());
     EXPECT_EQ(PlayerPrefs::GetInt("Gender"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("UnlockedGender1"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("UnlockedGender0"));
