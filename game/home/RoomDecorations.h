@@ -155,6 +155,8 @@ public:
     static void ReorderRightButtons();
     /// Whether the shop button is lit (some considered item is affordable).
     bool badgeShown() const;
+    /// Whether the shop window is open (or opening), or its confirmation.
+    bool ShopOpen() const;
 
 protected:
     void Awake() override;
@@ -165,6 +167,8 @@ protected:
 
 private:
     void ConvertOldKeys();
+    /// Hides the column's buttons other than the settings while the shop is open.
+    void PutColumnAway();
     void ShowItemState(int i);
     engine::Routine ResetScroll();
 

@@ -675,6 +675,8 @@ TEST_F(GiftScreenWiring, ClosingTheShopBringsBackOnlyWhatHasSomethingToOfferAndT
     const std::string column = "MainCanvas/Home/Panel/RightButtons/";
     ASSERT_FALSE(Shown(column + "BtnRandomGift"));
     Click(column + "BtnUpgrade");
+    // The app regaining focus while the shop is open has the features look again; they stay put away.
+    engine::AppEvents::RaiseFocus(true);
     for (const char* b : {"BtnRandomGift", "BtnDailyQuest", "BtnDailyReward"})
         EXPECT_FALSE(Shown(column + b)) << b << " steps aside for the shop";
     Click("MainCanvas/Home/Shop/Window/BtnClose");
