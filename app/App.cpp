@@ -38,7 +38,6 @@
 #include "engine/scene/SceneManager.h"
 #include "scenes/LogoSceneBuilder.h"
 #include "app/HomeDump.h"
-#include "game/home/BeardsAndGlassesManager.h"
 #include "scenes/HomeScreens.h"
 #include "scenes/MainSceneBuilder.h"
 
@@ -173,8 +172,6 @@ int App::Start() {
     services.ratingPrompt = Services::Current().ratingPrompt;
     Services::Install(std::move(services));
     if (!presentation_->headless()) audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
-    // Until the screen flow opens the home screen after the first gender choice, the app does.
-    genderChosen_ = BeardsAndGlassesManager::genderChosen.Connect([this] { HomeScreens::OpenHome(scene()); });
     if (!cl_.open.empty()) HomeScreens::Open(scene(), cl_.open);
     if (cl_.level && !StartLevelShift(scene(), *cl_.level)) {
         std::cerr << "velvet-rope: there is no level " << *cl_.level << std::endl;
@@ -192,7 +189,6 @@ bool App::Stop() {
     started_ = false;
     // Commit before anything goes: the player's last frame is saved however the run ends.
     engine::PlayerPrefs::Flush();
-    genderChosen_.Reset();
     engine::SceneManager::Clear();
     // Once more for what the scene wrote as it went; a store that failed before is retried here.
     const bool saved = engine::PlayerPrefs::Flush();

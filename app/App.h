@@ -4,7 +4,6 @@
 #include "app/Presentation.h"
 #include "app/ScriptHost.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/signal/Subscription.h"
 
 #include <chrono>
 #include <filesystem>
@@ -72,5 +71,4 @@ private:
     bool dataError_ = false;
     std::chrono::steady_clock::time_point startedAt_{};
     /// Until the screen flow opens the home screen after the first gender choice, the app does.
-    engine::Subscription genderChosen_;
 };

@@ -1,7 +1,9 @@
 #include "scenes/DailyBuilder.h"
 
+#include "game/home/RoomDecorations.h"
 #include "game/progression/DailyQuest.h"
 #include "game/progression/DailySystem.h"
+#include "game/progression/HomeButtonColumn.h"
 #include "game/progression/RandomGift.h"
 #include "game/services/AdManager.h"
 #include "game/services/Custom_Ads_AB_Test.h"
@@ -10,6 +12,7 @@
 #include "game/ui/draw/DailyArt.h"
 #include "game/util/zentaHelper.h"
 #include "scenes/detail/HomeUi.h"
+#include "scenes/detail/SubscriptionHolder.h"
 
 #include "engine/locale/Localization.h"
 #include "engine/scene/GameObject.h"
@@ -50,16 +53,20 @@ GameObject* Card(GameObject* window) {
     return window->transform()->GetChild(1)->gameObject();
 }
 
-/// A feature's object on the home screen with its button; the feature's object stays off until the remote
-/// settings have been read (they may switch the feature off).
-GameObject* HomeButton(HomeUi& ui, GameObject* home, const std::string& feature, const std::string& name,
-                       const std::string& sprite, const std::string& label, float y) {
-    GameObject* holder = ui.Stretch(feature, home);
-    // The left edge: the room's own button column holds the right one.
-    GameObject* o = ui.Box(name, holder, {0.f, 0.f}, {180.f, 180.f}, {36.f, y});
-    ui.Button(o, sprite, "", 0);
-    ui.Label(ui.Box("Caption", o, {0.5f, 1.f}, {260.f, 50.f}, {0.f, 44.f}), label, 34, true);
-    return holder;
+/// A feature's object on the home screen: it carries the feature and stays off until the remote settings
+/// have been read (they may switch the feature off).
+GameObject* FeatureHolder(HomeUi& ui, GameObject* home, const std::string& feature) {
+    return ui.Stretch(feature, home);
+}
+
+/// The feature's button: its slot in the room's right-hand column, dressed in the feature's own picture.
+GameObject* ColumnButton(engine::Scene& s, const std::string& name, const std::string& sprite) {
+    GameObject* button = s.Find("MainCanvas/Home/Panel/RightButtons/" + name);
+    if (!button) return nullptr;
+    if (auto* image = button->GetComponent<engine::Image>()) image->sprite = sprite;
+    if (engine::Transform* glyph = button->transform()->Find("Glyph")) glyph->gameObject()->SetActive(false);
+    button->SetActive(false);
+    return button;
 }
 
 DailyQuest* BuildChallenges(engine::Scene& s, HomeUi& ui, GameObject* canvas) {
@@ -70,9 +77,10 @@ DailyQuest* BuildChallenges(engine::Scene& s, HomeUi& ui, GameObject* canvas) {
                          {DailyChallenges::CompleteLevels, 5}, {DailyChallenges::RejectFakeId, 5}};
     quest->sprComplete = "home_button_challenge_done";
     quest->sprIncomplete = "home_button_challenge";
-    GameObject* button = s.Find("HomeCanvas/Home/DailyQuest/BtnDailyQuest");
-    quest->btnDailyQuest = button->GetComponent<engine::Image>();
-    button->GetComponent<engine::Button>()->onClick.AddListener([quest] { quest->ShowWindow(); });
+    if (GameObject* button = ColumnButton(s, "BtnDailyQuest", quest->sprIncomplete)) {
+        quest->btnDailyQuest = button->GetComponent<engine::Image>();
+        button->GetComponent<engine::Button>()->onClick.AddListener([quest] { quest->ShowWindow(); });
+    }
 
     GameObject* window = Window(ui, canvas, "DailyQuestWindow", 900.f);
     quest->dailyQuestWindow = window->GetComponent<engine::UIView>();
@@ -134,10 +142,12 @@ DailyQuest* BuildChallenges(engine::Scene& s, HomeUi& ui, GameObject* canvas) {
 DailySystem* BuildDailyReward(engine::Scene& s, HomeUi& ui, GameObject* canvas, GameObject* holder) {
     auto* daily = holder->AddComponent<DailySystem>();
     daily->spritesGift = {"gift_now", "gift_later"};
-    daily->dailyButton = s.Find("HomeCanvas/Home/DailyReward/BtnDailyReward");
-    daily->dailyButton->GetComponent<engine::Button>()->onClick.AddListener(
-        [daily] { daily->OnDailyButtonClicked(); });
-    daily->system = daily->dailyButton->AddComponent<ParticleBurst>();
+    daily->dailyButton = ColumnButton(s, "BtnDailyReward", "home_button_daily");
+    if (daily->dailyButton) {
+        daily->dailyButton->GetComponent<engine::Button>()->onClick.AddListener(
+            [daily] { daily->OnDailyButtonClicked(); });
+        daily->system = daily->dailyButton->AddComponent<ParticleBurst>();
+    }
 
     GameObject* panel = Window(ui, canvas, "DailyRewardPanel", 1000.f);
     daily->dailyRewardPanel = panel;
@@ -185,10 +195,33 @@ DailySystem* BuildDailyReward(engine::Scene& s, HomeUi& ui, GameObject* canvas, 
 
 RandomGift* BuildRandomGift(engine::Scene& s, GameObject* holder) {
     auto* box = holder->AddComponent<RandomGift>();
-    box->gift = s.Find("HomeCanvas/Home/RandomGift/BtnRandomGift");
-    box->gift->GetComponent<engine::Button>()->onClick.AddListener([box] { box->OnGiftClicked(); });
-    box->moneyParticles = box->gift->AddComponent<ParticleBurst>();
+    box->gift = ColumnButton(s, "BtnRandomGift", "home_button_giftbox");
+    if (box->gift) {
+        box->gift->GetComponent<engine::Button>()->onClick.AddListener([box] { box->OnGiftClicked(); });
+        box->moneyParticles = box->gift->AddComponent<ParticleBurst>();
+    }
     return box;
+}
+
+/// The room's column packs the buttons the daily features show, and asks them again when its shop closes.
+void WireColumn(SubscriptionHolder& holder) {
+    holder.subscriptions.push_back(HomeButtonColumn::changeRightButton.Connect(
+        [](int button, bool shown) { RoomDecorations::ChangeRightButton(button, shown); }));
+    holder.subscriptions.push_back(
+        HomeButtonColumn::reorderRightButtons.Connect([] { RoomDecorations::ReorderRightButtons(); }));
+    // Through the instances, which go with the scene, so a later scene's shop finds only its own.
+    RoomDecorations::features.refreshRandomGift = [] {
+        if (RandomGift* box = RandomGift::Instance(); box && box->gameObject()->activeInHierarchy())
+            box->SetUp();
+    };
+    RoomDecorations::features.refreshDailyQuest = [] {
+        if (DailyQuest* quest = DailyQuest::instance; quest && DailyQuest::rv_dailyquest == 1)
+            quest->UpdateUI();
+    };
+    RoomDecorations::features.refreshDailyReward = [] {
+        if (DailySystem* reward = DailySystem::instance; reward && DailySystem::dailyReward == 1)
+            reward->UpdateDailyValues();
+    };
 }
 
 } // namespace
@@ -198,13 +231,9 @@ DailyRefs BuildDaily(engine::Scene& scene) {
     HomeUi ui(scene);
     GameObject* canvas = ui.Canvas("HomeCanvas", kHomeSortingOrder);
     GameObject* home = ui.Stretch("Home", canvas);
-    // The column's order: challenge, reward, gift box; the room's column packs them when it is there.
-    GameObject* questHolder = HomeButton(ui, home, "DailyQuest", "BtnDailyQuest", "home_button_challenge",
-                                         Localization::Get("CHALLENGE"), 560.f);
-    GameObject* rewardHolder = HomeButton(ui, home, "DailyReward", "BtnDailyReward", "home_button_daily",
-                                          Localization::Get("REWARD"), 800.f);
-    GameObject* giftHolder = HomeButton(ui, home, "RandomGift", "BtnRandomGift", "home_button_giftbox",
-                                        Localization::Get("GIFT"), 1040.f);
+    GameObject* questHolder = FeatureHolder(ui, home, "DailyQuest");
+    GameObject* rewardHolder = FeatureHolder(ui, home, "DailyReward");
+    GameObject* giftHolder = FeatureHolder(ui, home, "RandomGift");
 
     DailyRefs refs;
     refs.dailyQuest = BuildChallenges(scene, ui, canvas);
@@ -228,6 +257,7 @@ DailyRefs BuildDaily(engine::Scene& scene) {
     giftHolder->SetActive(read && RandomGift::rv_randomgiftbox == 1);
     // The door's challenges are counted on the scene's own challenge list, in a scene with the ad layer.
     if (AdManager::Instance()) DailyQuest::instance = refs.dailyQuest;
+    WireColumn(*canvas->AddComponent<SubscriptionHolder>());
 
     // Until the screen flow shows and hides the home screen, its buttons step aside for the door.
     auto* cover = canvas->AddComponent<HiddenWhileCovered>();

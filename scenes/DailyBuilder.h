@@ -16,13 +16,16 @@ struct DailyRefs {
 };
 
 /// Builds the home screen's daily features on their own canvas, kept stable for automation:
-///   HomeCanvas/Home              the right-hand buttons: BtnDailyQuest, BtnDailyReward, BtnRandomGift
-///                                (hidden while the gameplay screen or the results are up)
+///   HomeCanvas/Home              the features' objects DailyQuest, DailyReward, RandomGift, which the
+///                                remote settings switch on (off while the gameplay screen or the results
+///                                are up, so each looks again when the home screen comes back); their
+///                                buttons are the room's column slots BtnRandomGift, BtnDailyQuest and
+///                                BtnDailyReward ("MainCanvas/Home/Panel/RightButtons/...")
 ///   HomeCanvas/DailyQuestWindow  the challenge window: Card (Title, BtnClose, Incomplete (Challenge,
 ///                                Progress, Bar), Complete (BtnCollect, BtnLooseIt), Another (BtnUnlock,
 ///                                BtnDecline))
 ///   HomeCanvas/DailyRewardPanel  the seven days: Card (Title, Days/Viewport/Content/Day1..Day7, BtnClaim,
 ///                                BtnClose)
-/// The challenge pool and the rewarded-video controls are wired here; the remote settings switch the
-/// three buttons' objects on.
+/// The challenge pool, the rewarded-video controls and the column's packing are wired here. Build it after
+/// the room.
 DailyRefs BuildDaily(engine::Scene& scene);

@@ -170,8 +170,7 @@ void ConnectTheWaysOn(UIManager& uim) {
         owner->HideBonusGameplay();
         owner->ShowMain();
     };
-    for (ScoreWindow* window : {uim.scoreWindow, uim.scoreWindowBonus})
-        if (window) window->homeRequested.AddListener(home);
+    // The results' own ways on pass the gift screen first (GiftScreenBuilder).
     if (LevelSelection* selection =
             uim.scene() ? uim.scene()->FindObjectOfType<LevelSelection>(true) : nullptr) {
         selection->dayEnded.AddListener(home);

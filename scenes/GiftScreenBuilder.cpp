@@ -1,8 +1,13 @@
 #include "scenes/GiftScreenBuilder.h"
 
+#include "game/home/BeardsAndGlassesManager.h"
 #include "game/progression/BonusReward.h"
+#include "game/progression/LevelSelection.h"
+#include "game/progression/ScoreWindow.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/draw/DailyArt.h"
 #include "scenes/detail/HomeUi.h"
+#include "scenes/detail/SubscriptionHolder.h"
 
 #include "engine/locale/Localization.h"
 #include "engine/scene/GameObject.h"
@@ -41,6 +46,40 @@ GameObject* Preview(HomeUi& ui, GameObject* holder, const std::string& name, con
         glasses.push_back(item);
     }
     return o;
+}
+
+/// The results' Next, Replay and Home open the gift screen, which then leads there; a won VIP gift is put
+/// on by the look screen.
+void WireGiftScreen(engine::Scene& scene, BonusReward* gift, SubscriptionHolder& holder) {
+    auto keep = [&holder](engine::Subscription s) { holder.subscriptions.push_back(std::move(s)); };
+    UIManager* uim = UIManager::Instance();
+    if (uim)
+        for (ScoreWindow* window : {uim->scoreWindow, uim->scoreWindowBonus}) {
+            if (!window) continue;
+            keep(window->nextRequested.Connect([gift] { gift->SetUp(0); }));
+            keep(window->replayRequested.Connect([gift] { gift->SetUp(1); }));
+            keep(window->homeRequested.Connect([gift] { gift->SetUp(2); }));
+        }
+    LevelSelection* levels = scene.FindObjectOfType<LevelSelection>(true);
+    keep(BonusReward::steps.playNext.Connect([levels] {
+        if (levels) levels->PlayNext();
+    }));
+    keep(BonusReward::steps.replay.Connect([levels] {
+        if (levels) levels->Replay();
+    }));
+    keep(BonusReward::steps.home.Connect([uim] {
+        if (!uim) return;
+        uim->HideGameplay();
+        uim->HideBonusGameplay();
+        uim->ShowMain();
+    }));
+    BeardsAndGlassesManager* look = scene.FindObjectOfType<BeardsAndGlassesManager>(true);
+    keep(BonusReward::equipPurchaseGlasses.Connect([look](int item) {
+        if (look) look->EquipPurchaseGlasses(item);
+    }));
+    keep(BonusReward::equipPurchaseShirt.Connect([look](int item) {
+        if (look) look->EquipPurchaseShirt(item);
+    }));
 }
 
 } // namespace
@@ -92,5 +131,6 @@ BonusReward* BuildGiftScreen(engine::Scene& scene) {
     gift->btnLooseIt = ui.Button(loose, "button_secondary", Localization::Get("Lose it"), 40);
     unlocked->SetActive(false);
     screen->SetActive(false);
+    WireGiftScreen(scene, gift, *canvas->AddComponent<SubscriptionHolder>());
     return gift;
 }

@@ -33,7 +33,7 @@ void BuildHomeTutorial(engine::Scene& scene, const HomeScreenRefs& home) {
     tutorialObject->AddComponent<engine::Animator>(scenes_detail::TutorialHomeController());
     auto* tutorial = tutorialObject->AddComponent<TutorialHome>();
     tutorial->roomTranslate = home.translate;
-    tutorial->splashScreenCanvas = scene.Find("SplashCanvas");
+    // The splash, when the scene has one, is given to it by the splash's builder.
     if (UIManager* uim = UIManager::Instance()) uim->tutorialHomeCanvas = tutorialObject;
     // The hand points at the shop button: using it ends the tutorial.
     if (home.rightButtons)

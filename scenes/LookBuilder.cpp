@@ -6,9 +6,12 @@
 #include "game/home/MaterialImage.h"
 #include "game/home/SavedCounterLabel.h"
 #include "game/home/draw/BouncerArt.h"
+#include "game/ui/SplashScreen.h"
 #include "game/ui/UIManager.h"
+#include "scenes/HomeScreens.h"
 #include "scenes/RoomBuilder.h"
 #include "scenes/detail/RoomUi.h"
+#include "scenes/detail/SubscriptionHolder.h"
 
 #include "engine/locale/Localization.h"
 #include "engine/render/Material.h"
@@ -259,6 +262,19 @@ void BuildGenderSelection(RoomUi& ui, GameObject* screen, BeardsAndGlassesManage
     m->genderSelection = choice;
 }
 
+/// The first launch's hand-offs: the splash's end shows the choice, and the choice goes on with the launch
+/// as the splash does for a player whose gender is known. The splash finds the object by its tag.
+void WireFirstLaunch(engine::Scene& scene) {
+    GameObject* wiring = scene.CreateObject("GenderChoice");
+    wiring->tag = "GenderChoice";
+    auto* holder = wiring->AddComponent<SubscriptionHolder>();
+    engine::Scene* s = &scene;
+    holder->subscriptions.push_back(
+        SplashScreen::genderChoiceNeeded.Connect([s] { HomeScreens::OpenGenderChoice(*s); }));
+    holder->subscriptions.push_back(
+        BeardsAndGlassesManager::genderChosen.Connect([] { SplashScreen::ContinueLaunch(); }));
+}
+
 } // namespace
 
 void BuildLook(engine::Scene& scene, GameObject* canvas, const HomeScreenRefs& home) {
@@ -283,9 +299,12 @@ void BuildLook(engine::Scene& scene, GameObject* canvas, const HomeScreenRefs& h
     m->pricesGender = {25, 25};
     m->matPhone = engine::Material::Create("Phone", "Sprite");
     m->txtGenderPhone = {"phone_male", "phone_female"};
-    m->swagGender = {"look_gender_m", "look_gender_f"};
+    m->swagGender = {"home_look_m", "home_look_f"};
     BuildLookWindow(ui, screen, m, mats, uim);
     BuildGenderSelection(ui, screen, m);
+    WireFirstLaunch(scene);
+    // The look screen's manager keeps the LOOK button and its badge; it is up whenever the home screen is.
+    if (uim) uim->lookScreen = screen;
 
     if (home.rightButtons) {
         GameObject* swag = home.rightButtons->transform()->GetChild(2)->gameObject();

@@ -190,7 +190,7 @@ void BuildResultsPage(engine::Scene& s, GameObject* window, ScoreWindow* score) 
     results->extraUI.push_back(next);
 }
 
-void BuildEarningsPage(engine::Scene& s, GameObject* window, ScoreWindow* score, LevelSelection* levels) {
+void BuildEarningsPage(engine::Scene& s, GameObject* window, ScoreWindow* score) {
     GameObject* page = Stretch(s, "Earnings", window, false);
     auto* earnings = page->AddComponent<EarningsWindow>();
     score->earningsWindow = earnings;
@@ -227,14 +227,10 @@ void BuildEarningsPage(engine::Scene& s, GameObject* window, ScoreWindow* score,
     GameObject* nextObject = Box(s, "BtnNext", page, {0.5f, 0.f}, {380, 150}, {0, 1610});
     engine::Button* next = Button(nextObject, "button_play");
     Label(Stretch(s, "Label", nextObject), engine::Localization::Get("NEXT"), 52);
-    next->onClick.AddListener([levels] {
-        if (levels) levels->PlayNext();
-    });
+    next->onClick.AddListener([score] { score->nextRequested.Invoke(); });
     engine::Button* replay =
         RoundButton(s, "BtnReplay", page, 330, 1610, "icon_replay", engine::Localization::Get("REPLAY"));
-    replay->onClick.AddListener([levels] {
-        if (levels) levels->Replay();
-    });
+    replay->onClick.AddListener([score] { score->replayRequested.Invoke(); });
     for (engine::Button* b : {home, next, replay}) {
         b->gameObject()->SetActive(false);
         earnings->extraUI.push_back(b->gameObject());
@@ -242,7 +238,7 @@ void BuildEarningsPage(engine::Scene& s, GameObject* window, ScoreWindow* score,
 }
 
 ScoreWindow* BuildWindow(engine::Scene& scene, GameObject* canvas, const std::string& name,
-                         LevelSelection* levels, MoneyCounter* counter) {
+                         MoneyCounter* counter) {
     GameObject* windowObject = Stretch(scene, name, canvas, false);
     auto* window = windowObject->AddComponent<ScoreWindow>();
     // The club's own picture of the night fills the screen behind the veil.
@@ -257,7 +253,7 @@ ScoreWindow* BuildWindow(engine::Scene& scene, GameObject* canvas, const std::st
     window->gameOverStar = stars;
 
     BuildResultsPage(scene, windowObject, window);
-    BuildEarningsPage(scene, windowObject, window, levels);
+    BuildEarningsPage(scene, windowObject, window);
     stars->earnings = window->earningsWindow->gameObject();
     stars->buttonDouble = window->earningsWindow->doubleMoney->gameObject();
     if (counter)
@@ -275,11 +271,11 @@ ScoreWindow* BuildWindow(engine::Scene& scene, GameObject* canvas, const std::st
 
 } // namespace
 
-ScoreWindowRefs BuildScoreWindow(engine::Scene& scene, GameObject* canvas, LevelSelection* levels) {
+ScoreWindowRefs BuildScoreWindow(engine::Scene& scene, GameObject* canvas, LevelSelection*) {
     ScoreWindowRefs refs;
     GameObject* counterObject = scene.CreateObject("MoneyCounter");
     refs.counter = counterObject->AddComponent<MoneyCounter>();
-    refs.window = BuildWindow(scene, canvas, "ScoreWindow", levels, refs.counter);
-    refs.bonusWindow = BuildWindow(scene, canvas, "ScoreWindowBonus", levels, nullptr);
+    refs.window = BuildWindow(scene, canvas, "ScoreWindow", refs.counter);
+    refs.bonusWindow = BuildWindow(scene, canvas, "ScoreWindowBonus", nullptr);
     return refs;
 }

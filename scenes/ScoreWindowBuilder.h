@@ -25,6 +25,6 @@ struct ScoreWindowRefs {
 ///   Earnings          0 Card, 1 Rows (Customers, XRay, Bribe, Fight, Drunks), 2 Total,
 ///                     3 BtnDoubleMoney (0 Icon, 1 Label, 2 Amount), 4 BtnHome, 5 BtnNext, 6 BtnReplay
 ///                     (the last three shown after 2 s)
-/// Next plays on (`LevelSelection::PlayNext`), Replay plays the level again, Home raises the window's
-/// `homeRequested` for the screen flow.
+/// Next, Replay and Home raise the window's `nextRequested`, `replayRequested` and `homeRequested`; the
+/// gift screen answers them and then leads on (GiftScreenBuilder.h).
 ScoreWindowRefs BuildScoreWindow(engine::Scene& scene, engine::GameObject* canvas, LevelSelection* levels);

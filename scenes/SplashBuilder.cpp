@@ -1,5 +1,7 @@
 #include "scenes/SplashBuilder.h"
 
+#include "game/home/TutorialHome.h"
+#include "game/ui/UIManager.h"
 #include "scenes/detail/ScreenControllers.h"
 #include "scenes/detail/ScreenKit.h"
 
@@ -20,4 +22,8 @@ void BuildSplash(engine::Scene& scene, engine::GameObject* canvas) {
     ui.Label(ui.Box("Loading", anim, {0.5f, 1.f}, {900.f, 80.f}, {0.f, -160.f}), "Loading...", 44,
              engine::Text::Alignment::MiddleCenter, engine::Color::Hex(0xd9ccff));
     anim->AddComponent<engine::Animator>(scenes_detail::SplashController());
+    // The home tutorial, built before the splash, waits for it to go.
+    if (UIManager* uim = UIManager::Instance(); uim && uim->tutorialHomeCanvas)
+        if (auto* tutorial = uim->tutorialHomeCanvas->GetComponent<TutorialHome>())
+            tutorial->splashScreenCanvas = splash;
 }

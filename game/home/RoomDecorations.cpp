@@ -227,25 +227,38 @@ void RoomDecorations::ShowWindow() {
     window->gameObject()->SetActive(true);
     StartRoutine(ResetScroll(), "RoomDecorations.ResetScroll");
     ChangeSection(0);
+    window->Show();
+    PutColumnAway();
+}
+
+bool RoomDecorations::ShopOpen() const {
+    if (window && window->gameObject()->activeInHierarchy() && window->IsVisible()) return true;
+    // The confirmation stands in for the shop while an item is on offer.
+    const UIManager* ui = UIManager::Instance();
+    return ui && ui->confirmationCanvas && ui->confirmationCanvas->activeInHierarchy();
+}
+
+void RoomDecorations::PutColumnAway() {
     for (int k : {0, 2, 3, 4, 5, 6, 7})
         if (k < static_cast<int>(rightButtons.size()) && rightButtons[static_cast<size_t>(k)])
             rightButtons[static_cast<size_t>(k)]->gameObject()->SetActive(false);
-    window->Show();
 }
 
 void RoomDecorations::HideWindow() {
     if (roomTranslate) roomTranslate->DisableWindow();
+    // Closed first, so the features asked below may show their buttons again.
+    if (window) window->Hide();
     auto show = [](int k, bool on) {
         if (k < static_cast<int>(rightButtons.size()) && rightButtons[static_cast<size_t>(k)])
             rightButtons[static_cast<size_t>(k)]->gameObject()->SetActive(on);
     };
     for (int k : {0, 2, 3, 7}) show(k, true);
-    if (features.randomGiftShown && features.randomGiftShown()) show(4, true);
-    if (features.dailyQuestShown && features.dailyQuestShown()) show(5, true);
-    if (features.dailyRewardShown && features.dailyRewardShown() && features.refreshDailyReward)
-        features.refreshDailyReward();
+    // The gift box and the challenges are asked rather than shown outright: a box shown before its day
+    // would pay its gift again at every visit to the shop.
+    if (features.refreshRandomGift) features.refreshRandomGift();
+    if (features.refreshDailyQuest) features.refreshDailyQuest();
+    if (features.refreshDailyReward) features.refreshDailyReward();
     ReorderRightButtons();
-    if (window) window->Hide();
 }
 
 void RoomDecorations::ChangeSection(int _section) {
@@ -269,6 +282,9 @@ void RoomDecorations::ChangeRightButton(int, bool) {
 }
 
 void RoomDecorations::ReorderRightButtons() {
+    // A home feature that looks again while the shop is open (the app regains focus, a new day) leaves
+    // the column put away under the shop.
+    if (instance && instance->ShopOpen()) instance->PutColumnAway();
     size_t slot = 0;
     for (engine::RectTransform* button : rightButtons) {
         if (!button || !button->gameObject()->activeSelf()) continue;

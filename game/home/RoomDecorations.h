@@ -105,13 +105,13 @@ public:
 
     static inline RoomDecorations* instance = nullptr;
 
-    /// What the other home features report about their right-hand buttons when the shop closes: whether
-    /// the random gift box and the daily challenges are switched on, and the daily reward's refresh.
+    /// The other home features' buttons in the right-hand column, shown again when the shop closes: each
+    /// shows its button only when it has something to offer (the gift box its day come, the challenges
+    /// not done for the day, the daily reward not yet claimed), and only while its feature is switched on.
     struct HomeFeatures {
-        std::function<bool()> randomGiftShown;
-        std::function<bool()> dailyQuestShown;
-        std::function<bool()> dailyRewardShown;
-        std::function<void()> refreshDailyReward;
+        std::function<void()> refreshRandomGift;  ///< `RandomGift.SetUp()`
+        std::function<void()> refreshDailyQuest;  ///< `DailyQuest.UpdateUI()`
+        std::function<void()> refreshDailyReward; ///< `DailySystem.UpdateDailyValues()`
     };
     static inline HomeFeatures features;
     /// Closes the purchase confirmation window (`UIManager.HideConfirmation(purchased)`), after a buy or
@@ -158,6 +158,8 @@ public:
     static void ReorderRightButtons();
     /// Whether the shop button is lit (some considered item is affordable).
     bool badgeShown() const;
+    /// Whether the shop window is open (or opening), or its confirmation.
+    bool ShopOpen() const;
 
 protected:
     void Awake() override;
@@ -168,6 +170,8 @@ protected:
 
 private:
     void ConvertOldKeys();
+    /// Hides the column's buttons other than the settings while the shop is open.
+    void PutColumnAway();
     void ShowItemState(int i);
     engine::Routine ResetScroll();
 

@@ -1,5 +1,6 @@
 #include "game/home/TutorialHome.h"
 
+#include "game/home/RoomDecorations.h"
 #include "game/home/RoomTranslate.h"
 #include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
@@ -81,6 +82,9 @@ engine::Routine TutorialHome::Tutorial() {
     co_await engine::WaitSeconds(1);
     if (anim) anim->SetBool("ExitHand", false);
     SetActive(Child(HomeRow(), 0), true);
+    // The column was packed without it: the shop button takes its place at the top again, where the hand
+    // points.
+    RoomDecorations::ReorderRightButtons();
     co_await engine::WaitUntil([] { return wasTutorialPlayed; });
     if (anim) {
         anim->SetBool("Next", true);

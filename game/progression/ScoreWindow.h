@@ -29,7 +29,10 @@ public:
     engine::Button* btnExtra = nullptr;
     engine::Image* imgStar = nullptr;
     bool extraStarCollected = false; ///< the bonus stars of this shift were paid
-    /// The earnings page's Home control: the screen flow shows the home screen.
+    /// The earnings page's ways on: Next, Replay and Home. The gift bar comes first; then the next shift,
+    /// the same shift again or the home screen.
+    engine::Signal<> nextRequested;
+    engine::Signal<> replayRequested;
     engine::Signal<> homeRequested;
 
     /// Opens page one over the club.

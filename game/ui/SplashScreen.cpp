@@ -26,6 +26,7 @@ void HideSplash(engine::Animator& animator) {
 bool SplashScreen::GenderChosen() {
     if (SaveManager::HasKey(SaveKeys::UnlockedGender(0)) || SaveManager::HasKey(SaveKeys::UnlockedGender(1)))
         return true;
+    if (SaveManager::WasTutorialPlayed()) return true;
     // A scene without the gender choice (tagged "GenderChoice") has nothing to ask: the bouncer keeps his
     // default look and the launch goes on as any other.
     engine::Scene* scene = engine::Scene::active();
@@ -49,20 +50,25 @@ void SplashScreen::OnStateUpdate(engine::Animator&, const engine::AnimatorStateI
 
 void SplashScreen::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
     if (!GenderChosen()) {
-        // The gender choice is on screen under the splash; choosing opens the home screen.
+        // The gender choice comes on screen under the splash; choosing goes on with the launch.
         SetFade(false);
         HideSplash(animator);
+        genderChoiceNeeded.Invoke();
         return;
     }
     engine::Scene* scene = engine::Scene::active();
     engine::GameObject* holder = scene ? scene->FindWithTag("UIManager") : nullptr;
     uiManager = holder ? holder->GetComponent<UIManager>() : nullptr;
+    ContinueLaunch();
+    HideSplash(animator);
+}
+
+void SplashScreen::ContinueLaunch() {
     // A player of a consent country who declined something is asked again at every launch.
     const std::string country = ConsentHooks::CountryName();
     if ((country.empty() || ConsentHooks::InConsentList(country)) &&
         (SaveManager::LoadKey(SaveKeys::analytics) == 1 || SaveManager::LoadKey(SaveKeys::advertising) == 1))
         SaveManager::SaveKey(SaveKeys::gdprConsent, 0);
     ConsentHooks::loadConsentWindow.Invoke();
-    if (uiManager) uiManager->ShowMain();
-    HideSplash(animator);
+    if (UIManager* ui = UIManager::Instance()) ui->ShowMain();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/StateMachineBehaviour.h"
+#include "engine/signal/Signal.h"
 
 class LevelSelection;
 class UIManager;
@@ -18,9 +19,19 @@ public:
     float timer = 0;                          ///< seconds in the state
     int counter = 0;                          ///< how many times the level list was built
 
-    /// Whether the bouncer's gender was ever chosen ("UnlockedGender" + 0 or + 1 saved), or there is no
-    /// gender choice in the scene to make.
+    /// Raised when a first launch's splash ends: the scene's gender choice comes on screen. The object
+    /// tagged "GenderChoice" carries the scene's answer to it.
+    static inline engine::Signal<> genderChoiceNeeded;
+
+    /// Whether the bouncer's gender was ever chosen ("UnlockedGender" + 0 or + 1 saved), or there is nothing
+    /// to ask: a save from before genders existed (the door tutorial played; the look screen makes that
+    /// bouncer a man) or a scene without a gender choice.
     static bool GenderChosen();
+    /// The rest of a launch once the bouncer has a gender: the consent question is put again to a player
+    /// of a consent country who declined something, the consent window loads and the screen flow opens
+    /// the home screen (or the first shift). The splash calls it when the gender is known; the first
+    /// gender choice calls it when it is made.
+    static void ContinueLaunch();
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;

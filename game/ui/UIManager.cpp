@@ -157,6 +157,7 @@ engine::Routine UIManager::WaitforMain() {
         SetActive(mainMenuCanvas, true);
         SetActive(bouncerNightClub, false);
         SetActive(bouncerSofa, true);
+        SetActive(lookScreen, true);
         if (MoneyCounter::instance) SetEnter(MoneyCounter::instance->mainAnimator, true);
         if (!SaveManager::WasTutorialHomePlayed()) SetActive(tutorialHomeCanvas, true);
         SetActive(developerMenu, developerMode);

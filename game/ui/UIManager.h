@@ -98,6 +98,7 @@ public:
     // The home screen's windows.
     engine::GameObject* tutorialHomeCanvas = nullptr; ///< the home tutorial
     engine::GameObject* lookWindow = nullptr;         ///< the bouncer's look window
+    engine::GameObject* lookScreen = nullptr;         ///< the look window's manager, up with the home screen
     engine::GameObject* bouncerOnSofa = nullptr;      ///< the bouncer the look window pictures
     int defaultLayer = 0;                             ///< the sofa bouncer's layer in the room
     int renderTextureLayer = 5;                       ///< its layer while the look window pictures it

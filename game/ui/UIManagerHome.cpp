@@ -10,8 +10,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIView.h"
+
+#include <algorithm>
 
 namespace {
 engine::GameObject* Child(engine::GameObject* o, int index) {
@@ -24,6 +27,26 @@ void SetLayerRecursively(engine::GameObject* o, int layer) {
     o->layer = layer;
     for (engine::Transform* child : o->transform()->children())
         SetLayerRecursively(child->gameObject(), layer);
+}
+
+/// Space kept between a previewed item and the confirmation's panel.
+constexpr float kPreviewMargin = 24.f;
+
+/// The room raised (or, with nothing, lowered back) so the previewed item stands above the confirmation's
+/// panel: the floor's items would otherwise be previewed under it. Never more than the panel is high, so
+/// the room's lower edge stays under the panel.
+void RaiseRoomAbove(engine::GameObject* panel, DecorativeItem* item) {
+    RoomDecorations* room = RoomDecorations::instance;
+    if (!room) return;
+    engine::RectTransform* roomRect = engine::RectTransform::Of(room->gameObject());
+    if (!roomRect) return;
+    roomRect->anchoredPosition.y = 0;
+    engine::RectTransform* panelRect = panel ? engine::RectTransform::Of(panel) : nullptr;
+    engine::RectTransform* itemRect = item ? engine::RectTransform::Of(item->gameObject()) : nullptr;
+    if (!panelRect || !itemRect) return;
+    const engine::Box shown = itemRect->GetWorldRect(), cover = panelRect->GetWorldRect();
+    const float hidden = shown.yMax() + kPreviewMargin - cover.y;
+    if (hidden > 0) roomRect->anchoredPosition.y = -std::min(hidden, cover.height);
 }
 
 DecorativeItem* RoomItem(int item) {
@@ -56,6 +79,7 @@ void UIManager::ShowConfirmation(int item) {
     ads->decoToUnlock = item;
     if (DecorativeItem* deco = RoomItem(item)) deco->Preview();
     engine::GameObject* panel = Child(confirmationCanvas, 1);
+    RaiseRoomAbove(panel, RoomItem(item));
     engine::GameObject* marker = Child(panel, 2);
     engine::GameObject* priceHolder = Child(panel, 3);
     engine::Text* price =
@@ -106,5 +130,6 @@ void UIManager::HideConfirmation(bool purchased) {
         }
         if (DecorativeItem* d = RoomItem(deco)) d->EndPreview(purchased);
     }
+    RaiseRoomAbove(nullptr, nullptr);
     if (confirmationCanvas) confirmationCanvas->SetActive(false);
 }

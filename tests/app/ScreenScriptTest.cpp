@@ -69,13 +69,19 @@ TEST(ScreenScript, AReturningPlayerGoesFromHomeToThePhoneAndTheShift) {
     EXPECT_EQ(r.dumps[2]["saved"]["JOStarValue0"], 50) << "the job taken, the first ordinary offer, is saved";
 }
 
-TEST(ScreenScript, AFirstLaunchGoesStraightToTheFirstShift) {
+TEST(ScreenScript, AFirstLaunchChoosesTheBouncerThenGoesStraightToTheFirstShift) {
     GameRun r =
-        Play(TempDir("screen-first"), std::string(R"({"op":"wait_until","screen":"gameplay","timeout":15}
-)") + kDump);
+        Play(TempDir("screen-first"), std::string(R"({"op":"wait_until","screen":"gender","timeout":15}
+)") + kDump + R"({"op":"click","path":"MainCanvas/LookScreen/GenderSelection/BtnFemale"}
+{"op":"wait_until","screen":"gameplay","timeout":15}
+)" + kDump);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    ASSERT_EQ(r.dumps.size(), 1u);
-    EXPECT_EQ(r.dumps[0]["level"]["levelNo"], 1);
+    ASSERT_EQ(r.dumps.size(), 2u);
+    EXPECT_EQ(r.dumps[0]["look"]["gender"], nullptr) << "no bouncer yet";
+    EXPECT_EQ(r.dumps[1]["level"]["levelNo"], 1);
+    EXPECT_EQ(r.dumps[1]["look"]["gender"], "female");
+    EXPECT_EQ(r.dumps[1]["saved"]["Gender"], 1);
+    EXPECT_EQ(r.dumps[1]["saved"]["UnlockedGender1"], 1);
 }
 
 TEST(ScreenScript, AScreenThatNeverComesOrIsNotANameStopsTheScript) {

@@ -2,12 +2,16 @@
 #include "tests/scenes/SceneFixture.h"
 
 #include "scenes/FrameDrawing.h"
+#include "scenes/HomeScreens.h"
 
 #include "app/DailyDump.h"
+#include "game/home/BouncerLook.h"
+#include "game/home/RoomDecorations.h"
 #include "game/progression/BonusReward.h"
 #include "game/progression/DailyQuest.h"
 #include "game/progression/DailySystem.h"
 #include "game/progression/RandomGift.h"
+#include "game/progression/ScoreWindow.h"
 #include "game/save/SaveManager.h"
 #include "game/save/StoredDate.h"
 #include "game/services/AdManager.h"
@@ -19,6 +23,7 @@
 
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DateTime.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RecordingPainter.h"
 #include "engine/render/backend/SdlRenderTargetPainters.h"
 #include "engine/ui/Image.h"
@@ -49,6 +54,8 @@ protected:
         SceneFixture::SetUp();
         // The remote settings have been read: the home screen's features are switched on.
         Custom_Ads_AB_Test::SetGottenValues(true);
+        // The features' buttons stand in the room's right-hand column.
+        scene().Find("MainCanvas/Home")->SetActive(true);
         Step(2);
     }
     void TearDown() override {
@@ -112,7 +119,7 @@ TEST_F(Daily, TheFirstStartDrawsTwoDifferentChallengesAndRenewsAtTheNextMidnight
     EXPECT_EQ(SaveManager::LoadKey("ChallengeProgress"), 0);
     EXPECT_EQ(SaveManager::LoadKey("CompletedDailies"), 0);
     ASSERT_TRUE(quest().currentChallenge.has_value());
-    EXPECT_TRUE(Shown("HomeCanvas/Home/DailyQuest/BtnDailyQuest"));
+    EXPECT_TRUE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyQuest"));
 }
 
 TEST_F(Daily, RealDoorEventsProgressTheActiveChallengeOnly) {
@@ -141,7 +148,7 @@ TEST_F(Daily, ADayOfTwoChallengesCollectedThroughTheirRewards) {
     const int second = PoolIndexOf(DailyChallenges::BreakUpFight);
     Choose(first, second);
     const int goal = quest().currentChallenge->challengeGoal;
-    Click("HomeCanvas/Home/DailyQuest/BtnDailyQuest");
+    Click("MainCanvas/Home/Panel/RightButtons/BtnDailyQuest");
     EXPECT_TRUE(Shown("HomeCanvas/DailyQuestWindow/Card/Incomplete"));
     EXPECT_EQ(
         Find("HomeCanvas/DailyQuestWindow/Card/Incomplete/Progress")->GetComponent<engine::Text>()->text,
@@ -177,7 +184,7 @@ TEST_F(Daily, ADayOfTwoChallengesCollectedThroughTheirRewards) {
     AdManager::hooks.dailyQuestReward.Invoke();
     EXPECT_EQ(Money(), 2000);
     EXPECT_EQ(SaveManager::LoadKey("CompletedDailies"), 2);
-    EXPECT_FALSE(Shown("HomeCanvas/Home/DailyQuest/BtnDailyQuest"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyQuest"));
 }
 
 TEST_F(Daily, GivingUpOrDecliningEndsTheDayAndTheSwitchHidesTheButton) {
@@ -188,7 +195,7 @@ TEST_F(Daily, GivingUpOrDecliningEndsTheDayAndTheSwitchHidesTheButton) {
     quest().LoseReward();
     EXPECT_EQ(SaveManager::LoadKey("CompletedDailies"), 2);
     EXPECT_EQ(Money(), 0);
-    EXPECT_FALSE(Shown("HomeCanvas/Home/DailyQuest/BtnDailyQuest"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyQuest"));
 
     SaveManager::SaveKey("CompletedDailies", 1);
     SaveManager::SaveKey("AskingForDaily", 1);
@@ -196,14 +203,14 @@ TEST_F(Daily, GivingUpOrDecliningEndsTheDayAndTheSwitchHidesTheButton) {
     quest().ShowWindow();
     Click("HomeCanvas/DailyQuestWindow/Card/Another/BtnDecline");
     EXPECT_EQ(SaveManager::LoadKey("CompletedDailies"), 2);
-    EXPECT_FALSE(Shown("HomeCanvas/Home/DailyQuest/BtnDailyQuest"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyQuest"));
 
     SaveManager::SaveKey("CompletedDailies", 0);
     SaveManager::SaveKey("AskingForDaily", 0);
     quest().LoadChallenges();
     DailyQuest::rv_dailyquest = 0;
     quest().UpdateUI();
-    EXPECT_FALSE(Shown("HomeCanvas/Home/DailyQuest/BtnDailyQuest"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyQuest"));
 }
 
 TEST_F(Daily, ChallengesRenewAtMidnightOnlyAndAClockSetBackRenewsNothing) {
@@ -230,7 +237,7 @@ TEST_F(Daily, ChallengesRenewAtMidnightOnlyAndAClockSetBackRenewsNothing) {
         EXPECT_EQ(SaveManager::LoadKey("ChallengeProgress"), c.renewed ? 0 : 1);
         EXPECT_EQ(SaveManager::LoadKey("AskingForDaily"), c.renewed ? 0 : 1);
     }
-    EXPECT_TRUE(Shown("HomeCanvas/Home/DailyQuest/BtnDailyQuest"));
+    EXPECT_TRUE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyQuest"));
     quest().ShowWindow();
     EXPECT_TRUE(Shown("HomeCanvas/DailyQuestWindow/Card/Incomplete"));
     EXPECT_EQ(SaveManager::LoadStringKey("DailyQuestReset"), "2026-03-03T00:00:00");
@@ -246,13 +253,13 @@ TEST_F(Daily, ChallengesRenewAtMidnightOnlyAndAClockSetBackRenewsNothing) {
 
 TEST_F(Daily, NoRewardButtonUntilBothTutorialsAreDone) {
     reward().UpdateDailyValues();
-    EXPECT_FALSE(Shown("HomeCanvas/Home/DailyReward/BtnDailyReward"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyReward"));
     SaveManager::SaveTutorial(true);
     reward().UpdateDailyValues();
-    EXPECT_FALSE(Shown("HomeCanvas/Home/DailyReward/BtnDailyReward"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyReward"));
     SaveManager::SaveTutorialHome(true);
     reward().UpdateDailyValues();
-    EXPECT_TRUE(Shown("HomeCanvas/Home/DailyReward/BtnDailyReward"));
+    EXPECT_TRUE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyReward"));
 }
 
 TEST_F(Daily, TheSevenDayCycleAcrossMissedDaysAndAClockSetBack) {
@@ -282,16 +289,16 @@ TEST_F(Daily, TheSevenDayCycleAcrossMissedDaysAndAClockSetBack) {
         SetNow(c.day);
         engine::AppEvents::RaiseFocus(true); // the player comes back to the game
         const int before = Money();
-        EXPECT_EQ(Shown("HomeCanvas/Home/DailyReward/BtnDailyReward"), c.paid > 0);
+        EXPECT_EQ(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyReward"), c.paid > 0);
         if (c.paid > 0) {
-            Click("HomeCanvas/Home/DailyReward/BtnDailyReward");
+            Click("MainCanvas/Home/Panel/RightButtons/BtnDailyReward");
             EXPECT_TRUE(Shown("HomeCanvas/DailyRewardPanel"));
             Click("HomeCanvas/DailyRewardPanel/Card/BtnClaim");
             EXPECT_FALSE(Shown("HomeCanvas/DailyRewardPanel"));
         }
         EXPECT_EQ(Money() - before, c.paid);
         EXPECT_EQ(SaveManager::LoadKey("DailyRewardDay"), c.nextDay);
-        EXPECT_FALSE(Shown("HomeCanvas/Home/DailyReward/BtnDailyReward"));
+        EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnDailyReward"));
     }
     EXPECT_EQ(SaveManager::LoadStringKey("LastDailyLogged"), "2026-03-11T00:00:00");
     EXPECT_EQ(reward().system->totalEmitted, 20 * 8);
@@ -300,7 +307,7 @@ TEST_F(Daily, TheSevenDayCycleAcrossMissedDaysAndAClockSetBack) {
 TEST_F(Daily, AClaimWhileThePanelIsStillOpenPaysOnce) {
     FinishTutorials();
     reward().UpdateDailyValues();
-    Click("HomeCanvas/Home/DailyReward/BtnDailyReward");
+    Click("MainCanvas/Home/Panel/RightButtons/BtnDailyReward");
     reward().OnClaimDailyButtonClicked();
     reward().OnClaimDailyButtonClicked();
     EXPECT_EQ(Money(), 1000);
@@ -327,7 +334,7 @@ TEST_F(Daily, TheOpenPanelIsDrawnOverTheHomeScreenWithTodaysDayInView) {
     FinishTutorials();
     SaveManager::SaveKey("DailyRewardDay", 6);
     reward().UpdateDailyValues();
-    Click("HomeCanvas/Home/DailyReward/BtnDailyReward");
+    Click("MainCanvas/Home/Panel/RightButtons/BtnDailyReward");
     StepSeconds(0.5f);
     engine::RecordingPainter painter;
     engine::SdlRenderTargetPainters targets;
@@ -468,11 +475,11 @@ TEST_F(GiftBar, WithEveryGiftReceivedTheScreenStepsAsideAtOnce) {
 
 TEST_F(Daily, TheGiftBoxComesAfterTheHomeTutorialAndReturnsOneOrTwoDaysLater) {
     box().SetUp();
-    EXPECT_FALSE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
     EXPECT_FALSE(SaveManager::HasKey("RandomGift"));
     FinishTutorials();
     box().SetUp();
-    EXPECT_TRUE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
+    EXPECT_TRUE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
     EXPECT_EQ(SaveManager::LoadStringKey("RandomGift"), "2026-03-01T20:00:00");
 
     std::set<int> spacings;
@@ -484,14 +491,14 @@ TEST_F(Daily, TheGiftBoxComesAfterTheHomeTutorialAndReturnsOneOrTwoDaysLater) {
         ASSERT_TRUE(next.has_value());
         const long long spacing = next->Date().DaysSinceEpoch() - day.Date().DaysSinceEpoch();
         spacings.insert(static_cast<int>(spacing));
-        EXPECT_FALSE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
+        EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
         // Shut until the night before, open from midnight of its day, shut again with the clock set back.
         SetNow(next->Date().AddSeconds(-1));
         engine::AppEvents::RaiseFocus(true);
-        EXPECT_FALSE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
+        EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
         SetNow(next->Date());
         engine::AppEvents::RaiseFocus(true);
-        EXPECT_TRUE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
+        EXPECT_TRUE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
         day = next->Date().AddSeconds(3600 * 15);
     }
     EXPECT_EQ(spacings, (std::set<int>{1, 2}));
@@ -500,7 +507,7 @@ TEST_F(Daily, TheGiftBoxComesAfterTheHomeTutorialAndReturnsOneOrTwoDaysLater) {
 
     RandomGift::rv_randomgiftbox = 0;
     box().SetUp();
-    EXPECT_FALSE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
 }
 
 // --- the rewarded videos behind the controls, and the dump --------------------------------------------
@@ -554,13 +561,13 @@ TEST_F(DailyVideos, AVideoClosedEarlyPaysNothingAndTheControlAsksAgain) {
     EXPECT_EQ(quest().currentChallenge->dailyChallenge, quest().challenges[1].dailyChallenge);
 
     box().SetUp();
-    Click("HomeCanvas/Home/RandomGift/BtnRandomGift");
+    Click("MainCanvas/Home/Panel/RightButtons/BtnRandomGift");
     Answer(LocalAdMediation::Outcome::closed);
-    EXPECT_TRUE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
-    Click("HomeCanvas/Home/RandomGift/BtnRandomGift");
+    EXPECT_TRUE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
+    Click("MainCanvas/Home/Panel/RightButtons/BtnRandomGift");
     Answer(LocalAdMediation::Outcome::watched);
     EXPECT_EQ(Money(), 2000);
-    EXPECT_FALSE(Shown("HomeCanvas/Home/RandomGift/BtnRandomGift"));
+    EXPECT_FALSE(Shown("MainCanvas/Home/Panel/RightButtons/BtnRandomGift"));
 }
 
 TEST_F(DailyVideos, TheGiftScreenTakesTheVipGiftThroughItsVideoAndTheDumpShowsIt) {
@@ -593,4 +600,105 @@ TEST_F(DailyVideos, TheGiftScreenTakesTheVipGiftThroughItsVideoAndTheDumpShowsIt
     ASSERT_EQ(dump["daily"]["challenges"].size(), 2u);
     EXPECT_EQ(dump["daily"]["challenges"][0]["active"], true);
     EXPECT_EQ(dump["daily"]["challenges"][1]["active"], false);
+}
+
+// --- the gift screen and the column as the scene wires them -------------------------------------------
+
+class GiftScreenWiring : public Daily {
+protected:
+    void PrepareSave() override {
+        // A male bouncer back from his door tutorial, with consent settled so the flow reaches home.
+        SaveManager::SaveKey("UnlockedGender0", 1);
+        SaveManager::SaveKey("Gender", 0);
+        SaveManager::SaveKey("GDPRConsent", 1);
+        FinishTutorials();
+    }
+    bool AtHome() { return refs().ui->mainMenuCanvas->activeInHierarchy() && !refs().ui->inTransition; }
+};
+
+TEST_F(GiftScreenWiring, TheEarningsHomePassesTheGiftScreenAndAWonGiftIsWornByTheChosenGender) {
+    struct Case {
+        const char* name;
+        int skipped;     ///< "SkippedReward" before, -2 for none: which gift the full bar offers
+        bool take;       ///< through the video, or given up
+        int glassesWorn; ///< the male bouncer's "Glasses" afterwards
+        const char* unlocked;
+    };
+    const Case cases[] = {{"his glasses taken", -2, true, 5, "UnlockedGlasses5"},
+                          {"his glasses given up", -2, false, 0, nullptr},
+                          {"her glasses taken", 0, true, 0, "UnlockedGlassesFem5"}};
+    int homes = 0;
+    engine::Subscription home = BonusReward::steps.home.Connect([&homes] { ++homes; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BouncerLook::GlassesType(0);
+        for (const char* key : {"UnlockedGlasses5", "UnlockedGlassesFem5", "UnlockedVIP0", "UnlockedVIP1"})
+            engine::PlayerPrefs::DeleteKey(key);
+        engine::PlayerPrefs::DeleteKey("SkippedReward");
+        if (c.skipped != -2) SaveManager::SaveKey("SkippedReward", c.skipped);
+        SaveManager::SaveKey("GiftProgress", 9);
+
+        refs().ui->scoreWindow->homeRequested.Invoke();
+        EXPECT_TRUE(gifts().IsShowing());
+        StepSeconds(0.3f + gifts().timeToAnimateSlider + 0.1f);
+        ASSERT_EQ(gifts().OfferedGift(), c.skipped == -2 ? 0 : 1);
+        StepSeconds(1.f);
+        EXPECT_TRUE(gifts().IsShowing()) << "the offer waits for the player";
+        const int before = homes;
+        if (c.take) {
+            AdManager::hooks.giveGift.Invoke(refs().ads->vipToUnlock);
+        } else {
+            StepSeconds(1.1f);
+            Click("GiftCanvas/GiftScreen/Unlocked/LooseIt/BtnLooseIt");
+            EXPECT_EQ(SaveManager::LoadKey("SkippedReward"), 0);
+        }
+        EXPECT_EQ(SaveManager::LoadKey("Glasses"), c.glassesWorn);
+        EXPECT_EQ(BouncerLook::GlassesType(), c.glassesWorn) << "worn at once";
+        if (c.unlocked) {
+            EXPECT_EQ(SaveManager::LoadKey(c.unlocked), 1);
+        }
+        EXPECT_FALSE(SaveManager::HasKey("GlassesFem") && SaveManager::LoadKey("GlassesFem") == 5)
+            << "the other gender's look is not put on";
+        EXPECT_EQ(homes, before + 1) << "then the way on is taken: home";
+        EXPECT_TRUE(StepUntil(300, [this] { return AtHome(); }));
+    }
+}
+
+TEST_F(GiftScreenWiring, ClosingTheShopBringsBackOnlyWhatHasSomethingToOfferAndTheColumnStaysPacked) {
+    HomeScreens::OpenHome(scene());
+    Step(2);
+    // Today's gift box was opened; the reward and the challenge wait.
+    box().SetUp();
+    AdManager::hooks.randomGift.Invoke();
+    reward().UpdateDailyValues();
+    quest().UpdateUI();
+    const std::string column = "MainCanvas/Home/Panel/RightButtons/";
+    ASSERT_FALSE(Shown(column + "BtnRandomGift"));
+    Click(column + "BtnUpgrade");
+    // The app regaining focus while the shop is open has the features look again; they stay put away.
+    engine::AppEvents::RaiseFocus(true);
+    for (const char* b : {"BtnRandomGift", "BtnDailyQuest", "BtnDailyReward"})
+        EXPECT_FALSE(Shown(column + b)) << b << " steps aside for the shop";
+    Click("MainCanvas/Home/Shop/Window/BtnClose");
+    EXPECT_FALSE(Shown(column + "BtnRandomGift")) << "a box already opened today stays shut";
+    EXPECT_TRUE(Shown(column + "BtnDailyQuest"));
+    EXPECT_TRUE(Shown(column + "BtnDailyReward"));
+
+    // Two days on the box is back in its place; the shown buttons stand one under the other without
+    // touching, in the column's order.
+    SetNow(DateTime{2026, 3, 3, 9, 0, 0});
+    engine::AppEvents::RaiseFocus(true);
+    ASSERT_TRUE(Shown(column + "BtnRandomGift"));
+    float lastBottom = -1e9f;
+    int shown = 0;
+    for (engine::RectTransform* b : RoomDecorations::rightButtons) {
+        if (!b->gameObject()->activeSelf()) continue;
+        const engine::Box r = b->GetWorldRect();
+        EXPECT_GE(r.y, lastBottom) << b->gameObject()->name;
+        lastBottom = r.yMax();
+        ++shown;
+    }
+    EXPECT_EQ(shown, 8);
+    const engine::Box screen = Find("MainCanvas")->GetComponent<engine::RectTransform>()->GetWorldRect();
+    EXPECT_LE(lastBottom, screen.yMax()) << "the last button is on screen";
 }

@@ -106,7 +106,8 @@ TEST_F(DayLoop, AFirstDayPlaysNinePmMidnightAndTheXRayNightThenEndsAtHome) {
         ASSERT_TRUE(Click("MainCanvas/ScoreWindow/Earnings/BtnNext"));
         Step(2);
     }
-    EXPECT_EQ(dayEnds, 1) << "the third shift ends the day";
+    // The gift bar moves its step before the way on is taken.
+    EXPECT_TRUE(StepUntil(300, [&dayEnds] { return dayEnds == 1; })) << "the third shift ends the day";
     int counted = 0;
     for (int n = 1; n <= 3; ++n) {
         const int stars = PlayerPrefs::GetInt("Level" + std::to_string(n) + "Stars");

@@ -41,6 +41,8 @@ protected:
         SaveManager::SaveTutorial(true);
     }
     void OpenHome() {
+        // The scene has started before the flow first opens the home screen.
+        Step(1);
         ASSERT_TRUE(HomeScreens::OpenHome(scene()));
         Step(2);
     }

@@ -223,3 +223,24 @@ TEST_F(HomeRoom, TheRoomFollowsADragWithinItsLimitsAndSpringsBack) {
     feed(engine::PointerEvent::Phase::Up, 2000);
     EXPECT_TRUE(StepUntil(600, [&] { return translate->offset() == 0.f; })) << "springs back to the centre";
 }
+
+TEST_F(HomeRoom, TheConfirmationRaisesTheRoomSoAFloorItemIsPreviewedAboveItsPanelAndLowersItAfter) {
+    OpenHome();
+    engine::RectTransform* roomRect = Object("MainCanvas/Home/Room")->GetComponent<engine::RectTransform>();
+    for (D d : {D::blueCarpet, D::cactusPlant, D::cityPainting1}) {
+        const int item = I(d);
+        SCOPED_TRACE(item);
+        ui().ShowConfirmation(item);
+        ASSERT_TRUE(ConfirmationOpen());
+        const engine::Rect shown =
+            engine::RectTransform::Of(room().roomDeco[static_cast<size_t>(item)]->gameObject())
+                ->GetWorldRect();
+        const engine::Rect panel = Panel()->GetComponent<engine::RectTransform>()->GetWorldRect();
+        EXPECT_LE(shown.yMax(), panel.y) << "the previewed item is above the panel";
+        if (d == D::cityPainting1) {
+            EXPECT_EQ(roomRect->anchoredPosition.y, 0.f) << "a wall item needs no lift";
+        }
+        ui().HideConfirmation(false);
+        EXPECT_EQ(roomRect->anchoredPosition.y, 0.f) << "the room is back in its place";
+    }
+}

@@ -2,9 +2,11 @@
 #include "tests/scenes/HomeFixture.h"
 
 #include "game/home/HomeBallonText.h"
+#include "game/home/RoomDecorations.h"
 #include "game/home/RoomTranslate.h"
 #include "game/ui/UIManager.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -50,6 +52,10 @@ TEST_F(HomeTutorial, WaitsForTheSplashThenPointsAtTheShopUntilItIsUsed) {
     StepSeconds(0.2f);
     EXPECT_TRUE(Child(Object(kTutorial), 0)->activeSelf()) << "the bubble 0.5 s after the splash";
     ASSERT_TRUE(StepUntil(600, [&] { return RowShown(0); })) << "the shop button comes back under the hand";
+    const auto& slots = RoomDecorations::rightButtonsPositions;
+    EXPECT_EQ(RoomDecorations::rightButtons[0]->anchoredPosition.y, slots[0].y)
+        << "at the top, as the hand shows";
+    EXPECT_EQ(RoomDecorations::rightButtons[1]->anchoredPosition.y, slots[1].y) << "the settings below it";
     engine::GameObject* pages = Child(Object(kTutorial), 0);
     EXPECT_FALSE(Child(pages, 0)->activeSelf());
     EXPECT_TRUE(Child(pages, 1)->activeSelf()) << "the second page";

@@ -44,6 +44,9 @@ protected:
         engine::Localization::SetTables("en", {}, {});
         LevelSelection::levelsForBonus = 0;
         mainBuilds = 0;
+        // A bouncer already chosen: launches other than the very first go past the gender choice.
+        PlayerPrefs::SetInt("UnlockedGender0", 1);
+        PlayerPrefs::SetInt("Gender", 0);
     }
     void TearDown() override {
         SceneManager::Clear();
@@ -55,18 +58,14 @@ protected:
     }
 
     /// Starts the game as the app does without a level: the logo scene, the main scene behind it.
-    void Launch(bool withGenderChoice = false) {
+    void Launch() {
         MainSceneOptions options;
         options.dataDir = VR_DATA_DIR;
         options.splash = true;
         SceneManager::SetBuildSettings({[](engine::Scene& s) { BuildLogoScene(s); },
-                                        [this, options, withGenderChoice](engine::Scene& s) {
+                                        [this, options](engine::Scene& s) {
                                             ++mainBuilds;
                                             BuildMainScene(s, options);
-                                            // The gender choice comes with the bouncer's looks; a stand-in
-                                            // tells the splash there is one.
-                                            if (withGenderChoice)
-                                                s.CreateObject("GenderChoice")->tag = "GenderChoice";
                                         }});
         SceneManager::LoadScene(0);
     }
@@ -157,8 +156,10 @@ TEST_F(StartUp, StartingOverFromTheLogoBuildsAFreshMainSceneThatWorksAsTheFirst)
     EXPECT_EQ(JobOffers::instance->gameObject()->scene(), Main());
 }
 
-TEST_F(StartUp, AFirstLaunchLeavesTheScreenToTheGenderChoice) {
-    Launch(/*withGenderChoice=*/true);
+TEST_F(StartUp, AFirstLaunchLeavesTheScreenToTheGenderChoiceWhichGoesOnToTheFirstShift) {
+    PlayerPrefs::DeleteKey("UnlockedGender0");
+    PlayerPrefs::DeleteKey("Gender");
+    Launch();
     ASSERT_TRUE(FrameUntil(240, [&] { return MainRunning(); }));
     UIManager* ui = UIManager::Instance();
     ASSERT_NE(ui, nullptr);
@@ -168,6 +169,34 @@ TEST_F(StartUp, AFirstLaunchLeavesTheScreenToTheGenderChoice) {
     EXPECT_FALSE(ui->fade->GetBool("Fade")) << "and down when it ends";
     for (int i = 0; i < 200; ++i) Frame();
     EXPECT_FALSE(FlowOpen()) << "nothing opens until a gender is chosen";
+    ASSERT_TRUE(Shown("MainCanvas/LookScreen/GenderSelection"));
+
+    int consentLoads = 0;
+    ConsentHooks::loadConsentWindow.AddListener([&consentLoads] { ++consentLoads; });
+    ASSERT_TRUE(Main()
+                    ->Find("MainCanvas/LookScreen/GenderSelection/BtnFemale")
+                    ->GetComponent<engine::Button>()
+                    ->Click());
+    EXPECT_EQ(PlayerPrefs::GetInt("Gender"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("UnlockedGender1"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("UnlockedGender0"));
+    EXPECT_EQ(consentLoads, 1) << "the choice goes on as the splash does for a known bouncer";
+    ASSERT_TRUE(FrameUntil(800, [&] { return Shown("MainCanvas/Gameplay"); }))
+        << "a first run's choice leads to the first shift";
+    EXPECT_FALSE(Shown("MainCanvas/LookScreen/GenderSelection"));
+}
+
+TEST_F(StartUp, AnOldSaveWithTheDoorTutorialButNoGenderGoesHomeAsAMan) {
+    PlayerPrefs::DeleteKey("UnlockedGender0");
+    PlayerPrefs::DeleteKey("Gender");
+    PlayerPrefs::SetInt("Tutorial", 1);
+    PlayerPrefs::SetInt("TutorialHome", 1);
+    Launch();
+    ASSERT_TRUE(FrameUntil(800, [&] { return Shown("MainCanvas/Home/Bottom/Controls/BtnPlay"); }));
+    Frame();
+    EXPECT_FALSE(Shown("MainCanvas/LookScreen/GenderSelection"));
+    EXPECT_EQ(PlayerPrefs::GetInt("UnlockedGender0"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Gender"), 0);
 }
 
 TEST_F(StartUp, AConsentCountryPlayerWhoDeclinedIsAskedAgainAtEveryLaunch) {

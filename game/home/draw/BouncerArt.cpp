@@ -327,12 +327,9 @@ void Figure(const std::string& name, engine::SpriteLibrary::DrawFn draw) {
 }
 
 /// A look item close up: the head (or the chest for shirts) on a plate.
-void Icon(Painter& p, const Box& box, Color tint, bool female, bool chest,
-          const std::function<void(const HomeArtPen&)>& item) {
-    const Box sq = ArtKit::Square(box);
-    HomeArtPen plate(p, sq, tint);
-    plate.Rect(0.f, 0.f, 1.f, 1.f, H(0x3a2a5e), 24);
-    plate.Outline(0.f, 0.f, 1.f, 1.f, 0.02f, H(0x8a6ad8), 24);
+/// The bouncer framed in the square `sq`: the head (with room for the tallest hairstyles) or the chest.
+void IconFigure(Painter& p, const Box& sq, Color tint, bool female, bool chest,
+                const std::function<void(const HomeArtPen&)>& item) {
     const float fw = chest ? sq.width / 0.8f : sq.width / 0.5f, fh = fw * 600.f / 440.f;
     const Vector2 c = sq.center();
     // Heads are framed with room for the tallest hairstyles above them.
@@ -345,6 +342,15 @@ void Icon(Painter& p, const Box& box, Color tint, bool female, bool chest,
     Face(d, female, 0);
     if (!chest) item(d);
     p.PopClip();
+}
+
+void Icon(Painter& p, const Box& box, Color tint, bool female, bool chest,
+          const std::function<void(const HomeArtPen&)>& item) {
+    const Box sq = ArtKit::Square(box);
+    HomeArtPen plate(p, sq, tint);
+    plate.Rect(0.f, 0.f, 1.f, 1.f, H(0x3a2a5e), 24);
+    plate.Outline(0.f, 0.f, 1.f, 1.f, 0.02f, H(0x8a6ad8), 24);
+    IconFigure(p, sq, tint, female, chest, item);
 }
 
 } // namespace
@@ -411,6 +417,16 @@ void BouncerArt::Register() {
                                           female ? HairFemale(tinted, 2) : HairMale(tinted, 0);
                                       });
                                   }});
+        // The home screen's LOOK button: the chosen bouncer's face on the round plate of its neighbours.
+        engine::SpriteLibrary::Register(
+            "home_look_" + sx, {{148, 148}, 100, [female](Painter& p, const Box& b, Color t) {
+                                    ArtKit::RoundButton(p, b, H(0x6a3fd0), t);
+                                    const Box face = ArtKit::Square(b).Inflated(-b.width * 0.2f);
+                                    IconFigure(p, face, t, female, false, [female](const HomeArtPen& d) {
+                                        HomeArtPen tinted(d.p, d.box, d.tint * H(kHair[female ? 3 : 0]));
+                                        female ? HairFemale(tinted, 2) : HairMale(tinted, 0);
+                                    });
+                                }});
     }
     for (int i = 0; i < kItems; ++i) {
         Figure("beard_" + std::to_string(i),
