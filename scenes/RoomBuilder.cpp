@@ -236,6 +236,10 @@ HomeScreenRefs BuildRoom(engine::Scene& scene, GameObject* canvas) {
     RoomDecorations::hideConfirmation = [](bool purchased) {
         if (UIManager* ui = UIManager::Instance()) ui->HideConfirmation(purchased);
     };
+    RoomDecorations::confirmationShown = [] {
+        const UIManager* ui = UIManager::Instance();
+        return ui && ui->confirmationCanvas && ui->confirmationCanvas->activeInHierarchy();
+    };
     refs.decorations->roomTranslate = refs.translate;
     BuildRoomItems(ui, room, refs.decorations);
     refs.bouncerSpot = room->transform()->Find("BouncerSpot")->gameObject();

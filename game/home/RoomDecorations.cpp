@@ -234,8 +234,7 @@ void RoomDecorations::ShowWindow() {
 bool RoomDecorations::ShopOpen() const {
     if (window && window->gameObject()->activeInHierarchy() && window->IsVisible()) return true;
     // The confirmation stands in for the shop while an item is on offer.
-    const UIManager* ui = UIManager::Instance();
-    return ui && ui->confirmationCanvas && ui->confirmationCanvas->activeInHierarchy();
+    return confirmationShown && confirmationShown();
 }
 
 void RoomDecorations::PutColumnAway() {

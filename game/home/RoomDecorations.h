@@ -117,6 +117,8 @@ public:
     /// Closes the purchase confirmation window (`UIManager.HideConfirmation(purchased)`), after a buy or
     /// a paid unlock video; the room's builder installs it.
     static inline std::function<void(bool)> hideConfirmation;
+    /// Whether the purchase confirmation window is up; the room's builder installs it.
+    static inline std::function<bool()> confirmationShown;
 
     // Scene references.
     engine::UIView* window = nullptr;
