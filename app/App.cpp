@@ -33,6 +33,7 @@
 #include "game/save/SaveManager.h"
 #include "game/services/BuildConfig.h"
 #include "game/services/DeviceLocation.h"
+#include "game/services/GDPRWindow.h"
 #include "game/services/Services.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/LogoSceneBuilder.h"
@@ -173,7 +174,13 @@ int App::Start() {
     Services::Install(std::move(services));
     if (!presentation_->headless()) audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
     // Until the screen flow opens the home screen after the first gender choice, the app does.
-    genderChosen_ = BeardsAndGlassesManager::genderChosen.Connect([this] { HomeScreens::OpenHome(scene()); });
+    // The first gender choice puts the consent question as the splash's end does for everyone else.
+    genderChosen_ = BeardsAndGlassesManager::genderChosen.Connect([this] {
+        if (UIManager* ui = UIManager::Instance(); ui && ui->gdprWindow) ui->gdprWindow->StartLoad();
+        HomeScreens::OpenHome(scene());
+    });
+    // Without the splash the launch's consent steps are taken here, so saved refusals hold in QA runs too.
+    if (cl_.level || !cl_.open.empty()) StartConsentWithoutSplash(scene());
     if (!cl_.open.empty()) HomeScreens::Open(scene(), cl_.open);
     if (cl_.level && !StartLevelShift(scene(), *cl_.level)) {
         std::cerr << "velvet-rope: there is no level " << *cl_.level << std::endl;

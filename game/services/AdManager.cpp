@@ -212,7 +212,15 @@ void AdManager::PayReward(AdType type) {
         }
         InputManager::SetIsScanning(false);
         if (LevelSelection* ls = LevelSelection::Instance())
-            if (Level* l = ls->GetCurrentLevel()) ls->SetLastLevelPlayed(l->levelNo);
+            if (Level* l = ls->GetCurrentLevel()) {
+                // A skipped level stays open in the level menu, as a finished one does, though it was
+                // never played to its end: it can be played later.
+                if (SaveManager::LoadLevelLocked(*l) != 1) {
+                    l->isLocked = false;
+                    SaveManager::SaveLevel(*l);
+                }
+                ls->SetLastLevelPlayed(l->levelNo);
+            }
         hooks.playNext.Invoke();
         return;
     }

@@ -2,7 +2,8 @@
 
 #include "game/progression/LevelSelection.h"
 #include "game/save/SaveManager.h"
-#include "game/ui/ConsentHooks.h"
+#include "game/services/ConsentQuestion.h"
+#include "game/services/GDPRWindow.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"
@@ -30,6 +31,15 @@ bool SplashScreen::GenderChosen() {
     return !scene || !scene->FindWithTag("GenderChoice");
 }
 
+void SplashScreen::StartConsent(GDPRWindow* window) {
+    // An unknown country counts as one that needs consent here, though the question itself waits for it.
+    const bool mayNeedConsent = ConsentQuestion::ForDetectedCountry() != ConsentQuestion::Verdict::dontAsk;
+    const bool declined =
+        SaveManager::LoadKey(GDPRWindow::keyAnalytics) == 1 || SaveManager::LoadKey(GDPRWindow::keyAdv) == 1;
+    if (mayNeedConsent && declined) SaveManager::SaveKey(GDPRWindow::keyConsent, 0);
+    if (window) window->StartLoad();
+}
+
 void SplashScreen::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
     if (!GenderChosen()) SetFade(true);
 }
@@ -55,12 +65,8 @@ void SplashScreen::OnStateExit(engine::Animator& animator, const engine::Animato
     engine::Scene* scene = engine::Scene::active();
     engine::GameObject* holder = scene ? scene->FindWithTag("UIManager") : nullptr;
     uiManager = holder ? holder->GetComponent<UIManager>() : nullptr;
-    // A player of a consent country who declined something is asked again at every launch.
-    const std::string country = ConsentHooks::CountryName();
-    if ((country.empty() || ConsentHooks::InConsentList(country)) &&
-        (SaveManager::LoadKey("Analytics") == 1 || SaveManager::LoadKey("Advertising") == 1))
-        SaveManager::SaveKey("GDPRConsent", 0);
-    ConsentHooks::loadConsentWindow.Invoke();
+    // The home screen stays covered until the consent question that starts here is settled.
+    StartConsent(uiManager ? uiManager->gdprWindow : nullptr);
     if (uiManager) uiManager->ShowMain();
     HideSplash(animator);
 }

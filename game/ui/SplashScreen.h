@@ -2,6 +2,7 @@
 
 #include "engine/anim/StateMachineBehaviour.h"
 
+class GDPRWindow;
 class LevelSelection;
 class UIManager;
 
@@ -21,6 +22,11 @@ public:
     /// Whether the bouncer's gender was ever chosen ("UnlockedGender" + 0 or + 1 saved), or there is no
     /// gender choice in the scene to make.
     static bool GenderChosen();
+    /// The consent steps of every launch, taken as the splash hands over to the home screen (and by a
+    /// launch that has no splash): a player who declined analytics or advertising and may be in a consent
+    /// country, or whose country is not known yet, is asked again; then the consent window's load routine
+    /// starts on `window`, which puts the question once the country is known.
+    static void StartConsent(GDPRWindow* window);
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;

@@ -69,7 +69,9 @@ protected:
     /// From the results page on to the earnings page, then its way on (`BtnNext`, `BtnReplay`, `BtnHome`).
     void LeaveResults(const std::string& button) {
         ASSERT_TRUE(StepUntil(600, [&] { return Shown("MainCanvas/ScoreWindow/Results/BtnContinue"); }));
+        EXPECT_EQ(Screen(), "results");
         Click("MainCanvas/ScoreWindow/Results/BtnContinue");
+        ASSERT_TRUE(WaitForScreen("earnings", 2)) << "the earnings page is named while it is on top";
         const std::string path = "MainCanvas/ScoreWindow/Earnings/" + button;
         ASSERT_TRUE(StepUntil(600, [&] { return Shown(path); }));
         Click(path);
