@@ -230,7 +230,8 @@ DailyRefs BuildDaily(engine::Scene& scene) {
     // Until the screen flow shows and hides the home screen, its buttons step aside for the door.
     auto* cover = canvas->AddComponent<HiddenWhileCovered>();
     cover->target = home;
-    for (const char* path : {"MainCanvas/Gameplay", "MainCanvas/ScoreWindow", "GiftCanvas/GiftScreen"})
+    for (const char* path : {"MainCanvas/Gameplay", "MainCanvas/ScoreWindow", "GiftCanvas/GiftScreen",
+                             "MainCanvas/PhoneView/Screen", "MainCanvas/BouncerNightClub"})
         if (GameObject* o = scene.Find(path)) cover->covers.push_back(o);
     return refs;
 }

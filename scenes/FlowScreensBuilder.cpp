@@ -123,6 +123,9 @@ void BuildPauseWindow(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
         });
     }
     uim.pauseWindow = pause;
+    // The settings it opens go over it, not under its dimmed screen.
+    if (uim.settings && uim.settings->settingsCanvas)
+        pause->transform()->SetSiblingIndex(uim.settings->settingsCanvas->transform()->GetSiblingIndex());
 }
 
 /// The places of the overlays whose contents come with their own screens: the bonus level's gameplay
