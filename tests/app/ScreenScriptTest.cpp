@@ -70,7 +70,8 @@ TEST(ScreenScript, AReturningPlayerGoesFromHomeToThePhoneAndTheShift) {
 }
 
 TEST(ScreenScript, ALaunchIsNamedLogoThenSplashThenHome) {
-    GameRun r = Play(ReturningPlayersSave(), std::string(kDump) + R"({"op":"wait_until","screen":"splash","timeout":10}
+    GameRun r = Play(ReturningPlayersSave(),
+                     std::string(kDump) + R"({"op":"wait_until","screen":"splash","timeout":10}
 )" + kDump + R"({"op":"wait_until","screen":"home","timeout":10}
 )" + kDump);
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -189,6 +189,28 @@ TEST_F(ScreenFlow, ADayGoesFromHomeThroughThePhoneAndTheClubToItsShiftsAndBackHo
     EXPECT_EQ(SaveManager::LoadHighestLevelPlayed(), 3);
 }
 
+TEST_F(ScreenFlow, TheLimitedDataMarkerShowsOnTheHomeScreenOnlyAndThePausesSettingsStillReachPrivacy) {
+    engine::PlayerPrefs::SetInt(GDPRWindow::keyAdv, 1);
+    engine::PlayerPrefs::SetInt(GDPRWindow::keyConsent, 1);
+    Launch();
+    EXPECT_TRUE(Shown("MainCanvas/Consent/LimitData")) << "advertising declined";
+    PlayFromHome();
+    EXPECT_FALSE(Shown("MainCanvas/Consent/LimitData")) << "not over the shift's progress bar";
+    // A player in a consent country changes the answers from the pause window's settings.
+    ConsentQuestion::SetSource([] { return ConsentQuestion::Verdict::ask; });
+    Click("MainCanvas/Gameplay/HUD/BtnPause");
+    Click("MainCanvas/PauseWindow/Card/BtnSettings");
+    StepSeconds(0.5f);
+    Click("MainCanvas/Settings/Panel/SettingsHolder/BtnPrivacy");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shown("MainCanvas/Consent/PrivacyFromMenu/BtnSave"));
+    Click("MainCanvas/Consent/PrivacyFromMenu/BtnClose");
+    StepSeconds(0.5f);
+    Click("MainCanvas/PauseWindow/Card/BtnHome");
+    ASSERT_TRUE(WaitForScreen("home"));
+    EXPECT_TRUE(Shown("MainCanvas/Consent/LimitData")) << "back with the home screen";
+}
+
 TEST_F(ScreenFlow, ADayWhoseJobWasTakenGoesStraightToTheClub) {
     JobOffers::starValue = 150;
     SaveManager::SaveJobOffer(0);
