@@ -13,6 +13,7 @@
 #include "game/progression/JobOffers.h"
 #include "game/services/ConsentQuestion.h"
 #include "game/services/GDPRWindow.h"
+#include "game/ui/SettingsWindow.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"
@@ -209,6 +210,27 @@ TEST_F(ScreenFlow, TheLimitedDataMarkerShowsOnTheHomeScreenOnlyAndThePausesSetti
     Click("MainCanvas/PauseWindow/Card/BtnHome");
     ASSERT_TRUE(WaitForScreen("home"));
     EXPECT_TRUE(Shown("MainCanvas/Consent/LimitData")) << "back with the home screen";
+}
+
+TEST_F(ScreenFlow, TheHomeScreensDailyButtonsStepAsideForTheSettingsThePhoneAndTheClub) {
+    Launch();
+    const char* daily = "HomeCanvas/Home";
+    EXPECT_TRUE(Shown(daily));
+    Ui().settings->OpenSettings();
+    Step(2);
+    EXPECT_FALSE(Shown(daily)) << "their canvas is drawn over the settings";
+    Ui().settings->CloseSettings();
+    Step(2);
+    EXPECT_TRUE(Shown(daily));
+    Click("MainCanvas/Home/Bottom/Controls/BtnPlay");
+    ASSERT_TRUE(WaitForScreen("phone"));
+    Step(2);
+    EXPECT_FALSE(Shown(daily));
+    StepSeconds(0.5f);
+    TakeJob();
+    ASSERT_TRUE(WaitForScreen("club"));
+    Step(2);
+    EXPECT_FALSE(Shown(daily));
 }
 
 TEST_F(ScreenFlow, ADayWhoseJobWasTakenGoesStraightToTheClub) {
