@@ -34,6 +34,7 @@
 #include "game/save/SaveManager.h"
 #include "game/services/BuildConfig.h"
 #include "game/services/DeviceLocation.h"
+#include "game/services/GDPRWindow.h"
 #include "game/services/Services.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/LogoSceneBuilder.h"
@@ -172,6 +173,8 @@ int App::Start() {
     services.ratingPrompt = Services::Current().ratingPrompt;
     Services::Install(std::move(services));
     if (!presentation_->headless()) audio_ = engine::SdlAudioDevice::Open(engine::AudioMixer::Default());
+    // Without the splash the launch's consent steps are taken here, so saved refusals hold in QA runs too.
+    if (cl_.level || !cl_.open.empty()) StartConsentWithoutSplash(scene());
     if (!cl_.open.empty()) HomeScreens::Open(scene(), cl_.open);
     if (cl_.level && !StartLevelShift(scene(), *cl_.level)) {
         std::cerr << "velvet-rope: there is no level " << *cl_.level << std::endl;

@@ -1,6 +1,5 @@
 #include "scenes/ConsentWindowBuilder.h"
 
-#include "game/services/ConsentAtLaunch.h"
 #include "game/services/GDPRWindow.h"
 #include "game/widgets/ToggleControl.h"
 #include "game/ui/draw/ConsentSprites.h"
@@ -169,7 +168,6 @@ GDPRWindow* BuildConsentWindow(engine::Scene& scene, GameObject* canvas) {
     GameObject* root = scene.CreateObject("Consent", canvas);
     engine::RectTransform::Of(root)->StretchToParent();
     auto* window = root->AddComponent<GDPRWindow>();
-    root->AddComponent<ConsentAtLaunch>()->window = window;
 
     {
         GameObject* marker = scene.CreateObject("LimitData", root);

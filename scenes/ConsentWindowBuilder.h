@@ -8,7 +8,7 @@ class Scene;
 class GDPRWindow;
 
 /// Builds the consent window over everything else on `canvas` (the fade included, which covers the screen
-/// while the question is open) and starts its launch steps with the scene. Layout, kept stable for
+/// while the question is open); the splash's end puts the question. Layout, kept stable for
 /// automation ("MainCanvas/Consent/..."):
 ///   LimitData                      the limited-data marker; opens the menu's privacy page
 ///   Background                     the dimmed screen behind the pages

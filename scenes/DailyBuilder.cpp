@@ -259,10 +259,15 @@ DailyRefs BuildDaily(engine::Scene& scene) {
     if (AdManager::Instance()) DailyQuest::instance = refs.dailyQuest;
     WireColumn(*canvas->AddComponent<SubscriptionHolder>());
 
-    // Until the screen flow shows and hides the home screen, its buttons step aside for the door.
+    // The buttons are the home screen's, on a canvas drawn over the main one: they step aside for every
+    // other screen and for every window opened over the room.
     auto* cover = canvas->AddComponent<HiddenWhileCovered>();
     cover->target = home;
-    for (const char* path : {"MainCanvas/Gameplay", "MainCanvas/ScoreWindow", "GiftCanvas/GiftScreen"})
+    for (const char* path : {"MainCanvas/Gameplay", "MainCanvas/ScoreWindow", "GiftCanvas/GiftScreen",
+                             "MainCanvas/PhoneView/Screen", "MainCanvas/BouncerNightClub",
+                             "MainCanvas/Splash", "MainCanvas/Consent/Background", "MainCanvas/Settings",
+                             "MainCanvas/LevelMenu", "MainCanvas/Home/Shop",
+                             "MainCanvas/LookScreen/LookWindow", "MainCanvas/LookScreen/GenderSelection"})
         if (GameObject* o = scene.Find(path)) cover->covers.push_back(o);
     return refs;
 }

@@ -1,5 +1,6 @@
 #include "scenes/FlowScreensBuilder.h"
 
+#include "game/progression/EarningsWindow.h"
 #include "game/progression/LevelSelection.h"
 #include "game/progression/ScoreWindow.h"
 #include "game/save/SaveKeys.h"
@@ -122,6 +123,9 @@ void BuildPauseWindow(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
         });
     }
     uim.pauseWindow = pause;
+    // The settings it opens go over it, not under its dimmed screen.
+    if (uim.settings && uim.settings->settingsCanvas)
+        pause->transform()->SetSiblingIndex(uim.settings->settingsCanvas->transform()->GetSiblingIndex());
 }
 
 /// The places of the overlays whose contents come with their own screens: the bonus level's gameplay
@@ -190,7 +194,12 @@ void BuildFlowWindows(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     uim.NameScreen("club", uim.bouncerNightClub);
     uim.NameScreen("gameplay", uim.gameplayCanvas);
     uim.NameScreen("bonus", uim.bonusCanvas);
-    if (uim.scoreWindow) uim.NameScreen("results", uim.scoreWindow->gameObject());
+    // The results of every kind of shift: the stars page, then the earnings page over it.
+    for (ScoreWindow* window : {uim.scoreWindow, uim.scoreWindowBonus}) {
+        if (!window) continue;
+        uim.NameScreen("results", window->gameObject());
+        if (window->earningsWindow) uim.NameScreen("earnings", window->earningsWindow->gameObject());
+    }
     uim.NameScreen("pause", uim.pauseWindow);
     if (uim.settings) uim.NameScreen("settings", uim.settings->settingsCanvas);
 }

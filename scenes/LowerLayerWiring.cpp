@@ -55,7 +55,15 @@ void LeaveSkippedLevel() {
     }
     InputManager::SetIsScanning(false);
     if (LevelSelection* ls = LevelSelection::Instance())
-        if (Level* l = ls->GetCurrentLevel()) ls->SetLastLevelPlayed(l->levelNo);
+        if (Level* l = ls->GetCurrentLevel()) {
+            // A skipped level stays open in the level menu, as a finished one does, though it was never
+            // played to its end: it can be played later.
+            if (SaveManager::LoadLevelLocked(*l) != 1) {
+                l->isLocked = false;
+                SaveManager::SaveLevel(*l);
+            }
+            ls->SetLastLevelPlayed(l->levelNo);
+        }
 }
 
 /// The hint the player watched for must show: "Hide" holds the hint controller in its hidden state, so

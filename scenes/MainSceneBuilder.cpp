@@ -9,6 +9,8 @@
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
 #include "game/ui/SaveFailureNotice.h"
+#include "game/ui/SettingsWindow.h"
+#include "game/ui/SplashScreen.h"
 #include "game/ui/UIManager.h"
 #include "scenes/ConsentWindowBuilder.h"
 #include "scenes/CountryDetectionBuilder.h"
@@ -175,7 +177,8 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvas->transform()->childCount() - 1);
     // The consent question is put while the fade keeps the door covered, so its pages go over the fade.
-    BuildConsentWindow(scene, canvas);
+    uim.gdprWindow = BuildConsentWindow(scene, canvas);
+    if (uim.settings) uim.settings->consentWindow = uim.gdprWindow;
     // Progress that cannot be saved is news above everything else.
     SaveFailureNotice::Build(scene, canvas);
 
@@ -218,8 +221,14 @@ bool StartLevelShift(engine::Scene& scene, int levelNo) {
     return true;
 }
 
-void StartScreenFlow(engine::Scene& scene) {
-    // The splash's end is where the home screen opens; until the splash is there the flow starts here.
+void StartConsentWithoutSplash(engine::Scene& scene) {
     engine::Scene::SetActive(&scene);
+    UIManager* ui = UIManager::Instance();
+    SplashScreen::StartConsent(ui ? ui->gdprWindow : nullptr);
+}
+
+void StartScreenFlow(engine::Scene& scene) {
+    // As the splash's end does: the consent question is put and the home screen waits for it.
+    StartConsentWithoutSplash(scene);
     if (UIManager* ui = UIManager::Instance()) ui->ShowMain();
 }

@@ -80,6 +80,11 @@ std::vector<Level*> FindLevels(engine::Scene& scene);
 /// changes) when there is no such level.
 bool StartLevelShift(engine::Scene& scene, int levelNo);
 
-/// Starts the screen flow of a player's launch: the screen stays covered until the consent question is
-/// settled, then the home screen opens (the first shift on the very first run).
+/// Starts the screen flow of a player's launch as the splash's end does: the consent question is put, the
+/// screen stays covered until it is settled, then the home screen opens (the first shift on the very first
+/// run).
 void StartScreenFlow(engine::Scene& scene);
+
+/// The consent steps of the splash's end for a launch that has no splash (a shift or a screen asked for on
+/// the command line): a decliner is asked again and the saved answers are applied to the services.
+void StartConsentWithoutSplash(engine::Scene& scene);

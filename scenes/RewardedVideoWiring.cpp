@@ -2,6 +2,7 @@
 
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/JobOffers.h"
+#include "game/progression/LevelSelection.h"
 #include "game/progression/RewardedVideoHook.h"
 #include "game/progression/ScoreWindow.h"
 #include "game/services/AdManager.h"
@@ -39,6 +40,10 @@ void WireRewardedVideos(engine::Scene& scene, const ScoreWindowRefs& score) {
     ScoreWindow* results = score.window;
     subs.push_back(AdManager::hooks.extraStar.Connect([results] {
         if (results) results->ExtraStar();
+    }));
+    // The skip video's reward goes on as the results' Next does: the day's next shift, or home.
+    subs.push_back(AdManager::hooks.playNext.Connect([] {
+        if (LevelSelection* levels = LevelSelection::Instance()) levels->PlayNext();
     }));
     subs.push_back(AdManager::hooks.bestOfferAdFinished.Connect([] {
         if (JobOffers::instance) JobOffers::instance->OnBestOfferAdFinished();

@@ -190,7 +190,13 @@ void GDPRWindow::ApplyAdvertising(bool allowed) {
 }
 
 void GDPRWindow::ShowLimitData(bool show) {
-    if (limitData) limitData->gameObject()->SetActive(show);
+    limited_ = show;
+    if (limitData) limitData->gameObject()->SetActive(show && markerOnScreen_);
+}
+
+void GDPRWindow::SetLimitDataOnScreen(bool onScreen) {
+    markerOnScreen_ = onScreen;
+    ShowLimitData(limited_);
 }
 
 std::string GDPRWindow::OpenPage() const {

@@ -82,6 +82,10 @@ public:
     /// Hides `view` with its animation and switches `obj` off after `seconds`.
     engine::Routine WaitToHide(engine::GameObject* obj, engine::UIView* view, float seconds);
 
+    /// Whether the screen on show has room for the limited-data marker (the home screen has; the door
+    /// and its shifts have not). The marker still shows only while analytics or advertising is declined.
+    void SetLimitDataOnScreen(bool onScreen);
+
     /// The name of the top-most open page ("stayFree", "dataUse", "privacy", "warning",
     /// "privacyFromMenu"), or empty when none is open. A page on its way out no longer counts.
     std::string OpenPage() const;
@@ -95,4 +99,6 @@ private:
     void ApplyAnalytics(bool allowed);
     void ApplyAdvertising(bool allowed);
     void ShowLimitData(bool show);
+    bool limited_ = false;       ///< analytics or advertising is declined
+    bool markerOnScreen_ = true; ///< the screen on show has a place for the marker
 };

@@ -2,7 +2,8 @@
 
 #include "game/door/CameraVibration.h"
 #include "game/save/SaveManager.h"
-#include "game/ui/ConsentHooks.h"
+#include "game/services/ConsentQuestion.h"
+#include "game/services/GDPRWindow.h"
 #include "game/ui/Language.h"
 #include "game/widgets/ToggleControl.h"
 
@@ -59,7 +60,8 @@ void SettingsWindow::OpenSettings() {
     if (creditsHolder) creditsHolder->SetActive(false);
     SetClose(&SettingsWindow::HideSettings);
     if (title) title->text = engine::Localization::Get("SETTINGS");
-    const bool privacy = ConsentHooks::InConsentList(ConsentHooks::CountryName());
+    // Only a player who is asked for consent has privacy settings to change.
+    const bool privacy = ConsentQuestion::ForDetectedCountry() == ConsentQuestion::Verdict::ask;
     if (privacyPolicy) privacyPolicy->SetActive(privacy);
     if (creditsButton) creditsButton->anchoredPosition.x = privacy ? creditsButtonX : 0.f;
     ShowLanguage();
@@ -94,7 +96,7 @@ void SettingsWindow::CloseCredits() {
 
 void SettingsWindow::PrivacyPolicy(bool turnOn) {
     if (settingsCanvas) settingsCanvas->SetActive(false);
-    ConsentHooks::openPrivacyFromMenu.Invoke(turnOn);
+    if (consentWindow) consentWindow->Privacy(turnOn, true);
 }
 
 void SettingsWindow::GoToMedia(Social social) {

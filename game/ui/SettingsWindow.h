@@ -17,6 +17,7 @@ class Text;
 class UIView;
 } // namespace engine
 
+class GDPRWindow;
 class ToggleControl;
 
 /// The settings window: music, sound and vibration switches, the language, the credits, the privacy
@@ -45,6 +46,8 @@ public:
     /// Where the text tables are, for switching language while playing.
     std::filesystem::path localeFolder;
     PublisherPages publisher;
+    /// The consent window whose menu page the privacy button opens.
+    GDPRWindow* consentWindow = nullptr;
 
     static inline const std::string& keyMusic = SaveKeys::music;
     static inline const std::string& keySFX = SaveKeys::sfx;
@@ -61,7 +64,7 @@ public:
     void CloseSettings();
     void OpenCredits();
     void CloseCredits();
-    /// Opens the consent window's privacy page from the menu.
+    /// Closes the settings and opens the consent window's privacy page as the menu's form.
     void PrivacyPolicy(bool turnOn);
     void GoToMedia(Social social);
     void OnMusic();

@@ -3,7 +3,8 @@
 #include "game/progression/LevelSelection.h"
 #include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
-#include "game/ui/ConsentHooks.h"
+#include "game/services/ConsentQuestion.h"
+#include "game/services/GDPRWindow.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"
@@ -31,6 +32,15 @@ bool SplashScreen::GenderChosen() {
     // default look and the launch goes on as any other.
     engine::Scene* scene = engine::Scene::active();
     return !scene || !scene->FindWithTag("GenderChoice");
+}
+
+void SplashScreen::StartConsent(GDPRWindow* window) {
+    // An unknown country counts as one that needs consent here, though the question itself waits for it.
+    const bool mayNeedConsent = ConsentQuestion::ForDetectedCountry() != ConsentQuestion::Verdict::dontAsk;
+    const bool declined =
+        SaveManager::LoadKey(GDPRWindow::keyAnalytics) == 1 || SaveManager::LoadKey(GDPRWindow::keyAdv) == 1;
+    if (mayNeedConsent && declined) SaveManager::SaveKey(GDPRWindow::keyConsent, 0);
+    if (window) window->StartLoad();
 }
 
 void SplashScreen::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
@@ -64,11 +74,8 @@ void SplashScreen::OnStateExit(engine::Animator& animator, const engine::Animato
 }
 
 void SplashScreen::ContinueLaunch() {
-    // A player of a consent country who declined something is asked again at every launch.
-    const std::string country = ConsentHooks::CountryName();
-    if ((country.empty() || ConsentHooks::InConsentList(country)) &&
-        (SaveManager::LoadKey(SaveKeys::analytics) == 1 || SaveManager::LoadKey(SaveKeys::advertising) == 1))
-        SaveManager::SaveKey(SaveKeys::gdprConsent, 0);
-    ConsentHooks::loadConsentWindow.Invoke();
-    if (UIManager* ui = UIManager::Instance()) ui->ShowMain();
+    // The home screen stays covered until the consent question that starts here is settled.
+    UIManager* ui = UIManager::Instance();
+    StartConsent(ui ? ui->gdprWindow : nullptr);
+    if (ui) ui->ShowMain();
 }

@@ -3,6 +3,7 @@
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/signal/Signal.h"
 
+class GDPRWindow;
 class LevelSelection;
 class UIManager;
 
@@ -27,11 +28,15 @@ public:
     /// to ask: a save from before genders existed (the door tutorial played; the look screen makes that
     /// bouncer a man) or a scene without a gender choice.
     static bool GenderChosen();
-    /// The rest of a launch once the bouncer has a gender: the consent question is put again to a player
-    /// of a consent country who declined something, the consent window loads and the screen flow opens
-    /// the home screen (or the first shift). The splash calls it when the gender is known; the first
-    /// gender choice calls it when it is made.
+    /// The rest of a launch once the bouncer has a gender: the consent steps (`StartConsent`) and the
+    /// screen flow opening the home screen (or the first shift). The splash calls it when the gender is
+    /// known; the first gender choice calls it when it is made.
     static void ContinueLaunch();
+    /// The consent steps of every launch, taken as the splash hands over to the home screen (and by a
+    /// launch that has no splash): a player who declined analytics or advertising and may be in a consent
+    /// country, or whose country is not known yet, is asked again; then the consent window's load routine
+    /// starts on `window`, which puts the question once the country is known.
+    static void StartConsent(GDPRWindow* window);
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;

@@ -66,15 +66,11 @@ bool ConsentSettled() {
     return ConsentQuestion::ForDetectedCountry() == ConsentQuestion::Verdict::dontAsk;
 }
 
-/// The consent root is shown and hidden with the home screen, never while one of its pages is open.
-void SetConsentRoot(GDPRWindow* window, bool active) {
-    if (!window || !window->OpenPage().empty()) return;
-    window->gameObject()->SetActive(active);
-}
-
-bool EitherConsentSwitchOff() {
-    return engine::PlayerPrefs::GetInt(GDPRWindow::keyAnalytics) == 1 ||
-           engine::PlayerPrefs::GetInt(GDPRWindow::keyAdv) == 1;
+/// The limited-data marker of the consent window belongs to the home screen: over the door it would sit on
+/// the shift's progress bar and open the privacy page in the middle of a shift. Only the marker comes and
+/// goes; the consent window itself stays up, so its load and its pages are never cut short.
+void ShowLimitDataMarker(GDPRWindow* window, bool shown) {
+    if (window) window->SetLimitDataOnScreen(shown);
 }
 
 /// The level record of a list slot; null outside the list.
@@ -116,7 +112,7 @@ void UIManager::SetHudControls(bool active) {
 }
 
 void UIManager::ShowMain() {
-    if (!EitherConsentSwitchOff()) SetConsentRoot(gdprWindow, true);
+    ShowLimitDataMarker(gdprWindow, true);
     if (GameManager* gm = GameManager::instance) gm->StopRoutine(gm->endFight);
     if (LevelSelection* selection = LevelSelection::Instance()) selection->HideBonus();
     EnableDoorInput(false);
@@ -242,7 +238,7 @@ engine::Routine UIManager::WaitHidePhoneView() {
 }
 
 void UIManager::ShowNightClubBouncer(bool tutorial) {
-    if (EitherConsentSwitchOff()) SetConsentRoot(gdprWindow, true);
+    ShowLimitDataMarker(gdprWindow, false);
     if (!engine::PlayerPrefs::HasKey(SaveKeys::jobOfferStarValue + std::to_string(d))) {
         engine::Log::Info("Day/3" + std::to_string(d));
         engine::Log::Info("Day/3" + std::to_string(d / 3));
@@ -287,7 +283,7 @@ void UIManager::HideMain() {
 }
 
 void UIManager::HideMainScreen() {
-    if (EitherConsentSwitchOff()) SetConsentRoot(gdprWindow, false);
+    ShowLimitDataMarker(gdprWindow, false);
     SetActive(mainMenuCanvas, false);
     SetActive(developerMenu, false);
     if (MoneyCounter::instance) SetEnter(MoneyCounter::instance->mainAnimator, false);

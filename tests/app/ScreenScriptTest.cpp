@@ -69,6 +69,19 @@ TEST(ScreenScript, AReturningPlayerGoesFromHomeToThePhoneAndTheShift) {
     EXPECT_EQ(r.dumps[2]["saved"]["JOStarValue0"], 50) << "the job taken, the first ordinary offer, is saved";
 }
 
+TEST(ScreenScript, ALaunchIsNamedLogoThenSplashThenHome) {
+    GameRun r = Play(ReturningPlayersSave(),
+                     std::string(kDump) + R"({"op":"wait_until","screen":"splash","timeout":10}
+)" + kDump + R"({"op":"wait_until","screen":"home","timeout":10}
+)" + kDump);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 3u);
+    EXPECT_EQ(r.dumps[0]["screen"], "logo");
+    EXPECT_EQ(r.dumps[1]["screen"], "splash");
+    EXPECT_LT(r.dumps[1]["time"].get<double>(), r.dumps[2]["time"].get<double>());
+    EXPECT_EQ(r.dumps[2]["screen"], "home");
+}
+
 TEST(ScreenScript, AFirstLaunchChoosesTheBouncerThenGoesStraightToTheFirstShift) {
     GameRun r =
         Play(TempDir("screen-first"), std::string(R"({"op":"wait_until","screen":"gender","timeout":15}

@@ -7,6 +7,7 @@
 #include "game/services/AttributionService.h"
 #include "game/services/GDPRWindow.h"
 #include "game/services/Services.h"
+#include "game/ui/SplashScreen.h"
 #include "game/widgets/ToggleControl.h"
 
 #include "engine/platform/Log.h"
@@ -40,7 +41,12 @@ protected:
         ConsentQuestion::SetSource(previousSource_);
     }
 
-    /// Saved values as an earlier run left them; the launch steps run with the first frame.
+    /// The launch's consent steps, as the splash's end takes them, and `frames` frames after them.
+    void Launch(int frames = 1) {
+        SplashScreen::StartConsent(window);
+        Step(frames);
+    }
+    /// Saved values as an earlier run left them, before the launch.
     static void Saved(int analyticsValue, int advertisingValue, int consent) {
         PlayerPrefs::SetInt("Analytics", analyticsValue);
         PlayerPrefs::SetInt("Advertising", advertisingValue);
@@ -70,7 +76,7 @@ private:
 };
 
 TEST_F(ConsentScenario, AFirstRunInAConsentCountryIsHeldUntilTheQuestionIsAnswered) {
-    Step();
+    Launch();
     EXPECT_EQ(Page(), "stayFree");
     EXPECT_TRUE(Shown("Background"));
     Click("StayFree/BtnMore");
@@ -115,7 +121,7 @@ TEST_F(ConsentScenario, AFirstRunInAConsentCountryIsHeldUntilTheQuestionIsAnswer
 
 TEST_F(ConsentScenario, APlayerWhoDeclinedIsAskedAgainAndAcceptingAllowsBoth) {
     Saved(1, 1, 1);
-    Step();
+    Launch();
     EXPECT_EQ(Page(), "stayFree") << "the launch clears the old answer of a player who declined";
     EXPECT_FALSE(window->toggleAnalytics->isOn);
     EXPECT_FALSE(window->toggleAdvertising->isOn);
@@ -138,7 +144,7 @@ TEST_F(ConsentScenario, APlayerWhoDeclinedIsAskedAgainAndAcceptingAllowsBoth) {
 
 TEST_F(ConsentScenario, TheMenusPageClosesOnlyWithBothAllowedOrPastTheWarning) {
     verdict = Verdict::dontAsk;
-    Step();
+    Launch();
     EXPECT_EQ(Page(), "");
     window->Privacy(true, true); // the settings' privacy button
     StepSeconds(0.5f);
@@ -185,7 +191,7 @@ TEST_P(ConsentAtLaunchScenario, AsksExactlyWhenTheCountryNeedsAnAnswerNotYetGive
     const LaunchCase& c = GetParam();
     verdict = c.verdict;
     Saved(c.analytics, c.advertising, c.consentBefore);
-    Step();
+    Launch();
     EXPECT_EQ(Page(), c.asked ? "stayFree" : "");
     EXPECT_EQ(SavedInt("GDPRConsent"), c.consentAfter);
     EXPECT_EQ(Shown("LimitData"), c.analytics == 1 || c.advertising == 1);
@@ -205,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConsentScenario, NothingOpensUntilTheCountryIsKnownThoughADeclinerIsAskedAgain) {
     verdict = Verdict::pending;
     Saved(0, 1, 1);
-    Step(120);
+    Launch(120);
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(SavedInt("GDPRConsent"), 0) << "an unknown country counts as one that needs consent";
     EXPECT_TRUE(window->toggleAdvertising->isOn) << "the saved answers wait for the country too";
@@ -218,7 +224,7 @@ TEST_F(ConsentScenario, NothingOpensUntilTheCountryIsKnownThoughADeclinerIsAsked
 TEST_F(ConsentScenario, ASavedAdvertisingRefusalTurnsTheAdLayerOffAndASecondLoadKeepsIt) {
     verdict = Verdict::dontAsk;
     Saved(0, 1, 1);
-    Step();
+    Launch();
     EXPECT_EQ(ads, std::vector<bool>{false});
     EXPECT_TRUE(Shown("LimitData"));
     EXPECT_FALSE(window->toggleAdvertisingMain->isOn);
@@ -234,7 +240,7 @@ TEST_F(ConsentScenario, ASavedAdvertisingRefusalTurnsTheAdLayerOffAndASecondLoad
 }
 
 TEST_F(ConsentScenario, GoingBackAndForthWithoutWaitingKeepsThePageOnScreen) {
-    Step();
+    Launch();
     Click("StayFree/BtnMore");
     Click("DataUse/BtnNext");
     // Two presses in one frame: the page that was leaving comes straight back.
@@ -248,7 +254,7 @@ TEST_F(ConsentScenario, GoingBackAndForthWithoutWaitingKeepsThePageOnScreen) {
 
 TEST_F(ConsentScenario, TheStateDumpNamesTheOpenPageAndTheSavedAnswers) {
     Saved(1, 0, 0);
-    Step();
+    Launch();
     nlohmann::json d = BuildStateDump(scene());
     ASSERT_TRUE(d.contains("consent"));
     EXPECT_EQ(d["consent"]["page"], "stayFree");

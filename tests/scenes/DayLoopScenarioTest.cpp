@@ -263,6 +263,53 @@ TEST_F(DayLoopWithVideos, TheExtraStarVideoClosedEarlyPaysNothing) {
     EXPECT_FALSE(window()->btnExtra->gameObject()->activeInHierarchy()) << "the control goes with its video";
 }
 
+TEST_F(DayLoopWithVideos, TheSkipVideoLeadsOnThroughTheDayAsAFinishedShiftWouldButPaysNothing) {
+    ASSERT_TRUE(StepUntil(300, [this] { return ads->IsRewardedAdReady("0123456789abcdef"); }));
+    int dayEnds = 0;
+    auto sub = list()->dayEnded.Connect([&dayEnds] { ++dayEnds; });
+    PlayerPrefs::SetInt("JOStarValue0", 150);
+    list()->SetLastLevelPlayed();
+    list()->Play();
+    const int bonusCount = LevelSelection::levelsForBonus;
+    const auto skip = [this] {
+        EXPECT_TRUE(StepUntil(600, [] { return GameManager::instance && GameManager::isRuleWindowOpen; }));
+        CloseRules();
+        EXPECT_TRUE(WaitForDoor());
+        return Click("MainCanvas/Gameplay/HUD/BtnSkip");
+    };
+
+    ASSERT_TRUE(skip());
+    Watch(LocalAdMediation::Outcome::closed);
+    StepSeconds(1.f);
+    EXPECT_EQ(list()->GetCurrentLevel()->levelNo, 1) << "closed early: the shift goes on";
+    EXPECT_TRUE(GameManager::ready);
+    EXPECT_FALSE(PlayerPrefs::HasKey("LastLevelPlayed"));
+
+    ASSERT_TRUE(StepUntil(300, [this] { return ads->IsRewardedAdReady("0123456789abcdef"); }));
+    ASSERT_TRUE(Click("MainCanvas/Gameplay/HUD/BtnSkip"));
+    Watch(LocalAdMediation::Outcome::watched);
+    for (int levelNo : {2, 3}) {
+        SCOPED_TRACE("level " + std::to_string(levelNo));
+        ASSERT_TRUE(StepUntil(600, [this, levelNo] {
+            return GameManager::isRuleWindowOpen && list()->GetCurrentLevel()->levelNo == levelNo;
+        })) << "the day's next shift starts";
+        EXPECT_EQ(PlayerPrefs::GetInt("LastLevelPlayed"), levelNo - 1);
+        EXPECT_EQ(PlayerPrefs::GetInt("Level" + std::to_string(levelNo - 1) + "locked"), 1)
+            << "the skipped level stays open in the menu";
+        EXPECT_EQ(PlayerPrefs::GetInt("Level" + std::to_string(levelNo) + "locked"), 1);
+        ASSERT_TRUE(StepUntil(300, [this] { return ads->IsRewardedAdReady("0123456789abcdef"); }));
+        ASSERT_TRUE(skip());
+        Watch(LocalAdMediation::Outcome::watched);
+    }
+    ASSERT_TRUE(StepUntil(300, [&dayEnds] { return dayEnds == 1; }))
+        << "skipping the x-ray night ends the day";
+    EXPECT_EQ(PlayerPrefs::GetInt("LastLevelPlayed"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), 0) << "a skipped shift earns nothing";
+    EXPECT_EQ(PlayerPrefs::GetInt("StarCount"), 0);
+    EXPECT_EQ(LevelSelection::levelsForBonus, bonusCount) << "nor counts towards the bonus level";
+    EXPECT_FALSE(Shown("MainCanvas/ScoreWindow"));
+}
+
 TEST_F(DayLoop, TheEarningsPageAddsUpTheShift) {
     EarningsWindow* e = window()->earningsWindow;
     struct Case {

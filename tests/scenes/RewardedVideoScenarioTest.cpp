@@ -178,7 +178,6 @@ TEST_F(RewardedVideos, EveryTypePaysItsRewardOnceWhenWatchedAndNothingWhenClosed
     const Case cases[] = {
         {T::doubleCoins, [] { AdManager::coinPrize = 300; },
          [] { return SaveManager::LoadKey("Money") / 300; }},
-        {T::skipLevel, [] {}, [&] { return played; }},
         {T::bestjob, [] {}, [&] { return bestOffer; }},
         {T::bribe,
          [] {
@@ -195,11 +194,20 @@ TEST_F(RewardedVideos, EveryTypePaysItsRewardOnceWhenWatchedAndNothingWhenClosed
                         : -1;
          }},
         {T::unlockVIP, [this] { ads().vipToUnlock = 4; }, [&] { return gifts; }},
+        // The hint the player watched for shows, for the client at the door.
         {T::hint, [] { GameManager::hint = 5; },
-         [] { return GameManager::hint == GameManager::rv_hint - 1 ? 1 : 0; }},
+         [&] {
+             const char* swipe = doorCorrect ? "SwipeRight" : "SwipeLeft";
+             return GameManager::hint == GameManager::rv_hint - 1 && ads().hintSystem->GetBool(swipe) &&
+                            ads().hintSystem->GetCurrentAnimatorStateInfo(0).name == swipe
+                        ? 1
+                        : 0;
+         }},
         {T::randomGift, [] {}, [&] { return randomGift; }},
         {T::getDailyQuest, [] {}, [&] { return dailyReward; }},
         {T::unlockNewDailyQuest, [] {}, [&] { return secondDaily; }},
+        // Last: its reward leads on to the next shift, so the door client changes.
+        {T::skipLevel, [] {}, [&] { return played; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(AdManager::Name(c.type));
@@ -219,9 +227,6 @@ TEST_F(RewardedVideos, EveryTypePaysItsRewardOnceWhenWatchedAndNothingWhenClosed
     EXPECT_EQ(decorations, (std::vector<std::pair<int, int>>{{2, 7}}));
     EXPECT_EQ(Named("RewardedDeco"), Lines{"RewardedDeco:VIPDeco=lamp"});
     EXPECT_EQ(SaveManager::LoadKey("LastLevelPlayed"), 1) << "the skipped level counts as played";
-    EXPECT_TRUE(ads().hintSystem->GetBool(doorCorrect ? "SwipeRight" : "SwipeLeft"));
-    EXPECT_EQ(ads().hintSystem->GetCurrentAnimatorStateInfo(0).name, doorCorrect ? "SwipeRight" : "SwipeLeft")
-        << "the hint the player watched for shows";
     EXPECT_EQ(SaveManager::LoadKey("RewardedClicked"), 33);
     EXPECT_EQ(SaveManager::LoadKey("RewardedWatched"), 11);
     EXPECT_EQ(Named("rv_complete").size(), 11u);

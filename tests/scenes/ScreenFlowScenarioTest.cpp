@@ -13,6 +13,7 @@
 #include "game/progression/JobOffers.h"
 #include "game/services/ConsentQuestion.h"
 #include "game/services/GDPRWindow.h"
+#include "game/ui/SettingsWindow.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"
@@ -69,7 +70,9 @@ protected:
     /// From the results page on to the earnings page, then its way on (`BtnNext`, `BtnReplay`, `BtnHome`).
     void LeaveResults(const std::string& button) {
         ASSERT_TRUE(StepUntil(600, [&] { return Shown("MainCanvas/ScoreWindow/Results/BtnContinue"); }));
+        EXPECT_EQ(Screen(), "results");
         Click("MainCanvas/ScoreWindow/Results/BtnContinue");
+        ASSERT_TRUE(WaitForScreen("earnings", 2)) << "the earnings page is named while it is on top";
         const std::string path = "MainCanvas/ScoreWindow/Earnings/" + button;
         ASSERT_TRUE(StepUntil(600, [&] { return Shown(path); }));
         Click(path);
@@ -185,6 +188,49 @@ TEST_F(ScreenFlow, ADayGoesFromHomeThroughThePhoneAndTheClubToItsShiftsAndBackHo
     EXPECT_EQ(Ui().playLevel->text, "DAY 2");
     EXPECT_EQ(music->wantedClip(), ClubMusic::kHomeClip);
     EXPECT_EQ(SaveManager::LoadHighestLevelPlayed(), 3);
+}
+
+TEST_F(ScreenFlow, TheLimitedDataMarkerShowsOnTheHomeScreenOnlyAndThePausesSettingsStillReachPrivacy) {
+    engine::PlayerPrefs::SetInt(GDPRWindow::keyAdv, 1);
+    engine::PlayerPrefs::SetInt(GDPRWindow::keyConsent, 1);
+    Launch();
+    EXPECT_TRUE(Shown("MainCanvas/Consent/LimitData")) << "advertising declined";
+    PlayFromHome();
+    EXPECT_FALSE(Shown("MainCanvas/Consent/LimitData")) << "not over the shift's progress bar";
+    // A player in a consent country changes the answers from the pause window's settings.
+    ConsentQuestion::SetSource([] { return ConsentQuestion::Verdict::ask; });
+    Click("MainCanvas/Gameplay/HUD/BtnPause");
+    Click("MainCanvas/PauseWindow/Card/BtnSettings");
+    StepSeconds(0.5f);
+    Click("MainCanvas/Settings/Panel/SettingsHolder/BtnPrivacy");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shown("MainCanvas/Consent/PrivacyFromMenu/BtnSave"));
+    Click("MainCanvas/Consent/PrivacyFromMenu/BtnClose");
+    StepSeconds(0.5f);
+    Click("MainCanvas/PauseWindow/Card/BtnHome");
+    ASSERT_TRUE(WaitForScreen("home"));
+    EXPECT_TRUE(Shown("MainCanvas/Consent/LimitData")) << "back with the home screen";
+}
+
+TEST_F(ScreenFlow, TheHomeScreensDailyButtonsStepAsideForTheSettingsThePhoneAndTheClub) {
+    Launch();
+    const char* daily = "HomeCanvas/Home";
+    EXPECT_TRUE(Shown(daily));
+    Ui().settings->OpenSettings();
+    Step(2);
+    EXPECT_FALSE(Shown(daily)) << "their canvas is drawn over the settings";
+    Ui().settings->CloseSettings();
+    Step(2);
+    EXPECT_TRUE(Shown(daily));
+    Click("MainCanvas/Home/Bottom/Controls/BtnPlay");
+    ASSERT_TRUE(WaitForScreen("phone"));
+    Step(2);
+    EXPECT_FALSE(Shown(daily));
+    StepSeconds(0.5f);
+    TakeJob();
+    ASSERT_TRUE(WaitForScreen("club"));
+    Step(2);
+    EXPECT_FALSE(Shown(daily));
 }
 
 TEST_F(ScreenFlow, ADayWhoseJobWasTakenGoesStraightToTheClub) {

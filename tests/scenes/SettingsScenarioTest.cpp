@@ -3,7 +3,8 @@
 #include "tests/scenes/SceneFixture.h"
 
 #include "game/door/CameraVibration.h"
-#include "game/ui/ConsentHooks.h"
+#include "game/services/ConsentQuestion.h"
+#include "game/services/GDPRWindow.h"
 #include "game/ui/Language.h"
 #include "game/ui/PublisherPages.h"
 #include "game/ui/SettingsWindow.h"
@@ -31,9 +32,7 @@ protected:
     void InstallTexts() override { engine::Localization::Start(fs::path(VR_DATA_DIR) / "locale", "en"); }
     void TearDown() override {
         SceneFixture::TearDown();
-        ConsentHooks::countryName = nullptr;
-        ConsentHooks::isConsentCountry = nullptr;
-        ConsentHooks::openPrivacyFromMenu.RemoveAllListeners();
+        ConsentQuestion::SetSource(nullptr);
         CameraVibration::TurnVibrations(true);
         SettingsWindow::isSFXON = true;
         engine::SystemBrowser::SetLauncher({});
@@ -130,15 +129,20 @@ TEST_F(Settings, ThePrivacyButtonShowsOnlyInConsentCountriesAndOpensTheConsentMe
     window()->HideSettings();
     StepSeconds(0.6f);
 
-    ConsentHooks::countryName = [] { return std::string("Germany"); };
-    ConsentHooks::isConsentCountry = [](const std::string& n) { return n == "Germany"; };
-    std::vector<bool> opened;
-    ConsentHooks::openPrivacyFromMenu.AddListener([&opened](bool on) { opened.push_back(on); });
+    ConsentQuestion::SetSource([] { return ConsentQuestion::Verdict::ask; });
     Open();
     ASSERT_TRUE(Object("SettingsHolder/BtnPrivacy")->activeSelf());
     Click("SettingsHolder/BtnPrivacy");
-    EXPECT_EQ(opened, std::vector<bool>{true});
     EXPECT_FALSE(scene().Find("MainCanvas/Settings")->activeSelf()) << "the consent window takes the screen";
+    GDPRWindow* consent = GDPRWindow::Instance();
+    ASSERT_NE(consent, nullptr);
+    EXPECT_EQ(consent->OpenPage(), "privacyFromMenu");
+    EXPECT_FALSE(scene().Find("MainCanvas/Consent/Privacy")->activeSelf()) << "the menu's form only";
+    engine::GameObject* close = scene().Find("MainCanvas/Consent/PrivacyFromMenu/BtnClose");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->GetComponent<engine::Button>()->Click());
+    StepSeconds(0.5f);
+    EXPECT_EQ(consent->OpenPage(), "");
 }
 
 TEST_F(Settings, ThePublishersPagesOpenInTheBrowser) {

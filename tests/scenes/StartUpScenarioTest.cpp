@@ -3,7 +3,8 @@
 #include "game/progression/JobOffers.h"
 #include "game/progression/LevelSelection.h"
 #include "game/shift/GameManager.h"
-#include "game/ui/ConsentHooks.h"
+#include "game/services/ConsentQuestion.h"
+#include "game/services/GDPRWindow.h"
 #include "game/ui/Fade.h"
 #include "game/ui/FadeButton.h"
 #include "game/ui/LogoLoadScene.h"
@@ -13,6 +14,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/locale/Localization.h"
+#include "engine/platform/Log.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
@@ -51,9 +53,7 @@ protected:
     void TearDown() override {
         SceneManager::Clear();
         GameManager::ResetStatics();
-        ConsentHooks::countryName = nullptr;
-        ConsentHooks::isConsentCountry = nullptr;
-        ConsentHooks::loadConsentWindow.RemoveAllListeners();
+        ConsentQuestion::SetSource(nullptr);
         PlayerPrefs::SetBackend(nullptr);
     }
 
@@ -200,8 +200,9 @@ TEST_F(StartUp, AnOldSaveWithTheDoorTutorialButNoGenderGoesHomeAsAMan) {
 }
 
 TEST_F(StartUp, AConsentCountryPlayerWhoDeclinedIsAskedAgainAtEveryLaunch) {
+    using Verdict = ConsentQuestion::Verdict;
     struct Case {
-        const char* country;
+        const char* country; ///< "" while the detection has not finished at the splash's end
         int analytics, advertising;
         bool askedAgain;
     };
@@ -211,18 +212,43 @@ TEST_F(StartUp, AConsentCountryPlayerWhoDeclinedIsAskedAgainAtEveryLaunch) {
         SCOPED_TRACE(std::string(c.country) + " " + std::to_string(c.analytics) +
                      std::to_string(c.advertising));
         SetUp();
+        PlayerPrefs::SetInt("Tutorial", 1);
+        PlayerPrefs::SetInt("TutorialHome", 1);
         PlayerPrefs::SetInt("GDPRConsent", 1);
         PlayerPrefs::SetInt("Analytics", c.analytics);
         PlayerPrefs::SetInt("Advertising", c.advertising);
         const std::string country = c.country;
-        ConsentHooks::countryName = [country] { return country; };
-        ConsentHooks::isConsentCountry = [](const std::string& n) { return n == "Spain"; };
+        // A country not known at the splash's end is found later, outside the list (a failed detection).
+        ConsentQuestion::SetSource([this, country] {
+            if (country == "Spain") return Verdict::ask;
+            if (!country.empty()) return Verdict::dontAsk;
+            return Shown("MainCanvas/Splash") || !Main() ? Verdict::pending : Verdict::dontAsk;
+        });
         int consentLoads = 0;
-        ConsentHooks::loadConsentWindow.AddListener([&consentLoads] { ++consentLoads; });
+        auto previousSink = engine::Log::SetSink([&consentLoads](engine::Log::Level, std::string_view line) {
+            // The consent window's load writes the saved analytics answer once it knows the country.
+            if (line.starts_with("Analytics ")) ++consentLoads;
+        });
         Launch();
-        ASSERT_TRUE(FrameUntil(800, [&] { return FlowOpen(); }));
+        ASSERT_TRUE(FrameUntil(800, [&] { return MainRunning() && !Shown("MainCanvas/Splash"); }));
+        FrameUntil(30, [] { return false; });
         EXPECT_EQ(PlayerPrefs::GetInt("GDPRConsent"), c.askedAgain ? 0 : 1);
         EXPECT_EQ(consentLoads, 1) << "the consent window loads once per launch";
+        GDPRWindow* window = GDPRWindow::Instance();
+        ASSERT_NE(window, nullptr);
+        const bool questionPut = c.askedAgain && country == "Spain";
+        EXPECT_EQ(window->OpenPage(), questionPut ? "stayFree" : "");
+        if (questionPut) {
+            FrameUntil(120, [] { return false; });
+            EXPECT_FALSE(FlowOpen()) << "the home screen waits for the answer";
+            ASSERT_TRUE(Main()
+                            ->Find("MainCanvas/Consent/StayFree/BtnAccept")
+                            ->GetComponent<engine::Button>()
+                            ->Click());
+            EXPECT_EQ(PlayerPrefs::GetInt("GDPRConsent"), 1);
+        }
+        EXPECT_TRUE(FrameUntil(400, [&] { return FlowOpen(); }));
+        engine::Log::SetSink(previousSink);
         TearDown();
     }
 }

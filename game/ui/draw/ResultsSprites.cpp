@@ -129,6 +129,10 @@ void MoneyPill(Painter& p, const Box& box, Color tint) {
     Vector2 c{box.x + box.height * 0.5f, box.center().y};
     p.FillCircle(c, r, ArtKit::Mul(kGreen, tint));
     p.StrokeCircle(c, r * 0.78f, r * 0.12f, ArtKit::Mul({1, 1, 1, 0.7f}, tint));
+    // The coin says what it counts, as the home screen's does.
+    p.DrawText("$", {c.x, c.y + r * 0.06f},
+               {r * 1.2f, ArtKit::Mul({1, 1, 1, 1}, tint), true, engine::TextAlign::Center,
+                engine::TextVAlign::Middle});
 }
 
 void StarPill(Painter& p, const Box& box, Color tint) {
