@@ -171,8 +171,12 @@ TEST_F(StartUp, AFirstLaunchLeavesTheScreenToTheGenderChoiceWhichGoesOnToTheFirs
     EXPECT_FALSE(FlowOpen()) << "nothing opens until a gender is chosen";
     ASSERT_TRUE(Shown("MainCanvas/LookScreen/GenderSelection"));
 
+    ConsentQuestion::SetSource([] { return ConsentQuestion::Verdict::dontAsk; });
     int consentLoads = 0;
-    ConsentHooks::loadConsentWindow.AddListener([&consentLoads] { ++consentLoads; });
+    auto previousSink = engine::Log::SetSink([&consentLoads](engine::Log::Level, std::string_view line) {
+        // The consent window's load writes the saved analytics answer once it knows the country.
+        if (line.starts_with("Analytics ")) ++consentLoads;
+    });
     ASSERT_TRUE(Main()
                     ->Find("MainCanvas/LookScreen/GenderSelection/BtnFemale")
                     ->GetComponent<engine::Button>()
@@ -180,9 +184,10 @@ TEST_F(StartUp, AFirstLaunchLeavesTheScreenToTheGenderChoiceWhichGoesOnToTheFirs
     EXPECT_EQ(PlayerPrefs::GetInt("Gender"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("UnlockedGender1"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("UnlockedGender0"));
+    const bool shiftShown = FrameUntil(800, [&] { return Shown("MainCanvas/Gameplay"); });
+    engine::Log::SetSink(std::move(previousSink));
     EXPECT_EQ(consentLoads, 1) << "the choice goes on as the splash does for a known bouncer";
-    ASSERT_TRUE(FrameUntil(800, [&] { return Shown("MainCanvas/Gameplay"); }))
-        << "a first run's choice leads to the first shift";
+    ASSERT_TRUE(shiftShown) << "a first run's choice leads to the first shift";
     EXPECT_FALSE(Shown("MainCanvas/LookScreen/GenderSelection"));
 }
 
