@@ -25,6 +25,7 @@
 #include "scenes/DoorArt.h"
 #include "scenes/DoorBuilder.h"
 #include "scenes/DoorEventsBuilder.h"
+#include "scenes/DoorTutorialBuilder.h"
 #include "scenes/DoorWorldBuilder.h"
 #include "scenes/FlowScreensBuilder.h"
 #include "scenes/HudBuilder.h"
@@ -155,6 +156,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
         settings, gameplay->transform()->Find("MessageBubble")->gameObject()->GetComponent<engine::Image>(),
         world.fightParticles, uim.fade};
     refs.levels = BuildLevelList(scene, *catalog, *refs.levelSelection, levelParts, refs.root);
+    BuildDoorTutorials(ui, gameplay, refs.levels, uim.rulesWindow);
     BuildLevelMenu(scene, canvas, *refs.levelSelection, score.counter);
 
     DoorRig::Options door;

@@ -219,6 +219,8 @@ void LevelSelection::PlayNext() {
     HideBonus();
 
     UIManager* ui = UIManager::Instance();
+    // The first run's club hid the door's controls for the tutorial shift; every later shift has them.
+    if (ui && SaveManager::WasTutorialPlayed()) ui->ShowDoorControls();
     if (d1 != d2 || !At(nextLevelIndex)) {
         if (ui) {
             ui->HideGameplay();

@@ -3,6 +3,7 @@
 #include "game/progression/LevelSelection.h"
 #include "game/save/SaveManager.h"
 #include "game/ui/ConsentHooks.h"
+#include "game/ui/FirstRun.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"
@@ -31,7 +32,7 @@ bool SplashScreen::GenderChosen() {
 }
 
 void SplashScreen::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    if (!GenderChosen()) SetFade(true);
+    if (FirstRun::Next() == FirstRun::Step::genderChoice) SetFade(true);
 }
 
 void SplashScreen::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int) {
@@ -46,7 +47,7 @@ void SplashScreen::OnStateUpdate(engine::Animator&, const engine::AnimatorStateI
 }
 
 void SplashScreen::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
-    if (!GenderChosen()) {
+    if (FirstRun::Next() == FirstRun::Step::genderChoice) {
         // The gender choice is on screen under the splash; choosing opens the home screen.
         SetFade(false);
         HideSplash(animator);
