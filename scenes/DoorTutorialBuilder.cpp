@@ -30,6 +30,8 @@ const Color kYes = Color::Hex(0x22d36b);
 const Color kNo = Color::Hex(0xff3b5c);
 /// Where the ID card sits on the door screen (reference pixels): the hand drags across it.
 constexpr float kCardY = 1235.f;
+/// The middle of the card across the screen, from the screen's middle.
+constexpr float kHandX = 130.f;
 /// The arrows stand just above the card's top edge.
 constexpr float kArrowY = 880.f;
 /// The words of a step sit between the message bubble and the client's face.
@@ -132,10 +134,11 @@ std::shared_ptr<const Controller> DoorTutorialController() {
             const std::string state_name = s.state;
             if (state_name == "SwipeRight" || state_name == "SwipeLeft") {
                 // The hand drags across the card the way the step asks, and lifts off at the end.
-                const float from = state_name == "SwipeRight" ? -200.f : 200.f;
+                const float from = kHandX + (state_name == "SwipeRight" ? -200.f : 200.f);
+                const float to = 2 * kHandX - from;
                 state.AddTrack("Swipe/Hand", "active", {{0.f, 1.f}});
                 state.AddTrack("Swipe/Hand", "localPosition.x",
-                               {{0.f, from}, {0.25f, from}, {1.05f, -from}, {1.4f, -from}});
+                               {{0.f, from}, {0.25f, from}, {1.05f, to}, {1.4f, to}});
                 state.AddTrack("Swipe/Hand", "localScale.x",
                                {{0.f, 1.1f}, {0.25f, 1.f}, {1.05f, 1.f}, {1.3f, 1.1f}});
                 state.AddTrack("Swipe/Hand", "localScale.y",
@@ -173,7 +176,10 @@ std::shared_ptr<const Controller> FakeIdTutorialController() {
         auto& left = layer.AddState("SwipeLeft", 1.4f, true);
         left.AddTrack("Hint", "active", {{0.f, 1.f}});
         left.AddTrack("Hint/Hand", "localPosition.x",
-                      {{0.f, 200.f}, {0.25f, 200.f}, {1.05f, -200.f}, {1.4f, -200.f}});
+                      {{0.f, kHandX + 200.f},
+                       {0.25f, kHandX + 200.f},
+                       {1.05f, kHandX - 200.f},
+                       {1.4f, kHandX - 200.f}});
         left.AddTrack("Hint/Ring", "localScale.x", {{0.f, 0.9f}, {0.7f, 1.1f}, {1.4f, 0.9f}});
         left.AddTrack("Hint/Ring", "localScale.y", {{0.f, 0.9f}, {0.7f, 1.1f}, {1.4f, 0.9f}});
         hidden.AddTransition("SwipeLeft").When("SwipeLeft", Mode::If);
@@ -191,7 +197,7 @@ GameObject* BuildFirstTutorial(UiBuilder& ui, GameObject* gameplay) {
     Panel(ui, swipe, kPanelY, {"TUTORIAL_SWIPE_RIGHT", "TUTORIAL_SWIPE_LEFT"});
     Arrow(ui, swipe, "ArrowRight", true, kArrowY);
     Arrow(ui, swipe, "ArrowLeft", false, kArrowY);
-    Hand(ui, swipe, {0.5f, 0.f}, {130.f, kCardY});
+    Hand(ui, swipe, {0.5f, 0.f}, {kHandX, kCardY});
     // The rule-board button is at the bottom right of the door, the ID button at the bottom left.
     Pointer(ui, root, "Rules", "TUTORIAL_RULES", 1.f);
     Pointer(ui, root, "ID", "TUTORIAL_ID", -1.f);
@@ -208,7 +214,7 @@ GameObject* BuildFakeIdTutorial(UiBuilder& ui, GameObject* gameplay) {
     GameObject* ring = ui.Box("Ring", hint, {0.5f, 0.f}, {190.f, 190.f}, {335.f, 1250.f});
     Art(ui, ring, "tutorial_ring");
     Arrow(ui, hint, "ArrowLeft", false, kArrowY);
-    Hand(ui, hint, {0.5f, 0.f}, {130.f, kCardY});
+    Hand(ui, hint, {0.5f, 0.f}, {kHandX, kCardY});
     root->AddComponent<engine::Animator>(FakeIdTutorialController());
     return root;
 }

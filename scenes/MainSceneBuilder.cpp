@@ -172,7 +172,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     BuildDoorEvents(ui, canvas, uim, refs.door);
     if (refs.door.input) BuildScanner(ui, canvas, *refs.door.input, gameplay);
     BuildDanceFloor(scene, *refs.gameController, refs.door.cameraController);
-    BuildBonusLevel(ui, canvas, levelParts.bubbleImage, uim.fade);
+    refs.levelSelection->bonusLevel = BuildBonusLevel(ui, canvas, levelParts.bubbleImage, uim.fade);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvas->transform()->childCount() - 1);
     // The consent question is put while the fade keeps the door covered, so its pages go over the fade.

@@ -167,17 +167,16 @@ TEST_F(DayLoop, ReplayingAnEarlierLevelKeepsTheLastLevelPlayedAndNextContinuesIt
 TEST_F(DayLoop, TheFifthShiftLeadsToTheBonusLevelExceptAfterTheXRayNight) {
     int bonus = 0;
     auto sub = list()->bonusLevelStarted.Connect([&bonus] { ++bonus; });
-    engine::GameObject* bonusObject = scene().CreateObject("BonusLevel");
-    bonusObject->SetActive(false);
+    engine::GameObject* bonusObject = list()->bonusLevel;
+    ASSERT_NE(bonusObject, nullptr) << "the scene's bonus level";
 
     list()->Play();
     PlayStartedShift();
-    LevelSelection::levelsForBonus = 5;
+    LevelSelection::levelsForBonus = 4;
     list()->PlayNext();
-    EXPECT_EQ(bonus, 0) << "no bonus level in the scene: Next plays on";
+    EXPECT_EQ(bonus, 0) << "four shifts are not enough: Next plays on";
     PlayStartedShift();
 
-    list()->bonusLevel = bonusObject;
     LevelSelection::levelsForBonus = 5;
     list()->PlayNext(); // after level 2: the x-ray night comes next, but the bonus level goes first
     EXPECT_EQ(bonus, 1);

@@ -22,12 +22,16 @@
 
 namespace {
 
-/// Two nights of three short shifts.
+/// Two nights of three short shifts, the first of them the door tutorial.
 class ScreenFlow : public CustomLevelsFixture {
 protected:
     std::vector<nlohmann::json> Levels() const override {
         std::vector<nlohmann::json> out;
         for (int no = 1; no <= 6; ++no) out.push_back(LevelJson(no, 3, true, {RuleJson("age", 1)}));
+        // The first shift of a new player is the door tutorial, as in the game's own levels.
+        out[0]["controller"] = "TutorialManager";
+        out[0]["clientsInLevel"] = 4;
+        out[0]["orden"] = {true, false, true, true};
         return out;
     }
 
