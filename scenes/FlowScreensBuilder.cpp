@@ -192,6 +192,8 @@ void BuildFlowWindows(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     uim.NameScreen("gameplay", uim.gameplayCanvas);
     uim.NameScreen("bonus", uim.bonusCanvas);
     if (uim.scoreWindow) uim.NameScreen("results", uim.scoreWindow->gameObject());
+    // The bonus level's results over its screen are results too.
+    if (uim.scoreWindowBonus) uim.NameScreen("results", uim.scoreWindowBonus->gameObject());
     uim.NameScreen("pause", uim.pauseWindow);
     if (uim.settings) uim.NameScreen("settings", uim.settings->settingsCanvas);
 }
