@@ -57,17 +57,13 @@ GameObject* Panel(UiBuilder& ui, GameObject* parent, float y, const std::vector<
 
 GameObject* Arrow(UiBuilder& ui, GameObject* parent, const std::string& name, bool right, float y) {
     GameObject* arrow = ui.Box(name, parent, {0.5f, 0.f}, {240.f, 150.f}, {right ? 300.f : -300.f, y});
-    Art(ui, arrow, "tutorial_arrow", right ? kYes : kNo);
-    // The one arrow sprite points right; the left one is it mirrored.
-    if (!right) arrow->transform()->SetLocalScale({-1.f, 1.f, 1.f});
+    Art(ui, arrow, right ? "tutorial_arrow_right" : "tutorial_arrow_left", right ? kYes : kNo);
     GameObject* label = ui.Box("Label", arrow, {0.5f, 0.5f}, {280.f, 66.f}, {0.f, -112.f});
     Art(ui, label, "tutorial_panel");
     ui.Text(ui.Stretch("Text", label),
             engine::Localization::Get(right ? "TUTORIAL_LET_IN" : "TUTORIAL_TURN_AWAY"), 36.f,
             engine::Text::Alignment::MiddleCenter, right ? kYes : kNo)
         ->raycastTarget = false;
-    // Mirroring the arrow would mirror its words too.
-    if (!right) label->transform()->SetLocalScale({-1.f, 1.f, 1.f});
     return arrow;
 }
 

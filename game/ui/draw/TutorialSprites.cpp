@@ -16,10 +16,10 @@ namespace {
 
 const Color kRim = Color::Hex(0x1d1530);
 
-void Arrow(Painter& p, const Box& box, Color tint) {
+void Arrow(Painter& p, const Box& box, Color tint, bool right) {
     // A chunky arrow with a dark rim, the door's sticker look: readable over any client's clothes.
     const float w = box.width, h = box.height;
-    auto at = [&](float u, float v) { return Vector2{box.x + u * w, box.y + v * h}; };
+    auto at = [&](float u, float v) { return Vector2{box.x + (right ? u : 1.f - u) * w, box.y + v * h}; };
     const std::vector<Vector2> shape{at(0.04f, 0.34f), at(0.58f, 0.34f), at(0.58f, 0.08f), at(0.96f, 0.5f),
                                      at(0.58f, 0.92f), at(0.58f, 0.66f), at(0.04f, 0.66f)};
     std::vector<Vector2> shadow;
@@ -51,7 +51,12 @@ void Panel(Painter& p, const Box& box, Color tint) {
 } // namespace
 
 void TutorialSprites::Register() {
-    engine::SpriteLibrary::Register("tutorial_arrow", {{240, 150}, 100, Arrow});
+    engine::SpriteLibrary::Register(
+        "tutorial_arrow_right",
+        {{240, 150}, 100, [](Painter& p, const Box& b, Color t) { Arrow(p, b, t, true); }});
+    engine::SpriteLibrary::Register(
+        "tutorial_arrow_left",
+        {{240, 150}, 100, [](Painter& p, const Box& b, Color t) { Arrow(p, b, t, false); }});
     engine::SpriteLibrary::Register("tutorial_ring", {{200, 200}, 100, Ring});
     engine::SpriteLibrary::Register("tutorial_panel", {{860, 200}, 100, Panel});
 }
