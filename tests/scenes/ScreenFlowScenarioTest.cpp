@@ -189,6 +189,10 @@ TEST_F(ScreenFlow, ADayGoesFromHomeThroughThePhoneAndTheClubToItsShiftsAndBackHo
     EXPECT_EQ(Ui().playLevel->text, "DAY 2");
     EXPECT_EQ(music->wantedClip(), ClubMusic::kHomeClip);
     EXPECT_EQ(SaveManager::LoadHighestLevelPlayed(), 3);
+
+    // The next night's phone shows its offers again: the club had put the phone away.
+    PlayFromHome();
+    EXPECT_EQ(GameManager::instance->level->levelNo, 4);
 }
 
 TEST_F(ScreenFlow, ADayWhoseJobWasTakenGoesStraightToTheClub) {
