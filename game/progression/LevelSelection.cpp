@@ -224,14 +224,19 @@ void LevelSelection::PlayNext() {
     if (d1 != d2 || !At(nextLevelIndex)) {
         if (ui) {
             ui->HideGameplay();
+            ui->HideBonusGameplay();
             if (ui->scoreWindow) ui->scoreWindow->Hide();
         }
         dayEnded.Invoke();
         return;
     }
     StartIndex(nextLevelIndex);
-    // The level's start shows gameplay again once its fade has covered the screen.
-    if (ui) ui->HideGameplay();
+    // The level's start shows gameplay again once its fade has covered the screen; a bonus level played
+    // before it leaves its screen with it.
+    if (ui) {
+        ui->HideGameplay();
+        ui->HideBonusGameplay();
+    }
 }
 
 void LevelSelection::BonusLevel() {

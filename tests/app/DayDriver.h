@@ -86,6 +86,8 @@ private:
     }
     void Click(const std::string& path) { game_.Send({{"op", "click"}, {"path", path}}); }
     void Wait(double s) { game_.Send({{"op", "wait"}, {"seconds", s}}); }
+    /// Frames, not game time: the bonus tutorial stops game time until the finger is lifted.
+    void Frames(int n) { game_.Send({{"op", "frames"}, {"n", n}}); }
     void Tap(int x, int y) {
         game_.Send({{"op", "touch"}, {"phase", "down"}, {"x", x}, {"y", y}});
         game_.Send({{"op", "touch"}, {"phase", "up"}, {"x", x}, {"y", y}});
@@ -241,14 +243,14 @@ private:
         if (step == "BonusLift") {
             game_.Send({{"op", "touch"}, {"phase", "up"}, {"x", 540}, {"y", 1200}});
             fingerDown_ = false;
-            Wait(6);
+            Frames(360);
             return true;
         }
         if (!fingerDown_) {
             game_.Send({{"op", "touch"}, {"phase", "down"}, {"x", 540}, {"y", 1200}});
             fingerDown_ = true;
         }
-        Wait(0.5);
+        Frames(30);
         if (last.value("screen", "") == "results") {
             game_.Send({{"op", "touch"}, {"phase", "up"}, {"x", 540}, {"y", 1200}});
             fingerDown_ = false;

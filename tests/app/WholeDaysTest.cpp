@@ -1,6 +1,7 @@
 // A bot plays through the pipe as a player does, with only dump, click, touch, swipe, wait and ad: from the
 // very first launch (a save that holds only the bouncer's gender) the tutorial shift and the rest of the
-// first night, the x-ray night decided by scanning, to the home screen.
+// first night, the x-ray night decided by scanning, to the home screen; and a returning player's two days,
+// with the bonus level after the fifth shift.
 #include "tests/app/DayDriver.h"
 #include "tests/app/ScriptedRun.h"
 
@@ -43,6 +44,25 @@ TEST(WholeDays, AFirstLaunchPlaysTheTutorialShiftAndTheFakeIdTutorialThenTheNigh
     const auto& saved = bot.last["saved"];
     for (const char* key : {"Tutorial", "TutorialFakeID"}) EXPECT_EQ(saved.value(key, 0), 1) << key;
     EXPECT_FALSE(saved.contains("TutorialHome")) << "the home tutorial is still to come";
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST(WholeDays, AReturningPlayersDaysScoreWhatTheirDecisionsEarnWithTheBonusLevelAfterTheFifthShift) {
+    const auto save = scripted_run::TempDir("whole-days");
+    scripted_run::SaveKeys(
+        save,
+        {{"Gender", 0}, {"UnlockedGender0", 1}, {"Tutorial", 1}, {"TutorialFakeID", 1}, {"TutorialHome", 1}});
+    app_test::PipedGame game({"--headless", "--seed", "7", "--script", "-", "--save-dir", save.string()});
+    app_test::DayDriver bot(game);
+    // The launch comes home, and so does the end of each of the two days.
+    ASSERT_TRUE(bot.PlayUntilHome(3)) << bot.failure;
+
+    EXPECT_EQ(bot.shifts.size(), 6u) << "three shifts a day";
+    ExpectShiftsEarnedTheirDecisions(bot);
+    ASSERT_EQ(bot.bonuses.size(), 1u) << "the fifth shift's Next plays the bonus level";
+    EXPECT_GT(bot.bonuses.front().moneyAfter, bot.bonuses.front().moneyBefore) << "the bonus level pays";
+    EXPECT_EQ(bot.bonuses.front().tutorialSeen.rfind("BonusHold", 0), 0u) << bot.bonuses.front().tutorialSeen;
+    EXPECT_EQ(bot.last["saved"].value("TutorialBonus", 0), 1);
     EXPECT_EQ(game.Finish(), 0);
 }
 

@@ -252,6 +252,7 @@ TEST_F(DayLoop, NextAfterTheFifthShiftPlaysTheBonusLevelWhoseResultsPayItsStarsA
         return GameManager::instance && GameManager::instance->level->levelNo == 2 &&
                Shown("MainCanvas/RulesWindow/BtnClose");
     })) << "the day goes on with its next shift";
+    EXPECT_EQ(CurrentScreenName(), "gameplay") << "the bonus screen went with its level";
     CloseRules();
     PlayShiftPerfectly();
 }
