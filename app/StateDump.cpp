@@ -15,6 +15,8 @@
 #include "game/progression/BonusLevelManager.h"
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
+#include "game/ui/TutorialFakeIdManager.h"
+#include "game/ui/TutorialManager.h"
 #include "game/ui/UIManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -74,6 +76,29 @@ json Client(const People& p) {
             {"isXRays", p.isXRays},
             {"isFighter", p.isFighter},
             {"rect", ScreenRect(p)}};
+}
+/// The tutorial step on screen: the first door tutorial's ("SwipeRight", "SwipeLeft", "Rules", "ID"), the
+/// fake-ID tutorial's hint ("FakeID"), or the bonus level's panels ("BonusHold", "BonusLift", "BonusAim");
+/// null when no tutorial shows.
+json TutorialStep() {
+    const bool bonus = InputManager::isBonus;
+    if (!bonus) {
+        if (const auto* first = dynamic_cast<const TutorialManager*>(GameManager::instance))
+            if (std::string step = first->StepName(); !step.empty()) return step;
+        if (const auto* fake = dynamic_cast<const TutorialFakeIdManager*>(GameManager::instance);
+            fake && fake->ShowsHint())
+            return "FakeID";
+        return nullptr;
+    }
+    const BonusLevelManager* level = BonusLevelManager::instance;
+    if (!level || !BonusLevelManager::isTutorial || !level->tutorialBonus ||
+        !level->tutorialBonus->activeInHierarchy())
+        return nullptr;
+    static constexpr const char* kPanels[] = {"BonusHold", "BonusLift", "BonusAim"};
+    const engine::Transform* panels = level->tutorialBonus->transform();
+    for (int i = 2; i >= 0; --i)
+        if (i < panels->childCount() && panels->GetChild(i)->gameObject()->activeSelf()) return kPanels[i];
+    return nullptr;
 }
 } // namespace
 
@@ -140,6 +165,7 @@ json BuildStateDump(engine::Scene& scene) {
         const float share = bonus->share();
         d["bonus"] = {{"share", std::isnan(share) ? json(nullptr) : json(share)}};
     }
+    d["tutorial"] = TutorialStep();
     if (GDPRWindow* consent = GDPRWindow::Instance()) {
         const std::string page = consent->OpenPage();
         d["consent"] = {{"page", page.empty() ? json(nullptr) : json(page)},

@@ -4,6 +4,8 @@
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
 #include "game/shift/LevelCatalog.h"
+#include "game/ui/TutorialFakeIdManager.h"
+#include "game/ui/TutorialManager.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -14,7 +16,17 @@ Level* BuildLevel(engine::Scene& scene, engine::GameObject* root, const std::str
     engine::GameObject* levelObject = scene.CreateObject(name, root);
     levelObject->SetActive(false);
     auto* level = levelObject->AddComponent<Level>();
-    auto* manager = levelObject->AddComponent<GameManager>();
+    GameManager* manager = nullptr;
+    if (entry.controller == "TutorialManager") {
+        auto* tutorial = levelObject->AddComponent<TutorialManager>();
+        tutorial->orden = entry.orden;
+        tutorial->totalSize = static_cast<int>(entry.orden.size());
+        manager = tutorial;
+    } else if (entry.controller == "TutorialFakeIdManager") {
+        manager = levelObject->AddComponent<TutorialFakeIdManager>();
+    } else {
+        manager = levelObject->AddComponent<GameManager>();
+    }
     LevelCatalog::Apply(entry, *level, *manager);
     level->gameManager = manager;
     level->restartShift = [manager] { manager->Restart(); };

@@ -107,6 +107,12 @@ void WireLevelList(engine::Scene& scene) {
     selection->gameplayHideRequested.AddListener([] {
         if (UIManager* ui = UIManager::Instance()) ui->HideGameplay();
     });
+    selection->bonusGameplayHideRequested.AddListener([] {
+        if (UIManager* ui = UIManager::Instance()) ui->HideBonusGameplay();
+    });
+    selection->doorControlsRequested.AddListener([] {
+        if (UIManager* ui = UIManager::Instance()) ui->ShowDoorControls();
+    });
     selection->resultsHideRequested.AddListener([] {
         if (UIManager* ui = UIManager::Instance(); ui && ui->scoreWindow) ui->scoreWindow->Hide();
     });

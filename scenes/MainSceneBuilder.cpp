@@ -28,6 +28,7 @@
 #include "scenes/DoorArt.h"
 #include "scenes/DoorBuilder.h"
 #include "scenes/DoorEventsBuilder.h"
+#include "scenes/DoorTutorialBuilder.h"
 #include "scenes/DoorWorldBuilder.h"
 #include "scenes/FlowScreensBuilder.h"
 #include "scenes/HudBuilder.h"
@@ -158,6 +159,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
         settings, gameplay->transform()->Find("MessageBubble")->gameObject()->GetComponent<engine::Image>(),
         world.fightParticles, uim.fade};
     refs.levels = BuildLevelList(scene, *catalog, *refs.levelSelection, levelParts, refs.root);
+    BuildDoorTutorials(ui, gameplay, refs.levels, uim.rulesWindow);
     BuildLevelMenu(scene, canvas, *refs.levelSelection, score.counter);
 
     DoorRig::Options door;
@@ -173,7 +175,7 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     BuildDoorEvents(ui, canvas, uim, refs.door);
     if (refs.door.input) BuildScanner(ui, canvas, *refs.door.input, gameplay);
     BuildDanceFloor(scene, *refs.gameController, refs.door.cameraController);
-    BuildBonusLevel(ui, canvas, levelParts.bubbleImage, uim.fade);
+    refs.levelSelection->bonusLevel = BuildBonusLevel(ui, canvas, levelParts.bubbleImage, uim.fade);
     // The fade covers everything, the door's overlays too.
     fade->transform()->SetSiblingIndex(canvas->transform()->childCount() - 1);
     // The consent question is put while the fade keeps the door covered, so its pages go over the fade.

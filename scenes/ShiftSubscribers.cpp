@@ -38,6 +38,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 
@@ -321,7 +322,20 @@ void ShowBonusBar(bool shown) {
         bonus->progressSlider->gameObject()->SetActive(shown);
 }
 
+/// The results' Next turned into the bonus level: its start behind the fade, its title and its music.
+void StartBonusLevel(const LevelSelection& selection) {
+    BonusLevel* level = selection.bonusLevel ? selection.bonusLevel->GetComponent<BonusLevel>() : nullptr;
+    if (!level) return;
+    level->StartRoutine(level->SetGame(), "BonusLevel.SetGame");
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->SetBonusLevelName();
+        ui->PlayMusic(1);
+        if (ui->gameplaySkip) ui->gameplaySkip->interactable = true;
+    }
+}
+
 void OnBonusShowing() {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowBonusGameplay();
     InputManager::isBonus = true;
     if (InputManager* input = InputManager::instance) input->SetEnabled(true);
     ShowBonusBar(true);
@@ -344,6 +358,15 @@ void OnBonusEnded(const BonusLevelManager::Result& result) {
     if (engine::Camera* cam = engine::Camera::main(); cam && cam->transform()->childCount() > 1)
         cam->transform()->GetChild(1)->gameObject()->SetActive(false);
     ShowBonusBar(false);
+    // The bonus results open straight on what the level pays, with the shift rating's stars.
+    UIManager* ui = UIManager::Instance();
+    ScoreWindow* window = ui ? ui->scoreWindowBonus : nullptr;
+    if (!window) return;
+    ui->ShowGameOverBonus();
+    window->Next();
+    if (window->earningsWindow) window->earningsWindow->SetAll(result.pay);
+    if (window->gameOverStar) window->gameOverStar->SetStars(result.stars);
+    ShowMoney(ShiftResult{});
 }
 
 } // namespace
@@ -402,6 +425,8 @@ void ConnectShiftSubscribers(engine::Scene& scene) {
             ui->starPreview->SetStars(GameManager::CurrentStars());
     }));
     subs.push_back(BonusLevelManager::onEnded.Connect(OnBonusEnded));
+    if (LevelSelection* selection = scene.FindObjectOfType<LevelSelection>(true))
+        subs.push_back(selection->bonusLevelStarted.Connect([selection] { StartBonusLevel(*selection); }));
 
     for (auto end : {HideHint, UseUpJobOffer, CountForRatingPrompt, CountForBonus, LogMilestone, RecordLevel,
                      ShowResults, PutAwayTheCard, ShowMoney})

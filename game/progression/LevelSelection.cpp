@@ -215,14 +215,20 @@ void LevelSelection::PlayNext() {
     InputManager::isBonus = false;
     HideBonus();
 
+    // The first run's club hid the door's controls for the tutorial shift; every later shift has them.
+    if (SaveManager::WasTutorialPlayed()) doorControlsRequested.Invoke();
     if (d1 != d2 || !At(nextLevelIndex)) {
         gameplayHideRequested.Invoke();
+        bonusGameplayHideRequested.Invoke();
         resultsHideRequested.Invoke();
         dayEnded.Invoke();
         return;
     }
     StartIndex(nextLevelIndex);
+    // The level's start shows gameplay again once its fade has covered the screen; a bonus level played
+    // before it leaves its screen with it.
     gameplayHideRequested.Invoke();
+    bonusGameplayHideRequested.Invoke();
 }
 
 void LevelSelection::BonusLevel() {

@@ -80,6 +80,10 @@ public:
     engine::Signal<> gameplayHideRequested;
     /// The day is over: the results window goes with the gameplay screen.
     engine::Signal<> resultsHideRequested;
+    /// The next shift starts: a bonus level played before it leaves its screen.
+    engine::Signal<> bonusGameplayHideRequested;
+    /// The next shift starts after the first run's tutorial, which hid some of the door's controls.
+    engine::Signal<> doorControlsRequested;
 
     /// Builds `levelUI` from the day panels and `levelChunkB`, then hides every level and the menu.
     void Initialize();

@@ -75,7 +75,7 @@ public:
     LevelCatalog::Entry Read() const {
         if (!object_.is_object()) Fail("", "must be an object");
         CheckKeys(object_, "",
-                  {"levelNo", "levelDay", "levelTime", "controller", "clientsInLevel", "accept",
+                  {"levelNo", "levelDay", "levelTime", "controller", "orden", "clientsInLevel", "accept",
                    "distancePeople", "bribeLevelTime", "messages", "rules"});
         LevelCatalog::Entry e;
         e.levelNo = Int(object_, "", "levelNo");
@@ -117,6 +117,8 @@ public:
         if (rules.empty()) Fail("rules", "needs at least one rule");
         for (size_t i = 0; i < rules.size(); ++i) e.rules.push_back(ReadRule(rules[i], i));
 
+        ReadOrden(e);
+
         int wrong = e.WrongClients();
         if (wrong >= e.clientsInLevel)
             Fail("rules", "makes " + std::to_string(wrong) + " clients wrong on a queue of " +
@@ -130,6 +132,34 @@ public:
             Fail("bribeLevelTime", "a bribe needs a queue of more than 3 clients, this level has " +
                                        std::to_string(e.clientsInLevel));
         return e;
+    }
+
+    void ReadOrden(LevelCatalog::Entry& e) const {
+        const bool tutorial = e.controller == "TutorialManager";
+        if (!object_.contains("orden")) {
+            if (tutorial) Fail("orden", "missing (a TutorialManager level lists who may enter)");
+            return;
+        }
+        if (!tutorial) Fail("orden", "only a TutorialManager level has one");
+        const json& list = object_["orden"];
+        if (!list.is_array()) Fail("orden", "must be a list of true or false");
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (!list[i].is_boolean()) Fail("orden[" + std::to_string(i) + "]", "must be true or false");
+            e.orden.push_back(list[i].get<bool>());
+        }
+        if (static_cast<int>(e.orden.size()) != e.clientsInLevel)
+            Fail("orden", "has " + std::to_string(e.orden.size()) + " entries for a queue of " +
+                              std::to_string(e.clientsInLevel) + " clients");
+        // The rule board is shown after the third decision, so a fourth client must come.
+        if (e.orden.size() < 4) Fail("orden", "needs at least 4 clients");
+        const auto admitted = std::count(e.orden.begin(), e.orden.end(), true);
+        if (admitted == 0 || admitted == static_cast<long>(e.orden.size()))
+            Fail("orden", "needs someone to let in and someone to turn away");
+        for (size_t i = 0; i < e.rules.size(); ++i)
+            if (e.rules[i].ruleType == Rule::RuleType::clothes && e.rules[i].characterNumber > 0)
+                Fail("rules[" + std::to_string(i) + "]",
+                     "a TutorialManager level makes only underage clients wrong: no outfit rule may make "
+                     "a client wrong");
     }
 
     Rule ReadRule(const json& r, size_t index) const {

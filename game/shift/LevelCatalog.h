@@ -17,7 +17,11 @@ class GameManager;
 /// File format (one JSON object):
 ///
 ///     { "levels": [ { "levelNo": 1, "levelDay": 1, "levelTime": "_01_9pm",
-///                     "controller": "GameManager",              (optional, the default)
+///                     "controller": "GameManager",              (optional, the default; or
+///                                                                   "TutorialManager" or
+///                                                                   "TutorialFakeIdManager")
+///                     "orden": [true, false, ...],               (TutorialManager only: whether each
+///                                                                   client of its queue may enter)
 ///                     "clientsInLevel": 5, "accept": true,
 ///                     "distancePeople": -1.35,                   (optional)
 ///                     "bribeLevelTime": "_02_12am",              (optional; the night's bribe comes on
@@ -40,7 +44,9 @@ class GameManager;
 /// the order 9 pm, midnight, 3 am (or the x-ray night in the third slot), at least seven message keys and
 /// one rule, every rule with an icon name, fewer clients made wrong than the queue holds, a fight only on a
 /// queue of more than five (the fighter is drawn from the sixth place on) and a bribe only on a queue of more
-/// than three.
+/// than three. A first tutorial ("TutorialManager") needs its "orden" of one entry per client, at least
+/// four clients (it leads to the rule board after the third decision), someone to let in and someone to
+/// turn away, and no outfit rule that makes a client wrong, since all its wrong clients are underage.
 class LevelCatalog {
 public:
     /// One level of the file.
@@ -49,6 +55,8 @@ public:
         int levelDay = 0;
         Level::LEVELTIME levelTime = Level::LEVELTIME::_01_9pm;
         std::string controller = "GameManager"; ///< the shift controller kind
+        /// The first tutorial's queue: whether each client may enter (true) or is underage (false).
+        std::vector<bool> orden;
         int clientsInLevel = 10;
         bool accept = true;
         float distancePeople = -1.35f;
@@ -65,7 +73,8 @@ public:
     /// The most clients a level may queue; the scene builds its client pool for the longest queue.
     static constexpr int kMaxClients = 40;
     /// The controller kinds the scene builder knows how to create.
-    static inline std::vector<std::string> controllerKinds{"GameManager"};
+    static inline std::vector<std::string> controllerKinds{"GameManager", "TutorialManager",
+                                                           "TutorialFakeIdManager"};
 
     std::vector<Entry> levels;      ///< in slot order
     std::optional<Entry> xRayLevel; ///< the record of every third slot, if the file has one

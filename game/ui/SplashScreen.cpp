@@ -5,6 +5,7 @@
 #include "game/save/SaveManager.h"
 #include "game/services/ConsentQuestion.h"
 #include "game/services/GDPRWindow.h"
+#include "game/ui/FirstRun.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/anim/Animator.h"
@@ -44,7 +45,7 @@ void SplashScreen::StartConsent(GDPRWindow* window) {
 }
 
 void SplashScreen::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-    if (!GenderChosen()) SetFade(true);
+    if (FirstRun::Next() == FirstRun::Step::genderChoice) SetFade(true);
 }
 
 void SplashScreen::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int) {
@@ -59,7 +60,7 @@ void SplashScreen::OnStateUpdate(engine::Animator&, const engine::AnimatorStateI
 }
 
 void SplashScreen::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
-    if (!GenderChosen()) {
+    if (FirstRun::Next() == FirstRun::Step::genderChoice) {
         // The gender choice comes on screen under the splash; choosing goes on with the launch.
         SetFade(false);
         HideSplash(animator);

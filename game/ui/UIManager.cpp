@@ -1,11 +1,13 @@
 #include "game/ui/UIManager.h"
 
 #include "game/ui/FadeButton.h"
+#include "game/ui/FirstRun.h"
 #include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 
 #include "game/audio/ClubMusic.h"
 #include "game/clients/Id.h"
+#include "game/clients/People.h"
 #include "game/door/InputManager.h"
 #include "game/progression/JobOffers.h"
 #include "game/progression/DailyQuest.h"
@@ -23,6 +25,8 @@
 #include "game/ui/SettingsWindow.h"
 
 #include "game/ui/StarPreview.h"
+#include "game/ui/TutorialFakeIdManager.h"
+#include "game/ui/TutorialManager.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorStateInfo.h"
@@ -36,6 +40,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -145,17 +150,15 @@ engine::Routine UIManager::WaitforMain() {
     if (selection)
         if (Level* current = selection->GetCurrentLevel()) current->gameObject()->SetActive(false);
     SetActive(mainMenu, true);
-    // Until the door tutorial saves its own end, a first shift played to its end counts as the tutorial
-    // done, so a new player is not sent back to the first shift after every night.
-    if (!SaveManager::WasTutorialPlayed() && SaveManager::LoadHighestLevelPlayed() >= 1)
-        SaveManager::SaveTutorial(true);
-    if (SaveManager::WasTutorialPlayed()) {
+    // The first run's order (FirstRun): the tutorial shift comes before the home screen is ever shown.
+    const FirstRun::Step step = FirstRun::AfterGenderChoice();
+    if (step == FirstRun::Step::home || step == FirstRun::Step::homeTutorial) {
         SetActive(mainMenuCanvas, true);
         SetActive(bouncerNightClub, false);
         SetActive(bouncerSofa, true);
         SetActive(lookScreen, true);
         if (MoneyCounter::instance) SetEnter(MoneyCounter::instance->mainAnimator, true);
-        if (!SaveManager::WasTutorialHomePlayed()) SetActive(tutorialHomeCanvas, true);
+        if (step == FirstRun::Step::homeTutorial) SetActive(tutorialHomeCanvas, true);
         SetActive(developerMenu, developerMode);
     } else {
         SetActive(mainMenuCanvas, false);
@@ -318,7 +321,15 @@ void UIManager::ShowBonusGameplay() {
     SetActive(fightCanvas, false);
 }
 
+void UIManager::ShowDoorControls() {
+    SetHudControls(true);
+}
+
 void UIManager::HideGameplay() {
+    if (rulesWindow)
+        for (const auto* list : {&rulesWindow->tutorialCanvas, &rulesWindow->tutorialFakeIDCanvas})
+            for (engine::Canvas* c : *list)
+                if (c) c->gameObject()->SetActive(false);
     if (rulesWindow && rulesWindow->gameObject()->activeSelf()) rulesWindow->Close();
     if (scoreWindow && scoreWindow->gameObject()->activeSelf()) HideGameOver();
     if (scoreWindowBonus && scoreWindowBonus->gameObject()->activeSelf()) HideGameOverBonus();
@@ -484,15 +495,31 @@ engine::Animator* CurrentArms() {
 } // namespace
 
 void UIManager::OnClickID() {
-    if (engine::Animator* arms = CurrentArms()) arms->SetBool("Clipboard", false);
-    if (btnID) btnID->Select(true);
-    if (btnRequirements) btnRequirements->Select(false);
+    // The first tutorial takes the button only while its hand points at it.
+    TutorialManager* tutorial = TutorialManager::Running();
+    if (!tutorial || tutorial->StepName() == TutorialManager::showID) {
+        if (engine::Animator* arms = CurrentArms()) arms->SetBool("Clipboard", false);
+        if (btnID) btnID->Select(true);
+        if (btnRequirements) btnRequirements->Select(false);
+        if (tutorial) tutorial->HideID();
+    }
+    if (TutorialFakeIdManager* fake = TutorialFakeIdManager::tutorialInstance;
+        fake && fake == GameManager::instance && !SaveManager::WasTutorialFakeIDPlayed())
+        if (const People* door = GameManager::DoorClient(); door && !door->correctPhotoID)
+            fake->SetSwipeLeft(true);
 }
 
 void UIManager::OnClickRequirements() {
-    if (engine::Animator* arms = CurrentArms()) arms->SetBool("Clipboard", true);
-    if (btnID) btnID->Select(false);
-    if (btnRequirements) btnRequirements->Select(true);
+    TutorialManager* tutorial = TutorialManager::Running();
+    if (!tutorial || tutorial->StepName() == TutorialManager::showRules) {
+        if (engine::Animator* arms = CurrentArms()) arms->SetBool("Clipboard", true);
+        if (btnID) btnID->Select(false);
+        if (btnRequirements) btnRequirements->Select(true);
+        if (tutorial) tutorial->HideRulesAndShowID();
+    }
+    if (TutorialFakeIdManager* fake = TutorialFakeIdManager::tutorialInstance;
+        fake && fake == GameManager::instance && !SaveManager::WasTutorialFakeIDPlayed())
+        fake->SetSwipeLeft(false);
 }
 
 void UIManager::LockRequirements() {

@@ -132,6 +132,8 @@ public:
     /// restarts.
     void ShowGameplay();
     void HideGameplay();
+    /// Shows the door's four controls (ID, rule board, hint, pause), which the first run's club hides.
+    void ShowDoorControls();
     void ShowBonusGameplay();
     void HideBonusGameplay();
     /// Opens the results window at the end of a regular shift.

@@ -33,7 +33,7 @@ const char* kDump = "{\"op\":\"dump\",\"file\":\"-\"}\n";
 } // namespace
 
 TEST(AdScript, AWatchedVideoPaysOnceAndNoneShowsTheSorryDialog) {
-    fs::path save = TempDir("ad-save");
+    fs::path save = scripted_run::TutorialsDoneSave("ad-save");
     std::string script = std::string(kOpen) + kDump +
                          R"({"op":"click","path":"MainCanvas/Gameplay/HUD/BtnHint"}
 )" + kDump + R"({"op":"ad","result":"watched"}
@@ -81,7 +81,7 @@ TEST(AdScript, AWatchedVideoPaysOnceAndNoneShowsTheSorryDialog) {
 }
 
 TEST(AdScript, ABrokenRemoteConfigInTheSaveFolderIsOneLineAndTheGameGoesOn) {
-    fs::path save = TempDir("ad-broken");
+    fs::path save = scripted_run::TutorialsDoneSave("ad-broken");
     std::ofstream(save / "remote_config.json") << R"({"simulation":{"fill_rate":)";
     GameRun r = Play(save, std::string(kOpen) + R"({"op":"ad","result":"none"}
 {"op":"click","path":"MainCanvas/Gameplay/HUD/BtnHint"}

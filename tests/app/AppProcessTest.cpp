@@ -1,5 +1,6 @@
 // The executable as a player's machine runs it: exit codes, the save folder, signals, the script pipe.
 #include "tests/app/PipedGame.h"
+#include "tests/app/ScriptedRun.h"
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/backend/SqlitePrefsBackend.h"
@@ -146,7 +147,8 @@ TEST(AppProcess, ABotPlaysWholeShiftsThroughThePipeAndEarnsWhatItsDecisionsEarn)
     // Level 14 has a bribe, 17 a fight and a bribe.
     for (int level : {1, 2, 7, 14, 17}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        fs::path save = TempDir("bot" + std::to_string(level));
+        // Levels 1 and 2 carry the door tutorials; this bot plays them as the ordinary shifts they become.
+        fs::path save = scripted_run::TutorialsDoneSave("bot" + std::to_string(level));
         PipedGame game({"--headless", "--level", std::to_string(level), "--seed", "11", "--script", "-",
                         "--save-dir", save.string()});
         game.Send({{"op", "click"}, {"path", "MainCanvas/RulesWindow/BtnClose"}});
@@ -353,7 +355,7 @@ TEST(AppProcess, SigtermStopsALongCommandOrASilentPipeWithinAFrameAndCommits) {
         SCOPED_TRACE(silent ? "waiting for a line" : "in a long wait");
         fs::path save = TempDir(silent ? "term-pipe" : "term-wait");
         PipedGame game(
-            {"--headless", "--level", "1", "--seed", "4", "--script", "-", "--save-dir", save.string()});
+            {"--headless", "--level", "4", "--seed", "4", "--script", "-", "--save-dir", save.string()});
         int clients = game.Dump()["shift"]["peopleNumber"].get<int>();
         std::istringstream lines(PlayShiftScript(clients));
         for (std::string line; std::getline(lines, line);) game.Send(nlohmann::json::parse(line));
@@ -363,7 +365,7 @@ TEST(AppProcess, SigtermStopsALongCommandOrASilentPipeWithinAFrameAndCommits) {
         // Before, the wait ran on for minutes; a frame and the commit take far less than this.
         EXPECT_EQ(game.Terminate(20), 0);
         auto keys = StoredKeys(save / "save.db");
-        EXPECT_NE(std::find(keys.begin(), keys.end(), "Level1bestscore"), keys.end()) << "the shift is saved";
+        EXPECT_NE(std::find(keys.begin(), keys.end(), "Level4bestscore"), keys.end()) << "the shift is saved";
     }
 }
 
@@ -374,7 +376,7 @@ TEST(AppProcess, AStoreThatCannotBeWrittenLetsThePlayerPlayAndEndsWithCode4) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((save / "save.db").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    Result r = RunGame("--headless --level 1 --seed 4 --script - --save-dir " + save.string(),
+    Result r = RunGame("--headless --level 4 --seed 4 --script - --save-dir " + save.string(),
                        PlayShiftScript(5) + R"({"op":"dump","file":"-"})"
                                             "\n");
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/backend/SqlitePrefsBackend.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -21,6 +24,23 @@ inline std::filesystem::path TempDir(const std::string& name) {
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
     return p;
+}
+
+/// Writes `keys` into the save store of `save` (created when missing), as an earlier run would have.
+inline void SaveKeys(const std::filesystem::path& save,
+                     std::initializer_list<std::pair<const char*, int>> keys) {
+    engine::PlayerPrefs::SetBackend(std::make_unique<engine::SqlitePrefsBackend>(save));
+    for (const auto& [key, value] : keys) engine::PlayerPrefs::SetInt(key, value);
+    engine::PlayerPrefs::Flush();
+    engine::PlayerPrefs::SetBackend(nullptr);
+}
+
+/// A fresh save folder of a player who has finished the door tutorials: level 1 and 2 play as ordinary
+/// shifts.
+inline std::filesystem::path TutorialsDoneSave(const std::string& name) {
+    std::filesystem::path save = TempDir(name);
+    SaveKeys(save, {{"Tutorial", 1}, {"TutorialFakeID", 1}});
+    return save;
 }
 
 inline std::string Slurp(const std::filesystem::path& p) {

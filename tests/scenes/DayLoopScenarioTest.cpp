@@ -2,6 +2,8 @@
 // and earnings windows pay it, and Next, Replay and Home lead on from them.
 #include "tests/scenes/SceneFixture.h"
 
+#include "app/StateDump.h"
+#include "game/progression/BonusLevelManager.h"
 #include "game/progression/Earnings.h"
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/LevelButton.h"
@@ -11,6 +13,7 @@
 #include "game/progression/ScoreResults.h"
 #include "game/progression/ScoreResultsWindow.h"
 #include "game/progression/ScoreWindow.h"
+#include "game/save/SaveKeys.h"
 #include "game/save/SaveManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdMediation.h"
@@ -168,17 +171,16 @@ TEST_F(DayLoop, ReplayingAnEarlierLevelKeepsTheLastLevelPlayedAndNextContinuesIt
 TEST_F(DayLoop, TheFifthShiftLeadsToTheBonusLevelExceptAfterTheXRayNight) {
     int bonus = 0;
     auto sub = list()->bonusLevelStarted.Connect([&bonus] { ++bonus; });
-    engine::GameObject* bonusObject = scene().CreateObject("BonusLevel");
-    bonusObject->SetActive(false);
+    engine::GameObject* bonusObject = list()->bonusLevel;
+    ASSERT_NE(bonusObject, nullptr) << "the scene's bonus level";
 
     list()->Play();
     PlayStartedShift();
-    LevelSelection::levelsForBonus = 5;
+    LevelSelection::levelsForBonus = 4;
     list()->PlayNext();
-    EXPECT_EQ(bonus, 0) << "no bonus level in the scene: Next plays on";
+    EXPECT_EQ(bonus, 0) << "four shifts are not enough: Next plays on";
     PlayStartedShift();
 
-    list()->bonusLevel = bonusObject;
     LevelSelection::levelsForBonus = 5;
     list()->PlayNext(); // after level 2: the x-ray night comes next, but the bonus level goes first
     EXPECT_EQ(bonus, 1);
@@ -195,6 +197,65 @@ TEST_F(DayLoop, TheFifthShiftLeadsToTheBonusLevelExceptAfterTheXRayNight) {
     LevelSelection::levelsForBonus = 5;
     list()->PlayNext();
     EXPECT_EQ(bonus, 1) << "the shift just played was the x-ray night";
+}
+
+TEST_F(DayLoop, NextAfterTheFifthShiftPlaysTheBonusLevelWhoseResultsPayItsStarsAndTheDayGoesOn) {
+    PlayerPrefs::SetInt(SaveKeys::tutorial, 1);
+    PlayerPrefs::SetInt(SaveKeys::tutorialBonus, 1);
+    list()->Play();
+    // Five shifts through the results' controls: the first level and four replays of it.
+    for (int shift = 1; shift <= 5; ++shift) {
+        SCOPED_TRACE("shift " + std::to_string(shift));
+        PlayStartedShift();
+        ToEarnings();
+        if (shift < 5) {
+            ASSERT_TRUE(Click("MainCanvas/ScoreWindow/Earnings/BtnReplay"));
+        }
+    }
+    EXPECT_EQ(LevelSelection::levelsForBonus, 5);
+    const int moneyBefore = PlayerPrefs::GetInt("Money");
+    ASSERT_TRUE(Click("MainCanvas/ScoreWindow/Earnings/BtnNext"));
+    ASSERT_TRUE(StepUntil(600, [] {
+        return BonusLevelManager::instance && BonusLevelManager::isRuleWindowOpen &&
+               BonusLevelManager::peopleNumber > 0;
+    }));
+    EXPECT_TRUE(InputManager::isBonus);
+    EXPECT_EQ(refs().ui->levelDay->text, "BONUS LEVEL");
+    CloseRules();
+
+    BonusLevelManager::Result result;
+    bool ended = false;
+    auto sub = BonusLevelManager::onEnded.Connect([&](const BonusLevelManager::Result& r) {
+        result = r;
+        ended = true;
+    });
+    // A finger held throughout lets every client in.
+    engine::Gesture finger;
+    finger.position = finger.startPosition = {540.f, 1200.f};
+    ASSERT_TRUE(StepUntil(3600, [&] {
+        InputManager::instance->OnTouchHeld(finger);
+        return ended;
+    }));
+    EXPECT_EQ(result.admitted, 10);
+    EXPECT_EQ(result.pay, (result.bonusStars * 25 + 25) * 10);
+    EXPECT_EQ(LevelSelection::levelsForBonus, 0);
+
+    // Its own results window, open on what it pays: the money is saved, the stars are the shift's.
+    ScoreWindow* bonusWindow = refs().ui->scoreWindowBonus;
+    ASSERT_TRUE(bonusWindow->IsActive());
+    EXPECT_EQ(bonusWindow->earningsWindow->total, result.pay);
+    EXPECT_EQ(PlayerPrefs::GetInt("Money"), moneyBefore + result.pay);
+    EXPECT_EQ(CurrentScreenName(), "results");
+    ASSERT_TRUE(StepUntil(300, [this] { return Shown("MainCanvas/ScoreWindowBonus/Earnings/BtnNext"); }));
+    ASSERT_TRUE(Click("MainCanvas/ScoreWindowBonus/Earnings/BtnNext"));
+    EXPECT_FALSE(InputManager::isBonus);
+    ASSERT_TRUE(StepUntil(600, [this] {
+        return GameManager::instance && GameManager::instance->level->levelNo == 2 &&
+               Shown("MainCanvas/RulesWindow/BtnClose");
+    })) << "the day goes on with its next shift";
+    EXPECT_EQ(CurrentScreenName(), "gameplay") << "the bonus screen went with its level";
+    CloseRules();
+    PlayShiftPerfectly();
 }
 
 TEST_F(DayLoop, TheMultiplyVideoPaysTheDifferenceOnce) {

@@ -1,12 +1,16 @@
 // The door's ID and rule-board buttons show which of the two the bouncer holds up.
 #include "tests/scenes/SceneFixture.h"
 
+#include "game/save/SaveKeys.h"
+
 #include "engine/ui/Image.h"
 
 namespace {
 
 class DoorButtons : public SceneFixture {
 protected:
+    // An ordinary shift's buttons: the first tutorial shows them one at a time.
+    void PrepareSave() override { engine::PlayerPrefs::SetInt(SaveKeys::tutorial, 1); }
     float Alpha(const char* button) {
         return scene()
             .Find(std::string("MainCanvas/Gameplay/HUD/") + button)

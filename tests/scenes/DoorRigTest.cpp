@@ -1,5 +1,7 @@
 #include "tests/scenes/SceneFixture.h"
 
+#include "game/save/SaveKeys.h"
+
 #include "game/clients/Id.h"
 #include "scenes/DoorRig.h"
 #include "game/door/DoorSwipeDriver.h"
@@ -17,6 +19,8 @@ namespace {
 // The real main scene with the door rig in it, stepped as the app steps it (clock, keys, touches, scene).
 class DoorScene : public SceneFixture {
 protected:
+    // Ordinary shifts: level 1 carries the first door tutorial until it is played.
+    void PrepareSave() override { engine::PlayerPrefs::SetInt(SaveKeys::tutorial, 1); }
     void SetUp() override {
         SceneFixture::SetUp();
         DoorRig::Options o;

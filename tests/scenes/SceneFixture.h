@@ -7,6 +7,7 @@
 #include "game/shift/GameManager.h"
 #include "game/shift/Level.h"
 #include "game/ui/RulesWindow.h"
+#include "game/ui/TutorialManager.h"
 #include "scenes/MainSceneBuilder.h"
 
 #include "engine/input/Gesture.h"
@@ -122,6 +123,13 @@ protected:
             if (gm && gm->isGameOver) return true;
             if (gm && gm->isFightOn && answers.tapFight) Press("MainCanvas/FightCanvas/TapArea");
             if (gm && gm->isBribeHappening && !answers.takeBribe) Press("MainCanvas/BribeCanvas/Panel/BtnNo");
+            // The first tutorial holds the door until its hand's button is pressed.
+            if (TutorialManager* tutorial = TutorialManager::Running()) {
+                const std::string step = tutorial->StepName();
+                if (step == TutorialManager::showRules) Press("MainCanvas/Gameplay/HUD/BtnRules");
+                if (step == TutorialManager::showID) Press("MainCanvas/Gameplay/HUD/BtnID");
+                if (!step.empty() && step != "SwipeRight" && step != "SwipeLeft") return false;
+            }
             // A weapon carrier holds the door until the scan finds the weapon; the caller does the scan.
             return gm && (gm->DoorOpen() ||
                           (GameManager::ready && gm->isXRaysOn && !GameManager::isRuleWindowOpen));

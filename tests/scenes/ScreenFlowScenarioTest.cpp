@@ -23,12 +23,16 @@
 
 namespace {
 
-/// Two nights of three short shifts.
+/// Two nights of three short shifts, the first of them the door tutorial.
 class ScreenFlow : public CustomLevelsFixture {
 protected:
     std::vector<nlohmann::json> Levels() const override {
         std::vector<nlohmann::json> out;
         for (int no = 1; no <= 6; ++no) out.push_back(LevelJson(no, 3, true, {RuleJson("age", 1)}));
+        // The first shift of a new player is the door tutorial, as in the game's own levels.
+        out[0]["controller"] = "TutorialManager";
+        out[0]["clientsInLevel"] = 4;
+        out[0]["orden"] = {true, false, true, true};
         return out;
     }
 
@@ -188,6 +192,10 @@ TEST_F(ScreenFlow, ADayGoesFromHomeThroughThePhoneAndTheClubToItsShiftsAndBackHo
     EXPECT_EQ(Ui().playLevel->text, "DAY 2");
     EXPECT_EQ(music->wantedClip(), ClubMusic::kHomeClip);
     EXPECT_EQ(SaveManager::LoadHighestLevelPlayed(), 3);
+
+    // The next night's phone shows its offers again: the club had put the phone away.
+    PlayFromHome();
+    EXPECT_EQ(GameManager::instance->level->levelNo, 4);
 }
 
 TEST_F(ScreenFlow, TheLimitedDataMarkerShowsOnTheHomeScreenOnlyAndThePausesSettingsStillReachPrivacy) {

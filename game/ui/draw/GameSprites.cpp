@@ -6,6 +6,7 @@
 #include "game/ui/draw/ResultsSprites.h"
 #include "game/ui/draw/RuleIcons.h"
 #include "game/ui/draw/ScreenSprites.h"
+#include "game/ui/draw/TutorialSprites.h"
 
 void GameSprites::RegisterAll() {
     RuleIcons::Register();
@@ -14,4 +15,5 @@ void GameSprites::RegisterAll() {
     ScreenSprites::Register();
     FlowSprites::Register();
     Backdrops::Register();
+    TutorialSprites::Register();
 }

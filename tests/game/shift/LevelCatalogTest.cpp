@@ -158,6 +158,38 @@ TEST(LevelCatalog, ABrokenFileNamesTheFileTheLevelAndTheField) {
              l["bribeLevelTime"] = "_01_9pm";
          },
          "levels.json: level 1, field bribeLevelTime: a bribe needs a queue of more than 3 clients"},
+        {"unknown controller", [](json& l) { l["controller"] = "Boss"; },
+         "levels.json: level 1, field controller: unknown shift controller \"Boss\""},
+        {"tutorial without its queue", [](json& l) { l["controller"] = "TutorialManager"; },
+         "levels.json: level 1, field orden: missing"},
+        {"queue order on an ordinary level",
+         [](json& l) {
+             l["orden"] = json::array({true, false});
+         },
+         "levels.json: level 1, field orden: only a TutorialManager level has one"},
+        {"tutorial queue of another length",
+         [](json& l) {
+             l["controller"] = "TutorialManager";
+             l["orden"] = json::array({true, false, true});
+         },
+         "levels.json: level 1, field orden: has 3 entries for a queue of 8 clients"},
+        {"tutorial with nobody to turn away",
+         [](json& l) {
+             l["controller"] = "TutorialManager";
+             l["orden"] = json::array({true, true, true, true, true, true, true, true});
+         },
+         "levels.json: level 1, field orden: needs someone to let in and someone to turn away"},
+        {"tutorial with an outfit rule",
+         [](json& l) {
+             l["controller"] = "TutorialManager";
+             l["orden"] = json::array({true, false, true, true, true, true, true, true});
+             l["rules"].push_back(json{{"ruleType", "clothes"},
+                                       {"clotheType", "shirts"},
+                                       {"colors", {"red"}},
+                                       {"characterNumber", 1},
+                                       {"icon", "i"}});
+         },
+         "levels.json: level 1, field rules[1]: a TutorialManager level makes only underage clients wrong"},
     };
     for (const Case& c : cases) {
         json l = GoodLevel();
