@@ -251,7 +251,8 @@ private:
             fingerDown_ = true;
         }
         Frames(30);
-        if (last.value("screen", "") == "results") {
+        if (const std::string screen = last.value("screen", "");
+            screen == "results" || screen == "earnings") {
             game_.Send({{"op", "touch"}, {"phase", "up"}, {"x", 540}, {"y", 1200}});
             fingerDown_ = false;
             return LeaveResults();

@@ -55,6 +55,12 @@ public:
             if (!d.is_object()) return ::testing::AssertionFailure() << "the game stopped in a shift";
             const json& shift = d["shift"];
             if (shift["isGameOver"].get<bool>()) return ::testing::AssertionSuccess();
+            // The first run's tutorial holds the door until its hand's button is pressed.
+            const std::string step = d["tutorial"].is_string() ? d["tutorial"].get<std::string>() : "";
+            if (step == "Rules" || step == "ID") {
+                Send({{"op", "click"}, {"path", "MainCanvas/Gameplay/HUD/Btn" + step}});
+                continue;
+            }
             if (!shift["ready"].get<bool>()) {
                 Send({{"op", "wait"}, {"seconds", 0.1}});
                 continue;

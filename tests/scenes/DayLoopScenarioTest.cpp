@@ -245,10 +245,11 @@ TEST_F(DayLoop, NextAfterTheFifthShiftPlaysTheBonusLevelWhoseResultsPayItsStarsA
     ASSERT_TRUE(bonusWindow->IsActive());
     EXPECT_EQ(bonusWindow->earningsWindow->total, result.pay);
     EXPECT_EQ(PlayerPrefs::GetInt("Money"), moneyBefore + result.pay);
-    EXPECT_EQ(CurrentScreenName(), "results");
+    EXPECT_EQ(CurrentScreenName(), "earnings") << "it opens on its pay";
     ASSERT_TRUE(StepUntil(300, [this] { return Shown("MainCanvas/ScoreWindowBonus/Earnings/BtnNext"); }));
     ASSERT_TRUE(Click("MainCanvas/ScoreWindowBonus/Earnings/BtnNext"));
-    EXPECT_FALSE(InputManager::isBonus);
+    // The gift bar moves its step before the way on is taken.
+    EXPECT_TRUE(StepUntil(300, [] { return !InputManager::isBonus; }));
     ASSERT_TRUE(StepUntil(600, [this] {
         return GameManager::instance && GameManager::instance->level->levelNo == 2 &&
                Shown("MainCanvas/RulesWindow/BtnClose");
@@ -278,6 +279,11 @@ TEST_F(DayLoop, TheMultiplyVideoPaysTheDifferenceOnce) {
 /// The day loop with the local ad service behind the results windows' video controls.
 class DayLoopWithVideos : public DayLoop {
 protected:
+    // The first run's tutorial hides the skip and hint controls: these days are a returning player's.
+    void PrepareSave() override {
+        PlayerPrefs::SetInt(SaveKeys::tutorial, 1);
+        PlayerPrefs::SetInt(SaveKeys::tutorialFakeId, 1);
+    }
     void InstallServices() override {
         DayLoop::InstallServices();
         RemoteConfig config;

@@ -9,6 +9,7 @@
 #include "game/progression/ScoreResultsWindow.h"
 #include "game/progression/ScoreWindow.h"
 #include "game/shift/StarRating.h"
+#include "game/save/SaveKeys.h"
 #include "game/services/AdManager.h"
 #include "game/services/Services.h"
 #include "tests/support/RecordingServices.h"
@@ -306,6 +307,11 @@ TEST_F(FourthNight, TheEndOfAShiftRecordsTheLevelAndItsEarnings) {
 /// Levels of data/levels.json played from start to end as the player would.
 class GameLevels : public SceneFixture {
 protected:
+    // Levels 1 and 2 teach on a first run and ignore a wrong swipe: these play them as a returning player.
+    void PrepareSave() override {
+        engine::PlayerPrefs::SetInt(SaveKeys::tutorial, 1);
+        engine::PlayerPrefs::SetInt(SaveKeys::tutorialFakeId, 1);
+    }
     static bool Inside() { return GameManager::getInstanceLevel() == Level::LEVELTIME::_INSIDE; }
     /// The stars of the shift as its results rate them: an x-ray night by its pairs.
     static int Stars() {
