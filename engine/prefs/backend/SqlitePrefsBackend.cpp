@@ -6,9 +6,11 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cmath>
 #include <climits>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
@@ -17,6 +19,12 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Whether a stored number is a float the game can have written: converting a double beyond the float
+/// range is undefined, and a row written by anyone else may hold one.
+bool IsFloat(double value) {
+    return std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
+}
 
 constexpr const char* kSchema = "CREATE TABLE prefs (\n"
                                 "  key   TEXT PRIMARY KEY NOT NULL,\n"
@@ -312,7 +320,8 @@ void SqlitePrefsBackend::ReadAll() {
             loaded_.insert_or_assign(key, static_cast<int>(value < INT_MIN   ? INT_MIN
                                                            : value > INT_MAX ? INT_MAX
                                                                              : value));
-        } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER) &&
+                   IsFloat(sqlite3_column_double(row, 2))) {
             loaded_.insert_or_assign(key, static_cast<float>(sqlite3_column_double(row, 2)));
         } else if (kind == "string" && type == SQLITE_TEXT) {
             loaded_.insert_or_assign(key, ColumnText(row, 2));

@@ -262,15 +262,19 @@ TEST_F(SqlitePrefsBackendTest, RowsWhoseValueDoesNotMatchTheirKindAreSkippedOnLo
     Close();
     // Written by someone else: the schema allows these, the kinds do not.
     MakeSqlite(folder / "save.db", "INSERT INTO prefs VALUES ('text as int', 'int', 'abc'),"
-                                   "('int as float', 'float', 3), ('blob', 'string', x'00ff');");
+                                   "('int as float', 'float', 3), ('blob', 'string', x'00ff'),"
+                                   // No float holds these; converting them would be undefined.
+                                   "('beyond float', 'float', 1e300), ('infinite', 'float', 1e400);");
     LogCapture log;
     Open();
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
     EXPECT_EQ(PlayerPrefs::GetFloat("int as float"), 3.f);
     EXPECT_FALSE(PlayerPrefs::HasKey("text as int"));
     EXPECT_FALSE(PlayerPrefs::HasKey("blob"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("beyond float"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("infinite"));
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_THAT(log.lines()[0].text, HasSubstr("ignored 2 rows"));
+    EXPECT_THAT(log.lines()[0].text, HasSubstr("ignored 4 rows"));
     EXPECT_TRUE(folder.Names("save.db.corrupt-").empty()) << "one odd row does not cost the player the rest";
 }
 
