@@ -167,7 +167,8 @@ enum class Moment { StartUp, Results, Purchase };
 /// A returning player's save with money to spend: the home screen opens without tutorials.
 void WriteReturningPlayer(const fs::path& save) {
     engine::PlayerPrefs::SetBackend(std::make_unique<engine::SqlitePrefsBackend>(save));
-    for (const char* key : {"Tutorial", "TutorialHome", "UnlockedGender0"}) engine::PlayerPrefs::SetInt(key, 1);
+    for (const char* key : {"Tutorial", "TutorialHome", "UnlockedGender0"})
+        engine::PlayerPrefs::SetInt(key, 1);
     engine::PlayerPrefs::SetInt("Gender", 0);
     engine::PlayerPrefs::SetInt("Money", 100000);
     engine::PlayerPrefs::Flush();
@@ -181,7 +182,8 @@ TEST(SaveStoreKill, AKillAtStartUpOnTheResultsOrDuringAPurchaseLosesNoSavedKeyAn
         static_cast<unsigned>(EnvInt("VR_KILL_SEED", static_cast<int>(std::random_device{}())));
     std::mt19937 random(seed);
     std::cout << "kill rounds " << rounds << ", VR_KILL_SEED=" << seed << std::endl;
-    const fs::path root = fs::path(VR_TEST_BINARY_DIR) / "test-tmp" / ("kill-matrix-" + std::to_string(getpid()));
+    const fs::path root =
+        fs::path(VR_TEST_BINARY_DIR) / "test-tmp" / ("kill-matrix-" + std::to_string(getpid()));
     int purchasesChecked = 0, roundsWithKeys = 0;
     for (int round = 0; round < rounds; ++round) {
         const Moment moment = static_cast<Moment>(round % 3);
@@ -189,8 +191,9 @@ TEST(SaveStoreKill, AKillAtStartUpOnTheResultsOrDuringAPurchaseLosesNoSavedKeyAn
         const fs::path save = root / std::to_string(round);
         fs::remove_all(save);
         fs::create_directories(save);
-        std::vector<std::string> args{"--headless", "--seed", std::to_string(random() % 1000), "--script", "-",
-                                      "--save-dir", save.string()};
+        std::vector<std::string> args{"--headless", "--seed", std::to_string(random() % 1000),
+                                      "--script",   "-",      "--save-dir",
+                                      save.string()};
         if (moment == Moment::Purchase)
             WriteReturningPlayer(save);
         else
@@ -267,7 +270,8 @@ TEST(SaveStoreKill, AKillAtStartUpOnTheResultsOrDuringAPurchaseLosesNoSavedKeyAn
             // A purchase is one commit: the item is owned exactly when its price has been paid.
             ++purchasesChecked;
             EXPECT_EQ(stored.count("Room1") == 1, stored["Money"] != "100000")
-                << "money " << stored["Money"] << ", item " << (stored.count("Room1") ? "owned" : "not owned");
+                << "money " << stored["Money"] << ", item "
+                << (stored.count("Room1") ? "owned" : "not owned");
         }
         fs::remove_all(save);
     }

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <limits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -123,6 +124,8 @@ SqlitePrefsBackend::SqlitePrefsBackend(const fs::path& folder, Options options)
         db_ = nullptr;
         throw;
     }
+    mirror_ = loaded_;
+    RememberFile();
     writer_ = std::thread([this] { WriterLoop(); });
 }
 
@@ -387,7 +390,71 @@ void SqlitePrefsBackend::WriterLoop() {
     }
 }
 
+void SqlitePrefsBackend::RememberFile() {
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0) {
+        fileDevice_ = static_cast<std::uint64_t>(st.st_dev);
+        fileInode_ = static_cast<std::uint64_t>(st.st_ino);
+    }
+}
+
+bool SqlitePrefsBackend::StoreGone() const {
+    if (!db_) return true;
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    return static_cast<std::uint64_t>(st.st_dev) != fileDevice_ ||
+           static_cast<std::uint64_t>(st.st_ino) != fileInode_;
+}
+
+bool SqlitePrefsBackend::Reopen() {
+    if (db_) {
+        // SQLite would go on writing into the removed file and report every commit as a success.
+        Log::Warning("Save store: " + path_.string() +
+                     " was removed while the game ran; it is written again from what the game holds");
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    try {
+        Open();
+    } catch (const SaveStoreError& e) {
+        if (db_) sqlite3_close(db_);
+        db_ = nullptr;
+        if (!failing_)
+            Log::Error(std::string("Save store: ") + e.what() +
+                       "; the changes are kept and will be tried again");
+        failing_ = true;
+        return false;
+    }
+    loaded_.clear();
+    RememberFile();
+    restorePending_ = true;
+    return true;
+}
+
 bool SqlitePrefsBackend::Commit(const PrefsBatch& batch) {
+    if (StoreGone() && !Reopen()) return false;
+    if (restorePending_) {
+        // Merged over whatever the new file holds: a folder put back by hand keeps its own keys too.
+        PrefsBatch whole;
+        for (const auto& [key, value] : mirror_) whole.changes.emplace(key, value);
+        PrefsBatch copy = batch;
+        whole.Append(std::move(copy));
+        if (!CommitRows(whole)) return false;
+        restorePending_ = false;
+    } else if (!CommitRows(batch)) {
+        return false;
+    }
+    if (batch.deleteAll) mirror_.clear();
+    for (const auto& [key, value] : batch.changes) {
+        if (value)
+            mirror_.insert_or_assign(key, *value);
+        else
+            mirror_.erase(key);
+    }
+    return true;
+}
+
+bool SqlitePrefsBackend::CommitRows(const PrefsBatch& batch) {
     std::string error;
     auto run = [&](sqlite3_stmt* stmt) {
         int rc = sqlite3_step(stmt);

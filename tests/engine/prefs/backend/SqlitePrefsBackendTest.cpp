@@ -167,6 +167,29 @@ TEST_F(SqlitePrefsBackendTest, AFailedCommitKeepsItsChangesAndRetriesThemWithThe
     EXPECT_FALSE(PlayerPrefs::HasKey("huge"));
 }
 
+TEST_F(SqlitePrefsBackendTest, ASaveFolderRemovedWhileTheGameRunsIsWrittenAgainInFullWithTheNextChange) {
+    LogCapture log;
+    Open();
+    PlayerPrefs::SetInt("before", 1);
+    PlayerPrefs::SetString("name", "Ann");
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    std::filesystem::remove_all(folder.path());
+    PlayerPrefs::SetInt("after", 2);
+    PlayerPrefs::EndFrame();
+    EXPECT_TRUE(PlayerPrefs::Flush());
+    PlayerPrefs::SetInt("later", 3);
+    PlayerPrefs::EndFrame();
+    EXPECT_TRUE(PlayerPrefs::Flush());
+    Close();
+    auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u) << "the removal is told once";
+    EXPECT_THAT(lines[0].text, HasSubstr("was removed"));
+
+    ASSERT_TRUE(std::filesystem::exists(folder / "save.db"));
+    EXPECT_EQ(Query(folder / "save.db", "SELECT key || '=' || value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"after=2", "before=1", "later=3", "name=Ann"}));
+}
+
 struct DamagedStore {
     const char* name;
     std::function<void(const std::filesystem::path& db)> make;
