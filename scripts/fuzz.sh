@@ -30,7 +30,7 @@ for t in "${targets[@]}"; do
   log="build/fuzz/$t.log"
   # -max_len covers the largest seed; inputs beyond it are the regular suite's business (huge lines,
   # deep nesting), where a fuzzer's mutations find nothing a direct test does not.
-  if build/fuzz/fuzz_"$t" "${limit[@]}" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  if build/fuzz/fuzz/fuzz_"$t" "${limit[@]}" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="build/fuzz/crash-$t-" "$found" "fuzz/corpus/$t" >"$log" 2>&1; then
     execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
     cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo "?")

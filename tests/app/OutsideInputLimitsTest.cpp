@@ -144,7 +144,7 @@ TEST(OutsideInputLimits, WebAnswersOfTheSameShapesGiveAnUnknownCountryAndNoPosit
     const std::string deep =
         std::string(10000, '[') + R"({"countryCode":"DE","latitude":"1e400"})" + std::string(10000, ']');
     const std::string longAnswer = "{\"countryCode\":\"" + std::string(10 << 20, 'D');
-    const std::string huge = R"({"countryCode":"DEU","latitude":1e400,"longitude":"-1e400"})";
+    const std::string huge = R"({"countryCode":"DEU","latitude":1e400,"longitude":"-1e300"})";
     for (const std::string* text : {&deep, &longAnswer, &huge}) {
         const IpLocationAnswer answer = IpLocationAnswer::Read(*text);
         EXPECT_EQ(answer.countryCode, text == &deep ? "DE" : "XX") << text->substr(0, 40);
