@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <climits>
 #include <cstring>
@@ -364,8 +365,18 @@ bool SqlitePrefsBackend::Flush() {
 void SqlitePrefsBackend::WriterLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || retry_ || !queue_.empty(); });
-        if (queue_.empty() && !retry_) break;
+        auto pending = [this] { return stop_ || retry_ || !queue_.empty(); };
+        // A failed batch is tried again after a while on its own too: a player waiting on a screen that
+        // changes nothing would otherwise see "not saved" until the next change, though space is back.
+        bool woke = true;
+        if (carry_.empty())
+            wake_.wait(lock, pending);
+        else
+            woke = wake_.wait_for(lock, std::chrono::seconds(1), pending);
+        if (!woke)
+            retry_ = true;
+        else if (queue_.empty() && !retry_)
+            break;
         // Whatever queued up while the last commit ran goes in together; a failed batch goes first.
         PrefsBatch work = std::exchange(carry_, {});
         while (!queue_.empty()) {
