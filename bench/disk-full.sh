@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The save folder on a small tmpfs: filled up mid-shift, then made read-only mid-run, then read-only from
-# the start. While saving fails the game must keep running, say it once in the log, keep every change, and
+# the start, then only its save file read-only. While saving fails the game must keep running, say it once in the log, keep every change, and
 # save them all once space (or write access) returns. Needs root for the mount; skips cleanly without it.
 # Usage: bench/disk-full.sh BUILD_DIR
 set -euo pipefail
@@ -85,4 +85,27 @@ mount -o remount,rw "$mnt"
 [ "$code" -eq 2 ] || fail "a read-only save folder at start-up ended with $code, not 2"
 [ "$before" = "$(sha256sum "$save/save.db")" ] || fail "the store changed"
 echo "disk-full: read-only at start-up: exit 2, \"$(head -n1 "$log")\""
+
+# 4. Only the save file is read-only (the folder stays writable): the game plays on, says once that it
+# cannot save, and ends with exit code 4 and the count of changes not saved; the file keeps what it had.
+mount --bind "$save/save.db" "$save/save.db"
+mount -o remount,ro,bind "$save/save.db"
+script=$(mktemp)
+{
+  echo '{"op":"click","path":"MainCanvas/RulesWindow/BtnClose"}'
+  for _ in 1 2 3 4 5; do echo '{"op":"wait_until","ready":true,"timeout":30}'; echo '{"op":"swipe","dir":"right"}'; done
+  echo '{"op":"wait_until","gameOver":true,"timeout":30}'
+  echo '{"op":"frames","n":60}'
+} >"$script"
+before=$(sha256sum "$save/save.db")
+set +e
+"$build/velvet-rope" --headless --level 1 --seed 3 --script "$script" --save-dir "$save" 2>"$log" >/dev/null
+code=$?
+set -e
+umount "$save/save.db"
+rm -f "$script"
+[ "$code" -eq 4 ] || fail "a read-only save file ended with $code, not 4"
+[ "$(grep -c "could not commit" "$log")" -eq 1 ] || fail "the read-only file was not reported exactly once"
+[ "$before" = "$(sha256sum "$save/save.db")" ] || fail "the read-only store changed"
+echo "disk-full: read-only save file: played on, one log line, exit 4: \"$(grep 'progress could not be saved' "$log")\""
 echo "disk-full: ok"
