@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <functional>
+#include <thread>
 
 using engine::PlayerPrefs;
 using engine::PrefsValue;
@@ -202,6 +204,26 @@ void MakeSqlite(const std::filesystem::path& db, const char* sql) {
     if (sqlite3_exec(handle, sql, nullptr, nullptr, &error) != SQLITE_OK) ADD_FAILURE() << error;
     sqlite3_free(error);
     sqlite3_close(handle);
+}
+
+TEST_F(SqlitePrefsBackendTest, AFailedCommitIsTriedAgainOnItsOwnOnceSpaceReturns) {
+    Open();
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    Close();
+    // Someone else's row takes most of the room a cap of 20 pages leaves.
+    MakeSqlite(folder / "save.db", "INSERT INTO prefs VALUES ('filler', 'string', printf('%.40000c', 'x'));");
+    Open({.maxPageCount = 20});
+    PlayerPrefs::SetString("big", std::string(50000, 'y'));
+    PlayerPrefs::EndFrame();
+    ASSERT_FALSE(PlayerPrefs::Flush());
+    MakeSqlite(folder / "save.db", "DELETE FROM prefs WHERE key = 'filler';");
+    // No new change and no flush: a screen that writes nothing must still get its progress saved.
+    for (int i = 0; i < 50 && PlayerPrefs::saveFailing(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(PlayerPrefs::saveFailing());
+    EXPECT_EQ(PlayerPrefs::unsavedChanges(), 0u);
+    EXPECT_EQ(Query(folder / "save.db", "SELECT length(value) FROM prefs WHERE key = 'big'"),
+              std::vector<std::string>{"50000"});
 }
 
 class SqlitePrefsBackendDamagedTest : public SqlitePrefsBackendTest,
