@@ -1,12 +1,15 @@
-// The build configuration: the web services, the account name and the ad section of one file.
+// The build configuration: the web services, the account name, the ad section and the publisher pages of
+// one file.
 #include "fuzz/FuzzSupport.h"
 
 #include "engine/net/Url.h"
 #include "engine/platform/DataError.h"
 #include "game/services/AdBuildConfig.h"
 #include "game/services/BuildConfig.h"
+#include "game/ui/PublisherPages.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -22,5 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AdBuildConfig ads;
     std::string error;
     if (AdBuildConfig::Parse(text, ads, error) != error.empty()) std::abort();
+    // The publisher's pages come from the same file, read by path.
+    static const std::filesystem::path file = fuzz::ScratchFile("build_config.json");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    try {
+        PublisherPages::Load(file);
+    } catch (const engine::DataError&) {}
     return 0;
 }

@@ -12,9 +12,11 @@
 #include "game/services/BuildConfig.h"
 #include "game/services/CountryDetection.h"
 #include "game/services/IpLocationAnswer.h"
+#include "game/services/LocalRatingPrompt.h"
 #include "game/services/RemoteConfig.h"
 #include "game/shift/GameController.h"
 #include "game/shift/LevelCatalog.h"
+#include "game/ui/PublisherPages.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +61,15 @@ std::string Thrown(const std::function<void()>& read) {
     return {};
 }
 
+/// Writes `text` as a file of its own and hands its path to `read`: some readers take a file only.
+std::string FromFile(const std::string& text,
+                     const std::function<std::string(const std::filesystem::path&)>& read) {
+    prefs_test::TempFolder folder;
+    const auto file = folder / "input.json";
+    std::ofstream(file, std::ios::binary) << text;
+    return read(file);
+}
+
 struct NamedReader {
     const char* name;
     Reader read;
@@ -88,6 +99,21 @@ std::vector<NamedReader> JsonReaders() {
              std::string error;
              AdBuildConfig::Parse(t, ads, error);
              return error;
+         }},
+        {"publisher pages",
+         [](const std::string& t) {
+             return FromFile(
+                 t, [](const std::filesystem::path& f) { return Thrown([&] { PublisherPages::Load(f); }); });
+         }},
+        {"rating prompt state",
+         [](const std::string& t) {
+             return FromFile(t, [](const std::filesystem::path& f) {
+                 prefs_test::LogCapture log;
+                 LocalRatingPrompt prompt(f);
+                 std::string lines;
+                 for (const auto& line : log.lines()) lines += line.text;
+                 return lines;
+             });
          }},
         {"remote variables",
          [](const std::string& t) {
