@@ -1,31 +1,23 @@
 #!/usr/bin/env bash
-# The save folder on a small tmpfs: filled up mid-shift, then made read-only mid-run, then read-only from
-# the start, then only its save file read-only. While saving fails the game must keep running, say it once in the log, keep every change, and
-# save them all once space (or write access) returns. Needs root for the mount; skips cleanly without it.
+# Save-folder faults while playing: the folder deleted mid-run; then, on a small tmpfs, the disk filled up
+# mid-shift, the folder made read-only mid-run, read-only from the start, and only the save file read-only.
+# While saving fails the game must keep running, say it once in the log, keep every change, and save them
+# all once space (or write access) returns. The tmpfs legs need root for the mount; they skip cleanly
+# without it.
 # Usage: bench/disk-full.sh BUILD_DIR
 set -euo pipefail
 build="${1:?usage: bench/disk-full.sh BUILD_DIR}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
-mnt=$(mktemp -d)
-if ! mount -t tmpfs -o size=2m tmpfs "$mnt" 2>/dev/null; then
-  echo "disk-full: skipped (a tmpfs cannot be mounted here; run as root)"
-  rmdir "$mnt"
-  exit 0
-fi
-trap 'umount -l "$mnt" 2>/dev/null; rmdir "$mnt"' EXIT
-save="$mnt/save"
-mkdir -p "$save"
 log=$(mktemp)
 fail() { echo "disk-full: $*"; tail -n 20 "$log"; exit 1; }
-
-coproc GAME { exec "$build/velvet-rope" --headless --level 1 --seed 3 --script - --save-dir "$save" 2>"$log"; }
 send() { printf '%s\n' "$1" >&"${GAME[1]}"; }
 dump() {
   send '{"op":"dump","file":"-"}'
   IFS= read -r -t 60 DUMP <&"${GAME[0]}" || fail "the game stopped answering"
 }
 unsaved() { dump; grep -o '"unsaved":[0-9]*' <<<"$DUMP" | cut -d: -f2; }
+saved_keys() { grep -o '"saved":{[^}]*}' <<<"$DUMP" | grep -o '"[A-Za-z0-9_]*":' | wc -l; }
 play_shift() {
   dump
   local clients
@@ -36,6 +28,39 @@ play_shift() {
   done
   send '{"op":"wait_until","gameOver":true,"timeout":60}'
 }
+
+# 0. The save folder is deleted while the game runs (no mount needed): the store notices at its next
+# commit and writes everything again.
+gone=$(mktemp -d)
+coproc GAME { exec "$build/velvet-rope" --headless --level 1 --seed 3 --script - --save-dir "$gone/save" 2>"$log"; }
+send '{"op":"click","path":"MainCanvas/RulesWindow/BtnClose"}'
+send '{"op":"frames","n":30}'
+dump
+rm -rf "$gone/save"
+play_shift
+send '{"op":"frames","n":30}'
+dump
+keys=$(saved_keys)
+eval "exec ${GAME[1]}>&-"
+wait "$GAME_PID" || fail "the game ended with $? after its folder was deleted"
+# What a new run of the game finds in the store.
+DUMP=$(printf '{"op":"dump","file":"-"}\n' | "$build/velvet-rope" --headless --script - --save-dir "$gone/save" 2>/dev/null)
+on_disk=$(saved_keys)
+[ "$on_disk" -ge "$keys" ] && [ "$keys" -gt 0 ] || fail "$keys keys reported saved, $on_disk on disk"
+grep -q "was removed while the game ran" "$log" || fail "the removal was not logged"
+rm -rf "$gone"
+echo "disk-full: save folder deleted mid-run: written again, $on_disk keys on disk"
+
+mnt=$(mktemp -d)
+if ! mount -t tmpfs -o size=2m tmpfs "$mnt" 2>/dev/null; then
+  echo "disk-full: skipped (a tmpfs cannot be mounted here; run as root)"
+  rmdir "$mnt"
+  exit 0
+fi
+trap 'umount -l "$mnt" 2>/dev/null; rmdir "$mnt"' EXIT
+save="$mnt/save"
+mkdir -p "$save"
+coproc GAME { exec "$build/velvet-rope" --headless --level 1 --seed 3 --script - --save-dir "$save" 2>"$log"; }
 failures() { grep -c "could not commit\|cannot open\|cannot write" "$log" || true; }
 
 send '{"op":"click","path":"MainCanvas/RulesWindow/BtnClose"}'
