@@ -22,12 +22,7 @@ namespace {
 const fs::path& Folder() {
     // Memory-backed where there is one: the store commits with full sync, and a disk would make each
     // run cost milliseconds.
-    static const fs::path folder = [] {
-        fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path f = base / ("vr-fuzz-save-rows-" + std::to_string(getpid()));
-        fs::create_directories(f);
-        return f;
-    }();
+    static const fs::path folder = fuzz::ScratchFolder() / "save";
     return folder;
 }
 
@@ -65,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
 
+    fs::create_directories(Folder());
     const fs::path db = Folder() / engine::SqlitePrefsBackend::kFileName;
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix);
     sqlite3* h = nullptr;

@@ -22,15 +22,30 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-/// A file of this process's own for readers that take a path, in memory where there is a /dev/shm so that
-/// a run costs no disk writes.
+/// A folder of this process's own, in memory where there is a /dev/shm so that a run costs no disk writes;
+/// removed when the fuzzer exits.
+inline const std::filesystem::path& ScratchFolder() {
+    struct Folder {
+        std::filesystem::path path;
+        Folder() {
+            const std::filesystem::path base = std::filesystem::exists("/dev/shm")
+                                                   ? std::filesystem::path("/dev/shm")
+                                                   : std::filesystem::temp_directory_path();
+            path = base / ("vr-fuzz-" + std::to_string(getpid()));
+            std::filesystem::create_directories(path);
+        }
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
+/// A file in `ScratchFolder()` for readers that take a path.
 inline std::filesystem::path ScratchFile(const std::string& name) {
-    const std::filesystem::path base = std::filesystem::exists("/dev/shm")
-                                           ? std::filesystem::path("/dev/shm")
-                                           : std::filesystem::temp_directory_path();
-    const std::filesystem::path folder = base / ("vr-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    return folder / name;
+    return ScratchFolder() / name;
 }
 
 } // namespace fuzz
