@@ -1,5 +1,8 @@
 #include "app/ScriptRunner.h"
 
+#include "engine/platform/DataError.h"
+#include "engine/platform/JsonFile.h"
+
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -81,8 +84,17 @@ std::string ScriptRunner::WaitFor(const std::string& what, double seconds) {
 std::string ScriptRunner::Execute(const std::string& raw) {
     std::string line = Trim(raw);
     if (line.empty() || line[0] == '#') return {};
-    json cmd = json::parse(line, nullptr, false);
-    if (cmd.is_discarded() || !cmd.is_object()) return "not a JSON object: " + Excerpt(line);
+    json cmd;
+    try {
+        // The shared reader says where a line goes wrong and refuses what would pass a bare parse but
+        // not a command: nesting deeper than any command needs, a number too large for a double.
+        cmd = engine::JsonFile::Parse(line, "script line");
+    } catch (const engine::DataError& e) {
+        std::string place = e.place();
+        if (place.rfind("line 1, ", 0) == 0) place.erase(0, 8);
+        return "not valid JSON at " + place + ": " + e.reason();
+    }
+    if (!cmd.is_object()) return "not a JSON object: " + Excerpt(line);
     std::string op;
     if (!GetString(cmd, "op", op)) return "missing \"op\"";
 

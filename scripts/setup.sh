@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
   libfontconfig-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libcpp-httplib-dev
   fonts-dejavu-core xvfb xauth time
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every
-# test. PRESET=ci (the default) builds optimised with sanitizers; PRESET=dev builds for debugging.
+# test, then runs every fuzz target briefly on its corpus (FUZZ_SECONDS each, 0 skips them). PRESET=ci (the
+# default) builds optimised with sanitizers; PRESET=dev builds for debugging.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${PRESET:-ci}"
@@ -12,3 +13,4 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 ctest --preset "$preset" -j "$(nproc)"
+if [ "${FUZZ_SECONDS:-5}" != 0 ]; then bash scripts/fuzz.sh; fi

@@ -3,6 +3,8 @@
 #include "game/services/AdManager.h"
 #include "game/services/Attribution.h"
 
+#include "engine/platform/DataError.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -50,8 +52,16 @@ bool AnyText(const std::string& s) {
 } // namespace
 
 bool AdBuildConfig::Parse(const std::string& text, AdBuildConfig& out, std::string& error) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    json root;
+    try {
+        // The shared reader names the place of a syntax error and refuses deep nesting and numbers
+        // too large for a double, which a bare parse either hid behind "not an object" or let through.
+        root = engine::JsonFile::Parse(text, "");
+    } catch (const engine::DataError& e) {
+        error = e.place() + ": " + e.reason();
+        return false;
+    }
+    if (!root.is_object()) {
         error = "is not a JSON object";
         return false;
     }

@@ -2,13 +2,12 @@
 
 #include "engine/net/Url.h"
 #include "engine/platform/DataError.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -27,17 +26,13 @@ std::string ReadString(const nlohmann::json& doc, const std::string& file, const
 } // namespace
 
 BuildConfig BuildConfig::Load(const std::filesystem::path& file) {
-    const std::string name = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw engine::DataError(name, "file", "cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw engine::DataError(name, "byte " + std::to_string(e.byte), "not valid JSON");
-    }
+    return Parse(engine::JsonFile::ReadText(file), file.string());
+}
+
+BuildConfig BuildConfig::Parse(std::string_view text, const std::string& name) {
+    // The shared reader places every error, a number too large for a double and deep nesting included;
+    // a bare parse let the overflow escape as an exception no loader caught.
+    const nlohmann::json doc = engine::JsonFile::Parse(text, name);
     if (!doc.is_object()) throw engine::DataError(name, "file", "expected an object");
     BuildConfig config;
     config.ipGeolocationService = ReadString(doc, name, "ipGeolocationService", true);

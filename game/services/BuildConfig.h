@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 /// The configuration values of the build that no screen shows, read from data/build_config.json. None of
 /// them is ever written to the log: the web services' addresses only by their origin, account names not
@@ -22,6 +23,8 @@ struct BuildConfig {
     /// Reads and checks `file`; throws `engine::DataError` naming the file and the member for a file that
     /// is missing, malformed, or holds an address that is not http or https.
     static BuildConfig Load(const std::filesystem::path& file);
+    /// The same for the text of such a file; `name` is how errors name it.
+    static BuildConfig Parse(std::string_view text, const std::string& name);
 
     using Environment = std::function<const char*(const char* name)>;
     /// Replaces the service addresses (and the account name) with the environment's values where they are

@@ -34,6 +34,14 @@ bool IsPrintable(char c) {
 
 } // namespace
 
+std::string CountryDetection::ReverseGeocodingCode(std::string_view answer) {
+    // Two printable characters go on ("<!" from an HTML page is not in the table and fails there);
+    // anything else from the service would reach the save file and the state dump unchecked.
+    if (answer.size() > 1 && IsPrintable(answer[0]) && IsPrintable(answer[1]))
+        return std::string(answer.substr(0, 2));
+    return "XX";
+}
+
 CountryDetection::~CountryDetection() {
     if (instance == this) instance = nullptr;
 }
@@ -167,17 +175,7 @@ engine::Routine CountryDetection::GetCountryCodeViaGPS() {
     co_await WebLookup::Wait(request);
     WebLookup::LogError(*request, "Reverse geocoding");
     const std::string& text = request->text();
-    if (request->isDone() && request->error().empty() && text.size() > 1) {
-        // Two printable characters go on ("<!" from an HTML page is not in the table and fails there);
-        // anything else from the service would reach the save file and the state dump unchecked.
-        if (IsPrintable(text[0]) && IsPrintable(text[1])) {
-            countryCode = text.substr(0, 2);
-            if (countryCode == "<!")
-                engine::Log::Warning("Reverse geocoding answered a page: " + WebLookup::ForLog(text));
-        } else {
-            countryCode = "XX";
-        }
-    } else {
-        countryCode = "XX";
-    }
+    countryCode = request->isDone() && request->error().empty() ? ReverseGeocodingCode(text) : "XX";
+    if (countryCode == "<!")
+        engine::Log::Warning("Reverse geocoding answered a page: " + WebLookup::ForLog(text));
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 
 #include <string>
+#include <string_view>
 
 /// Finds out at start-up in which country the device is, so that the consent question is asked only
 /// where it must be. In order: the code saved by an earlier run, the IP-geolocation service, then the
@@ -67,6 +68,9 @@ public:
 
     /// The reverse-geocoding request for a point (clamped to the valid ranges).
     std::string ReverseGeocodingUrl(float latitude, float longitude) const;
+    /// The country code in a reverse-geocoding answer: its first two characters when both are printable,
+    /// else "XX". The answer is outside input and goes on to the save file and the state dump.
+    static std::string ReverseGeocodingCode(std::string_view answer);
 
 protected:
     void Awake() override;

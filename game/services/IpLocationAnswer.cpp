@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -51,7 +52,10 @@ float IpLocationAnswer::ParseNumber(std::string_view text) {
     if (text.empty() || text.front() == '+') return 0;
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return 0;
+    // Beyond the float range the conversion below would be undefined; no position is that far out.
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) ||
+        std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return 0;
     return static_cast<float>(value);
 }
 

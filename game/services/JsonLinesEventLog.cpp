@@ -51,8 +51,11 @@ std::string JsonLinesEventLog::FormatLine(const std::string& name, const Analyti
     line["time"] = IsoUtc(time);
     line["name"] = name;
     line["params"] = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : params)
-        std::visit([&](const auto& v) { line["params"][key] = v; }, value);
+    for (const auto& [key, value] : params) {
+        // A named copy for the lambda: clang before 16 cannot capture a structured binding.
+        const std::string& name = key;
+        std::visit([&](const auto& v) { line["params"][name] = v; }, value);
+    }
     // Text from elsewhere (names, remote values) may not be valid UTF-8; it is replaced, not thrown on.
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

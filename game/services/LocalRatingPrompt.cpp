@@ -1,21 +1,26 @@
 #include "game/services/LocalRatingPrompt.h"
 
 #include "engine/locale/Localization.h"
+#include "engine/platform/DataError.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 LocalRatingPrompt::LocalRatingPrompt(std::filesystem::path file) : file_(std::move(file)) {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json j;
+    try {
+        // The file is in the save folder, anyone's to edit: read with the same limits as the data files.
+        j = engine::JsonFile::Load(file_);
+    } catch (const engine::DataError& e) {
+        engine::Log::Warning(std::string(e.what()) + "; starting afresh");
+        return;
+    }
     if (!j.is_object() || !j.value("rated", nlohmann::json(false)).is_boolean() ||
         !j.value("events", nlohmann::json(0)).is_number_integer()) {
         engine::Log::Warning(file_.string() + ": not a rating prompt state; starting afresh");

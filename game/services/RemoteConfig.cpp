@@ -1,5 +1,7 @@
 #include "game/services/RemoteConfig.h"
 
+#include "engine/platform/DataError.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -39,8 +41,16 @@ void MergeFile(const std::filesystem::path& file, RemoteConfig& config) {
 } // namespace
 
 bool RemoteConfig::Merge(const std::string& text, RemoteConfig& config, std::string& error) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    json root;
+    try {
+        // The shared reader names the place of a syntax error and refuses deep nesting and numbers
+        // too large for a double, which a bare parse either hid behind "not an object" or let through.
+        root = engine::JsonFile::Parse(text, "");
+    } catch (const engine::DataError& e) {
+        error = e.place() + ": " + e.reason();
+        return false;
+    }
+    if (!root.is_object()) {
         error = "is not a JSON object";
         return false;
     }

@@ -1,12 +1,11 @@
 #include "game/ui/PublisherPages.h"
 
 #include "engine/platform/DataError.h"
+#include "engine/platform/JsonFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
 struct Entry {
@@ -32,13 +31,12 @@ bool PublisherPages::IsWebAddress(const std::string& url) {
 PublisherPages PublisherPages::Load(const std::filesystem::path& buildConfig) {
     PublisherPages out;
     const std::string file = buildConfig.string();
-    std::ifstream in(buildConfig, std::ios::binary);
-    if (in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-        if (doc.is_discarded() || !doc.is_object())
-            throw engine::DataError(file, "file", "is not a JSON object");
+    std::error_code ec;
+    if (std::filesystem::exists(buildConfig, ec)) {
+        // The shared reader places a syntax error and refuses deep nesting and numbers beyond a double,
+        // which a bare parse reported as "not a JSON object".
+        nlohmann::json doc = engine::JsonFile::Load(buildConfig);
+        if (!doc.is_object()) throw engine::DataError(file, "file", "is not a JSON object");
         if (doc.contains("publisher")) {
             const auto& section = doc["publisher"];
             if (!section.is_object()) throw engine::DataError(file, "publisher", "must be an object");

@@ -3,6 +3,9 @@
 // few dozen; see the README for the thousand-kill run) and VR_KILL_SEED repeats a run's moments.
 #include "tests/app/PipedGame.h"
 
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/backend/SqlitePrefsBackend.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -154,6 +158,126 @@ TEST(SaveStoreKill, EveryKeyADumpReportedSavedIsInTheStoreAfterAKillAtAnyMoment)
     std::cout << "checked " << checkedKeys << " saved keys in " << roundsWithKeys << " of " << rounds
               << " kills" << std::endl;
     EXPECT_GT(roundsWithKeys, rounds / 4) << "too few kills came after a commit to test anything";
+    fs::remove_all(root);
+}
+
+/// The moments of play the fault matrix kills in, besides the shift of the test above.
+enum class Moment { StartUp, Results, Purchase };
+
+/// A returning player's save with money to spend: the home screen opens without tutorials.
+void WriteReturningPlayer(const fs::path& save) {
+    engine::PlayerPrefs::SetBackend(std::make_unique<engine::SqlitePrefsBackend>(save));
+    for (const char* key : {"Tutorial", "TutorialHome", "UnlockedGender0"})
+        engine::PlayerPrefs::SetInt(key, 1);
+    engine::PlayerPrefs::SetInt("Gender", 0);
+    engine::PlayerPrefs::SetInt("Money", 100000);
+    engine::PlayerPrefs::Flush();
+    engine::PlayerPrefs::SetBackend(nullptr);
+}
+
+TEST(SaveStoreKill, AKillAtStartUpOnTheResultsOrDuringAPurchaseLosesNoSavedKeyAndLeavesTheStoreWhole) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const int rounds = EnvInt("VR_KILL_ROUNDS", 12);
+    const unsigned seed =
+        static_cast<unsigned>(EnvInt("VR_KILL_SEED", static_cast<int>(std::random_device{}())));
+    std::mt19937 random(seed);
+    std::cout << "kill rounds " << rounds << ", VR_KILL_SEED=" << seed << std::endl;
+    const fs::path root =
+        fs::path(VR_TEST_BINARY_DIR) / "test-tmp" / ("kill-matrix-" + std::to_string(getpid()));
+    int purchasesChecked = 0, roundsWithKeys = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const Moment moment = static_cast<Moment>(round % 3);
+        SCOPED_TRACE("round " + std::to_string(round) + ", VR_KILL_SEED=" + std::to_string(seed));
+        const fs::path save = root / std::to_string(round);
+        fs::remove_all(save);
+        fs::create_directories(save);
+        std::vector<std::string> args{"--headless", "--seed", std::to_string(random() % 1000),
+                                      "--script",   "-",      "--save-dir",
+                                      save.string()};
+        if (moment == Moment::Purchase)
+            WriteReturningPlayer(save);
+        else
+            args.insert(args.end(), {"--level", std::to_string(1 + random() % 3)});
+
+        app_test::PipedGame game(args);
+        const pid_t pid = game.pid();
+        std::thread killer;
+        std::atomic<bool> killed{false};
+        auto killIn = [&](std::chrono::microseconds delay) {
+            killed = true;
+            killer = std::thread([pid, at = std::chrono::steady_clock::now() + delay] {
+                std::this_thread::sleep_until(at);
+                kill(pid, SIGKILL);
+            });
+        };
+        nlohmann::json lastDump;
+        auto dump = [&] {
+            nlohmann::json d = game.Dump();
+            if (!d.is_object()) return false;
+            lastDump = std::move(d);
+            return true;
+        };
+
+        if (moment == Moment::StartUp) {
+            // Anywhere from the first instructions of the process to its first frames and commits.
+            killIn(std::chrono::microseconds(random() % 400000));
+            for (bool alive = true; alive;) alive = dump();
+        } else if (moment == Moment::Results) {
+            bool alive = dump();
+            const int clients = alive ? lastDump["shift"]["peopleNumber"].get<int>() : 0;
+            game.Send({{"op", "click"}, {"path", "MainCanvas/RulesWindow/BtnClose"}});
+            for (int i = 0; alive && i < clients; ++i) {
+                game.Send({{"op", "wait_until"}, {"ready", true}, {"timeout", 30}});
+                game.Send({{"op", "swipe"}, {"dir", random() % 2 ? "right" : "left"}});
+                alive = dump();
+            }
+            game.Send({{"op", "wait_until"}, {"gameOver", true}, {"timeout", 30}});
+            // The shift's end writes its stars, score and money: kill while they are on their way.
+            if (dump()) killIn(std::chrono::microseconds(random() % 20000));
+            for (alive = true; alive;) {
+                game.Send({{"op", "frames"}, {"n", 1}});
+                alive = dump();
+            }
+        } else {
+            game.Send({{"op", "wait_until"}, {"screen", "home"}, {"timeout", 20}});
+            game.Send({{"op", "click"}, {"path", "MainCanvas/Home/Panel/RightButtons/BtnUpgrade"}});
+            game.Send({{"op", "wait"}, {"seconds", 0.5}});
+            game.Send({{"op", "click"},
+                       {"path", "MainCanvas/Home/Shop/Window/Sections/Room/Items/Viewport/Content/Deco 1"}});
+            if (dump()) {
+                game.Send({{"op", "click"}, {"path", "MainCanvas/Home/Confirmation/Panel/BtnBuy"}});
+                killIn(std::chrono::microseconds(random() % 5000));
+            }
+            for (bool alive = true; alive;) {
+                game.Send({{"op", "frames"}, {"n", 1}});
+                alive = dump();
+            }
+        }
+        if (!killed) kill(pid, SIGKILL);
+        if (killer.joinable()) killer.join();
+        game.Finish();
+
+        bool whole = false;
+        auto stored = ReadStore(save / "save.db", whole);
+        if (fs::exists(save / "save.db")) {
+            EXPECT_TRUE(whole) << "the store is damaged";
+        }
+        const auto& saved = lastDump.is_object() ? lastDump["saved"] : nlohmann::json::object();
+        if (!saved.empty()) ++roundsWithKeys;
+        for (auto it = saved.begin(); it != saved.end(); ++it)
+            ASSERT_NE(stored.find(it.key()), stored.end()) << "the dump said " << it.key() << " was saved";
+        if (moment == Moment::Purchase && stored.count("Money")) {
+            // A purchase is one commit: the item is owned exactly when its price has been paid.
+            ++purchasesChecked;
+            EXPECT_EQ(stored.count("Room1") == 1, stored["Money"] != "100000")
+                << "money " << stored["Money"] << ", item "
+                << (stored.count("Room1") ? "owned" : "not owned");
+        }
+        fs::remove_all(save);
+    }
+    std::cout << "checked " << purchasesChecked << " purchases; saved keys in " << roundsWithKeys << " of "
+              << rounds << " kills" << std::endl;
+    EXPECT_GT(purchasesChecked, 0);
     fs::remove_all(root);
 }
 

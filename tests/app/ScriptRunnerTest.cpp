@@ -82,7 +82,7 @@ TEST(ScriptRunner, RefusesWaitsAndFrameCountsPastTheBoundsBeforeRunningAFrame) {
         {R"({"op":"wait","seconds":1e9})", "s:1: wait: \"seconds\" must be at most 3600 s"},
         {R"({"op":"wait","seconds":3601})", "s:1: wait: \"seconds\" must be at most 3600 s"},
         {R"({"op":"frames","n":10000000})", "s:1: frames: \"n\" must be a whole number from 0 to 360000"},
-        {R"({"op":"frames","n":1e400})", "s:1: not a JSON object"},
+        {R"({"op":"frames","n":1e400})", "s:1: not valid JSON at column 20: number overflow parsing '1e400'"},
         {R"({"op":"wait_until","ready":true,"timeout":1e9})",
          "s:1: wait_until: \"timeout\" must be at most 3600 s"},
         {R"({"op":"wait","seconds":-1})", "s:1: wait: \"seconds\" must be a number of at least 0"},

@@ -6,10 +6,14 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <climits>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -17,6 +21,12 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Whether a stored number is a float the game can have written: converting a double beyond the float
+/// range is undefined, and a row written by anyone else may hold one.
+bool IsFloat(double value) {
+    return std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
+}
 
 constexpr const char* kSchema = "CREATE TABLE prefs (\n"
                                 "  key   TEXT PRIMARY KEY NOT NULL,\n"
@@ -115,6 +125,8 @@ SqlitePrefsBackend::SqlitePrefsBackend(const fs::path& folder, Options options)
         db_ = nullptr;
         throw;
     }
+    mirror_ = loaded_;
+    RememberFile();
     writer_ = std::thread([this] { WriterLoop(); });
 }
 
@@ -312,7 +324,8 @@ void SqlitePrefsBackend::ReadAll() {
             loaded_.insert_or_assign(key, static_cast<int>(value < INT_MIN   ? INT_MIN
                                                            : value > INT_MAX ? INT_MAX
                                                                              : value));
-        } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+        } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER) &&
+                   IsFloat(sqlite3_column_double(row, 2))) {
             loaded_.insert_or_assign(key, static_cast<float>(sqlite3_column_double(row, 2)));
         } else if (kind == "string" && type == SQLITE_TEXT) {
             loaded_.insert_or_assign(key, ColumnText(row, 2));
@@ -352,8 +365,18 @@ bool SqlitePrefsBackend::Flush() {
 void SqlitePrefsBackend::WriterLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || retry_ || !queue_.empty(); });
-        if (queue_.empty() && !retry_) break;
+        auto pending = [this] { return stop_ || retry_ || !queue_.empty(); };
+        // A failed batch is tried again after a while on its own too: a player waiting on a screen that
+        // changes nothing would otherwise see "not saved" until the next change, though space is back.
+        bool woke = true;
+        if (carry_.empty())
+            wake_.wait(lock, pending);
+        else
+            woke = wake_.wait_for(lock, std::chrono::seconds(1), pending);
+        if (!woke)
+            retry_ = true;
+        else if (queue_.empty() && !retry_)
+            break;
         // Whatever queued up while the last commit ran goes in together; a failed batch goes first.
         PrefsBatch work = std::exchange(carry_, {});
         while (!queue_.empty()) {
@@ -378,7 +401,71 @@ void SqlitePrefsBackend::WriterLoop() {
     }
 }
 
+void SqlitePrefsBackend::RememberFile() {
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) == 0) {
+        fileDevice_ = static_cast<std::uint64_t>(st.st_dev);
+        fileInode_ = static_cast<std::uint64_t>(st.st_ino);
+    }
+}
+
+bool SqlitePrefsBackend::StoreGone() const {
+    if (!db_) return true;
+    struct stat st {};
+    if (::stat(path_.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    return static_cast<std::uint64_t>(st.st_dev) != fileDevice_ ||
+           static_cast<std::uint64_t>(st.st_ino) != fileInode_;
+}
+
+bool SqlitePrefsBackend::Reopen() {
+    if (db_) {
+        // SQLite would go on writing into the removed file and report every commit as a success.
+        Log::Warning("Save store: " + path_.string() +
+                     " was removed while the game ran; it is written again from what the game holds");
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    try {
+        Open();
+    } catch (const SaveStoreError& e) {
+        if (db_) sqlite3_close(db_);
+        db_ = nullptr;
+        if (!failing_)
+            Log::Error(std::string("Save store: ") + e.what() +
+                       "; the changes are kept and will be tried again");
+        failing_ = true;
+        return false;
+    }
+    loaded_.clear();
+    RememberFile();
+    restorePending_ = true;
+    return true;
+}
+
 bool SqlitePrefsBackend::Commit(const PrefsBatch& batch) {
+    if (StoreGone() && !Reopen()) return false;
+    if (restorePending_) {
+        // Merged over whatever the new file holds: a folder put back by hand keeps its own keys too.
+        PrefsBatch whole;
+        for (const auto& [key, value] : mirror_) whole.changes.emplace(key, value);
+        PrefsBatch copy = batch;
+        whole.Append(std::move(copy));
+        if (!CommitRows(whole)) return false;
+        restorePending_ = false;
+    } else if (!CommitRows(batch)) {
+        return false;
+    }
+    if (batch.deleteAll) mirror_.clear();
+    for (const auto& [key, value] : batch.changes) {
+        if (value)
+            mirror_.insert_or_assign(key, *value);
+        else
+            mirror_.erase(key);
+    }
+    return true;
+}
+
+bool SqlitePrefsBackend::CommitRows(const PrefsBatch& batch) {
     std::string error;
     auto run = [&](sqlite3_stmt* stmt) {
         int rc = sqlite3_step(stmt);

@@ -54,7 +54,16 @@ private:
     void SetAside(const std::string& reason);
     void Prepare(bool needsSchema);
     void ReadAll();
+    /// Stores `batch`, first writing everything committed before into a store that was removed.
     bool Commit(const PrefsBatch& batch);
+    /// Stores `batch` in one transaction.
+    bool CommitRows(const PrefsBatch& batch);
+    /// Whether the file the connection writes to is no longer the one at `path_` (deleted with its folder,
+    /// or replaced): commits would go to a file nobody will ever read.
+    bool StoreGone() const;
+    /// Opens the store at `path_` afresh after it was removed; false (logged once) while that fails.
+    bool Reopen();
+    void RememberFile();
     void WriterLoop();
 
     std::filesystem::path folder_;
@@ -62,6 +71,11 @@ private:
     Options options_;
     sqlite3* db_ = nullptr;
     std::map<std::string, PrefsValue> loaded_;
+    /// Writer thread only: every committed key and value, so that a store removed while the game runs
+    /// can be written again in full.
+    std::map<std::string, PrefsValue> mirror_;
+    std::uint64_t fileDevice_ = 0, fileInode_ = 0; ///< the file the connection was opened on
+    bool restorePending_ = false;                  ///< writer thread only: the reopened store lacks `mirror_`
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -266,9 +266,12 @@ void Backdrops::Register() {
         std::pair{"backdrop_12am", NightLook::Time::Midnight},
         std::pair{"backdrop_3am", NightLook::Time::Late3am},
         std::pair{"backdrop_inside", NightLook::Time::Inside}};
-    for (auto [name, time] : sprites)
+    for (const auto& sprite : sprites) {
+        // Not a structured binding: clang before 16 cannot capture one.
+        const NightLook::Time time = sprite.second;
         engine::SpriteLibrary::Register(
-            name, {{kWidth, kHeight}, kPixelsPerUnit, [time](Painter& p, const Box& b, Color t) {
-                       Draw(p, b, t, time);
-                   }});
+            sprite.first, {{kWidth, kHeight}, kPixelsPerUnit, [time](Painter& p, const Box& b, Color t) {
+                               Draw(p, b, t, time);
+                           }});
+    }
 }

@@ -36,7 +36,7 @@ TEST(BuildConfig, ABadFileStopsWithTheFileAndTheMember) {
         const char* place;
     };
     const Case cases[] = {
-        {"{", "byte 2"},
+        {"{", "line 1, column 2"},
         {"[]", "file"},
         {R"({"reverseGeocodingService":"https://g.test/","geocodingUsername":""})", "ipGeolocationService"},
         {R"({"ipGeolocationService":"file:///etc/passwd","reverseGeocodingService":"https://g.test/",)"

@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <functional>
+#include <thread>
 
 using engine::PlayerPrefs;
 using engine::PrefsValue;
@@ -167,6 +169,29 @@ TEST_F(SqlitePrefsBackendTest, AFailedCommitKeepsItsChangesAndRetriesThemWithThe
     EXPECT_FALSE(PlayerPrefs::HasKey("huge"));
 }
 
+TEST_F(SqlitePrefsBackendTest, ASaveFolderRemovedWhileTheGameRunsIsWrittenAgainInFullWithTheNextChange) {
+    LogCapture log;
+    Open();
+    PlayerPrefs::SetInt("before", 1);
+    PlayerPrefs::SetString("name", "Ann");
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    std::filesystem::remove_all(folder.path());
+    PlayerPrefs::SetInt("after", 2);
+    PlayerPrefs::EndFrame();
+    EXPECT_TRUE(PlayerPrefs::Flush());
+    PlayerPrefs::SetInt("later", 3);
+    PlayerPrefs::EndFrame();
+    EXPECT_TRUE(PlayerPrefs::Flush());
+    Close();
+    auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u) << "the removal is told once";
+    EXPECT_THAT(lines[0].text, HasSubstr("was removed"));
+
+    ASSERT_TRUE(std::filesystem::exists(folder / "save.db"));
+    EXPECT_EQ(Query(folder / "save.db", "SELECT key || '=' || value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"after=2", "before=1", "later=3", "name=Ann"}));
+}
+
 struct DamagedStore {
     const char* name;
     std::function<void(const std::filesystem::path& db)> make;
@@ -179,6 +204,26 @@ void MakeSqlite(const std::filesystem::path& db, const char* sql) {
     if (sqlite3_exec(handle, sql, nullptr, nullptr, &error) != SQLITE_OK) ADD_FAILURE() << error;
     sqlite3_free(error);
     sqlite3_close(handle);
+}
+
+TEST_F(SqlitePrefsBackendTest, AFailedCommitIsTriedAgainOnItsOwnOnceSpaceReturns) {
+    Open();
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    Close();
+    // Someone else's row takes most of the room a cap of 20 pages leaves.
+    MakeSqlite(folder / "save.db", "INSERT INTO prefs VALUES ('filler', 'string', printf('%.40000c', 'x'));");
+    Open({.maxPageCount = 20});
+    PlayerPrefs::SetString("big", std::string(50000, 'y'));
+    PlayerPrefs::EndFrame();
+    ASSERT_FALSE(PlayerPrefs::Flush());
+    MakeSqlite(folder / "save.db", "DELETE FROM prefs WHERE key = 'filler';");
+    // No new change and no flush: a screen that writes nothing must still get its progress saved.
+    for (int i = 0; i < 50 && PlayerPrefs::saveFailing(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(PlayerPrefs::saveFailing());
+    EXPECT_EQ(PlayerPrefs::unsavedChanges(), 0u);
+    EXPECT_EQ(Query(folder / "save.db", "SELECT length(value) FROM prefs WHERE key = 'big'"),
+              std::vector<std::string>{"50000"});
 }
 
 class SqlitePrefsBackendDamagedTest : public SqlitePrefsBackendTest,
@@ -262,15 +307,19 @@ TEST_F(SqlitePrefsBackendTest, RowsWhoseValueDoesNotMatchTheirKindAreSkippedOnLo
     Close();
     // Written by someone else: the schema allows these, the kinds do not.
     MakeSqlite(folder / "save.db", "INSERT INTO prefs VALUES ('text as int', 'int', 'abc'),"
-                                   "('int as float', 'float', 3), ('blob', 'string', x'00ff');");
+                                   "('int as float', 'float', 3), ('blob', 'string', x'00ff'),"
+                                   // No float holds these; converting them would be undefined.
+                                   "('beyond float', 'float', 1e300), ('infinite', 'float', 1e400);");
     LogCapture log;
     Open();
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
     EXPECT_EQ(PlayerPrefs::GetFloat("int as float"), 3.f);
     EXPECT_FALSE(PlayerPrefs::HasKey("text as int"));
     EXPECT_FALSE(PlayerPrefs::HasKey("blob"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("beyond float"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("infinite"));
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_THAT(log.lines()[0].text, HasSubstr("ignored 2 rows"));
+    EXPECT_THAT(log.lines()[0].text, HasSubstr("ignored 4 rows"));
     EXPECT_TRUE(folder.Names("save.db.corrupt-").empty()) << "one odd row does not cost the player the rest";
 }
 
