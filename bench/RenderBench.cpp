@@ -97,4 +97,37 @@ void BM_SoftwareFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
+// What a figure cache would cost to show: fourteen figure-sized pictures (the door's queue and dancers
+// cover about 0.8 screens at 1080 x 1920), half opaque and half see-through, drawn as images, upright
+// (argument 0) or turned by 1.4 degrees as a swaying client is (14, in tenths of a degree).
+void BM_FigureImagesComposite(benchmark::State& state) {
+    auto canvas = OffscreenCanvas::Create(1080, 1920);
+    constexpr int kW = 300, kH = 400;
+    std::vector<uint8_t> pixels(static_cast<size_t>(kW) * kH * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        const bool inside = (i / 4) % kW < kW * 2 / 3;
+        pixels[i] = 200;
+        pixels[i + 1] = 100;
+        pixels[i + 2] = 50;
+        pixels[i + 3] = inside ? 255 : 0;
+    }
+    const ImageView figure{pixels.data(), kW, kH, 1, 1};
+    const float degrees = static_cast<float>(state.range(0)) / 10.f;
+    for (auto _ : state) {
+        Painter& p = canvas->painter();
+        p.BeginFrame();
+        p.Clear(Color::black());
+        for (int k = 0; k < 14; ++k) {
+            Painter::Scope s(p);
+            p.Translate(
+                {100.f + static_cast<float>(k % 7) * 130.f, 400.f + static_cast<float>(k / 7) * 700.f});
+            p.Rotate(degrees);
+            p.DrawImage(figure, {-kW / 2.f, -kH / 2.f, kW, kH});
+        }
+        p.EndFrame();
+        benchmark::DoNotOptimize(canvas->ReadPixels().data());
+    }
+}
+BENCHMARK(BM_FigureImagesComposite)->Arg(0)->Arg(14)->Unit(benchmark::kMillisecond);
+
 } // namespace

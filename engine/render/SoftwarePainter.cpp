@@ -5,8 +5,11 @@
 #include "engine/render/detail/BandWorkers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace engine {
 
@@ -284,6 +287,7 @@ void SoftwarePainter::FlushChanged() const {
     const bool known = historyValid_ && tileHashes_.size() == tileScratch_.size();
     damaged_.clear();
     pieces_.clear();
+    const int pieceRows = threads() > 2 ? kPieceRows / 2 : kPieceRows;
     for (int ty = 0; ty < rows; ++ty) {
         int y0 = ty * kTileHeight, y1 = std::min(height_, y0 + kTileHeight);
         for (int tx = 0; tx < cols;) {
@@ -299,7 +303,16 @@ void SoftwarePainter::FlushChanged() const {
                 if (known && tileHashes_[e] == tileScratch_[e]) break;
             }
             Area a{tx * kTileWidth, y0, std::min(width_, end * kTileWidth), y1};
-            pieces_.push_back({a, ty});
+            // The same columns changed in the row above: one taller piece, up to a few rows.
+            bool grown = false;
+            for (auto it = pieces_.rbegin(); it != pieces_.rend() && it->area.y1 >= y0; ++it)
+                if (it->area.y1 == y0 && it->area.x0 == a.x0 && it->area.x1 == a.x1 && it->rows < pieceRows) {
+                    it->area.y1 = y1;
+                    ++it->rows;
+                    grown = true;
+                    break;
+                }
+            if (!grown) pieces_.push_back({a, ty, 1});
             // Runs over the same columns in rows one under the other are told as one area.
             bool merged = false;
             for (auto it = damaged_.rbegin(); it != damaged_.rend() && it->y1 >= y0; ++it)
@@ -322,8 +335,22 @@ void SoftwarePainter::FlushChanged() const {
         r.SetSurface({pixels_.data(), width_, height_, width_ * 4});
         r.SetBand(a.y0, a.y1);
         r.SetColumns(a.x0, a.x1);
-        for (uint32_t i : rowCommands_[static_cast<size_t>(piece.row)]) {
-            const Command& c = batch_.commands[i];
+        // The commands of all its rows, each once and in drawing order: the rows' lists are each in
+        // drawing order, so the next command is the smallest at the head of any of them.
+        std::array<std::span<const uint32_t>, kPieceRows> lists;
+        for (int k = 0; k < piece.rows; ++k)
+            lists[static_cast<size_t>(k)] = rowCommands_[static_cast<size_t>(piece.row + k)];
+        for (;;) {
+            uint32_t next = UINT32_MAX;
+            for (int k = 0; k < piece.rows; ++k)
+                if (!lists[static_cast<size_t>(k)].empty())
+                    next = std::min(next, lists[static_cast<size_t>(k)].front());
+            if (next == UINT32_MAX) break;
+            for (int k = 0; k < piece.rows; ++k) {
+                auto& list = lists[static_cast<size_t>(k)];
+                if (!list.empty() && list.front() == next) list = list.subspan(1);
+            }
+            const Command& c = batch_.commands[next];
             if (c.kind != Command::Kind::Clear && (c.x1 <= a.x0 || c.x0 >= a.x1)) continue;
             Execute(r, c, batch_);
         }

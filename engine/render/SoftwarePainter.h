@@ -165,10 +165,14 @@ private:
     mutable std::vector<Area> damaged_;
     /// Per row of tiles, the commands that reach it, in drawing order.
     mutable std::vector<std::vector<uint32_t>> rowCommands_;
+    /// A part of the picture repainted in one go: the same run of columns over one or more rows of tiles.
     struct Piece {
         Area area;
-        int row; ///< its row of tiles
+        int row, rows; ///< its first row of tiles and how many
     };
+    /// Rows of tiles one piece may span: taller pieces set each triangle up fewer times, shorter ones
+    /// share the work out more evenly between threads, so pieces are half as tall with more than two.
+    static constexpr int kPieceRows = 4;
     mutable std::vector<Piece> pieces_;
 };
 

@@ -39,6 +39,15 @@ std::shared_ptr<engine::AudioClip>& ClubMusic::Composed(int index, int barCount)
     return composed[{index, barCount}];
 }
 
+void ClubMusic::KeepOnly(int index) const {
+    // A loop is 8 to 11 MB of samples, and holding every time of night's grows past 40 MB in a long
+    // session. The player comes home between shifts and a day's shifts move on through the night, so the
+    // home loop and the latest are kept; an earlier one is composed again (to the same samples, a tenth
+    // of a second of work spread over frames while the loop before plays on) when it comes back.
+    for (int other = 0; other < kClips; ++other)
+        if (other != index && other != kHomeClip) Composed(other, bars).reset();
+}
+
 std::shared_ptr<engine::AudioClip> ClubMusic::ComposeNow(int index, int barCount) {
     index = std::clamp(index, 0, kClips - 1);
     auto& clip = Composed(index, barCount);
@@ -64,6 +73,7 @@ std::shared_ptr<engine::AudioClip> ClubMusic::ComposeSome(int index) {
             clip = composer_->clip();
             composer_.reset();
             composing_ = -1;
+            KeepOnly(index);
             return clip;
         }
     } while (Clock::now() < deadline);

@@ -20,8 +20,10 @@ class AudioSource;
 /// and no loop is started; once it is on again, a loop that was never started starts.
 ///
 /// Loops are composed the first time they are needed, a few milliseconds of each frame, while the loop
-/// before keeps playing; a composed loop is kept for the rest of the run. Without a sound device nothing
-/// can be heard, so nothing is composed (headless runs stay fast) unless `composeWithoutDevice` is set.
+/// before keeps playing. The home loop and the latest time of night's are kept; a loop from earlier in
+/// the night is let go (its source keeps it while it plays) and composed again if it comes back. Without a
+/// sound device nothing can be heard, so nothing is composed (headless runs stay fast) unless
+/// `composeWithoutDevice` is set.
 class ClubMusic : public engine::Component {
 public:
     /// Clip numbers as the screen flow numbers its music: 0 home, then a level's `levelTime` (1 to 4).
@@ -61,6 +63,8 @@ private:
     static std::shared_ptr<engine::AudioClip>& Composed(int index, int barCount);
     /// Composes for at most this frame's budget; the finished loop, or null.
     std::shared_ptr<engine::AudioClip> ComposeSome(int index);
+    /// Lets go of every composed loop but home's and `index`'s.
+    void KeepOnly(int index) const;
 
     int wanted_ = kHomeClip;
     int playing_ = -1;

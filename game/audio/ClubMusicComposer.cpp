@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -167,13 +168,14 @@ private:
 
 struct ClubMusicComposer::Work {
     enum class Stage { Kit, Write, Mix, Fold, Peak, Shape, Done };
+    enum class Bus { Drums, Bass, Chords, Lead };
+    static constexpr size_t kBuses = 4;
 
     Work(Mood m, int barCount, int sampleRate)
         : mood(m), style(MusicStyle::For(m)), bars(std::max(barCount, 1)), rate(std::max(sampleRate, 8000)),
           sixteenth(60.0 / style.bpm / 4.0), loopFrames(Frame(bars * kSteps * sixteenth)),
           echo(Frame(sixteenth * 3), style.delayFeedback), room(rate) {
-        const size_t total = loopFrames + static_cast<size_t>(kTailSeconds * static_cast<float>(rate));
-        for (auto* bus : {&drums, &bass, &chords, &lead}) bus->assign(total, 0.f);
+        longest = loopFrames + static_cast<size_t>(kTailSeconds * static_cast<float>(rate));
         const uint32_t seed = style.seed;
         themeA = MakePhrase(seed + 100, style.leadDensity);
         answerA = Answer(themeA, seed + 101, style.leadDensity);
@@ -286,39 +288,38 @@ struct ClubMusicComposer::Work {
         const float human = 0.85f + 0.15f * feel.Uniform();
 
         if (s == 0) {
-            if (bar == SectionStart(bar) && themed) audio_detail::MixInto(drums, crash, at, 0.5f);
+            if (bar == SectionStart(bar) && themed) Record(Bus::Drums, crash, at, 0.5f);
             if (section == Section::Break && (bar + 1 == bars || SectionOf(bar + 1, bars) != Section::Break))
-                audio_detail::MixInto(drums, riser, at, 0.6f);
+                Record(Bus::Drums, riser, at, 0.6f);
             // The break holds each chord for the whole bar, so the room and the echo have space to bloom.
             if (section == Section::Break) {
                 const ChordVoice held =
                     style.chordVoice == ChordVoice::EPiano ? ChordVoice::EPiano : ChordVoice::Pad;
-                audio_detail::MixInto(chords, ChordHit(degree, kSteps, held), at, style.chordLevel * 0.8f);
+                Record(Bus::Chords, ChordHit(degree, kSteps, held), at, style.chordLevel * 0.8f);
             }
         }
 
         const bool rolling = IsFill(bar) && s >= 12;
         if (section != Section::Break && Hit(style.kick, s) && !rolling) {
-            audio_detail::MixInto(drums, kick, at, style.kickLevel);
+            Record(Bus::Drums, kick, at, style.kickLevel);
             kicks.push_back(at);
         }
-        if (themed && Hit(style.clap, s)) audio_detail::MixInto(drums, clap, at, style.clapLevel * human);
+        if (themed && Hit(style.clap, s)) Record(Bus::Drums, clap, at, style.clapLevel * human);
         if (rolling) {
             // The roll into the next section: every sixteenth, getting louder.
             const float rise = 0.35f + 0.15f * static_cast<float>(s - 12);
-            audio_detail::MixInto(drums, hasClaps ? clap : rim, at,
-                                  (hasClaps ? style.clapLevel : style.percLevel) * rise);
+            Record(Bus::Drums, hasClaps ? clap : rim, at,
+                   (hasClaps ? style.clapLevel : style.percLevel) * rise);
         }
         if (Hit(style.hat, s) && (section != Section::Break || s % 4 == 2)) {
             const float accent = style.hat[s] == 'X' ? 1.35f : 1.f;
             const float breakGain = section == Section::Break ? 0.6f : 1.f;
-            audio_detail::MixInto(drums, hats[static_cast<size_t>(bar * kSteps + s) % hats.size()], at,
-                                  style.hatLevel * accent * human * breakGain);
+            Record(Bus::Drums, hats[static_cast<size_t>(bar * kSteps + s) % hats.size()], at,
+                   style.hatLevel * accent * human * breakGain);
         }
-        if (themed && Hit(style.openHat, s))
-            audio_detail::MixInto(drums, openHat, at, style.openHatLevel * human);
+        if (themed && Hit(style.openHat, s)) Record(Bus::Drums, openHat, at, style.openHatLevel * human);
         if (section != Section::Break && Hit(style.perc, s))
-            audio_detail::MixInto(drums, rim, at, style.percLevel * human);
+            Record(Bus::Drums, rim, at, style.percLevel * human);
 
         if (section != Section::Break &&
             std::string_view("rof").find(style.bass[s]) != std::string_view::npos) {
@@ -326,12 +327,11 @@ struct ClubMusicComposer::Work {
             if (midi > style.root + 7) midi -= 12;
             if (style.bass[s] == 'o') midi += 12;
             if (style.bass[s] == 'f') midi += 7;
-            audio_detail::MixInto(bass, BassNote(midi, HeldSteps(style.bass, s)), at,
-                                  style.bassLevel * human);
+            Record(Bus::Bass, BassNote(midi, HeldSteps(style.bass, s)), at, style.bassLevel * human);
         }
         if (section != Section::Break && Hit(style.chords, s))
-            audio_detail::MixInto(chords, ChordHit(degree, HeldSteps(style.chords, s), style.chordVoice), at,
-                                  style.chordLevel * human);
+            Record(Bus::Chords, ChordHit(degree, HeldSteps(style.chords, s), style.chordVoice), at,
+                   style.chordLevel * human);
 
         if (section == Section::Intro) return;
         const int phraseBar = (bar - SectionStart(bar)) % 2;
@@ -343,8 +343,7 @@ struct ClubMusicComposer::Work {
         for (const PhraseNote& n : phrase) {
             if (n.step != phraseBar * kSteps + s) continue;
             const int midi = leadTonic + Semitones(degree + n.degree);
-            audio_detail::MixInto(lead, LeadNote(midi, n.length), at,
-                                  level * (0.85f + 0.15f * feel.Uniform()));
+            Record(Bus::Lead, LeadNote(midi, n.length), at, level * (0.85f + 0.15f * feel.Uniform()));
         }
     }
 
@@ -363,13 +362,44 @@ struct ClubMusicComposer::Work {
         return s == Section::Intro ? 0.35f + 0.65f * u : 0.5f + 0.5f * u;
     }
 
+    /// Records a sound starting at frame `at` on a bus; the buses are summed a block at a time when the
+    /// loop is mixed, so no whole-loop buffer is held per bus.
+    void Record(Bus bus, const std::vector<float>& sound, size_t at, float gain) {
+        if (sound.empty()) return;
+        hits[static_cast<size_t>(bus)].push_back({&sound, at, gain});
+        longest = std::max(longest, at + sound.size());
+    }
+
+    /// Sums what sounds on `bus` during frames [from, from + block.size()) into `block`, hit by hit in
+    /// the order they were written, so every sample adds up exactly as a whole-loop buffer would.
+    void SumBus(Bus bus, size_t from, std::span<float> block) const {
+        std::fill(block.begin(), block.end(), 0.f);
+        const size_t to = from + block.size();
+        for (const BusHit& h : hits[static_cast<size_t>(bus)]) {
+            const size_t end = h.at + h.sound->size();
+            if (h.at >= to || end <= from) continue;
+            const size_t first = std::max(h.at, from), last = std::min(end, to);
+            const float* src = h.sound->data() + (first - h.at);
+            float* d = block.data() + (first - from);
+            for (size_t i = 0; i < last - first; ++i) d[i] += src[i] * h.gain;
+        }
+    }
+
     void MixBlock() {
-        const size_t end = std::min(drums.size(), cursor + kMixBlock);
+        const size_t end = std::min(mix.size(), cursor + kMixBlock);
+        const std::span<float> drums(busBlocks[0].data(), end - cursor),
+            bass(busBlocks[1].data(), end - cursor), chords(busBlocks[2].data(), end - cursor),
+            lead(busBlocks[3].data(), end - cursor);
+        SumBus(Bus::Drums, cursor, drums);
+        SumBus(Bus::Bass, cursor, bass);
+        SumBus(Bus::Chords, cursor, chords);
+        SumBus(Bus::Lead, cursor, lead);
         const float pumpDecay = std::exp(-1.f / (0.11f * static_cast<float>(rate)));
         for (size_t i = cursor; i < end; ++i) {
+            const size_t b = i - cursor;
             if (i % 64 == 0) chordFilter.Set(250.f * std::pow(60.f, ChordOpening(i)), 0.8f, rate);
             // The harmony is written quieter than the drums; the mix lifts it to sit just under the kick.
-            const float c = chordFilter.Process(chords[i]).low * kHarmonyLift;
+            const float c = chordFilter.Process(chords[b]).low * kHarmonyLift;
             while (nextKick < kicks.size() && kicks[nextKick] <= i) {
                 pump = 1;
                 ++nextKick;
@@ -377,11 +407,10 @@ struct ClubMusicComposer::Work {
             const float target = 1.f - style.sidechain * pump;
             pump *= pumpDecay;
             duck += (target - duck) * 0.02f;
-            const float l = lead[i] * kLeadLift;
+            const float l = lead[b] * kLeadLift;
             const float e = echo.Process(l * style.delayMix + c * style.chordDelay);
             const float r = room.Process((c + l + e) * style.reverbMix);
-            // The drum bus becomes the mix, so the loop needs no fifth buffer.
-            drums[i] = drums[i] + duck * (bass[i] + c + l + e) + r * (0.6f + 0.4f * duck);
+            mix[i] = drums[b] + duck * (bass[b] + c + l + e) + r * (0.6f + 0.4f * duck);
         }
         cursor = end;
     }
@@ -398,34 +427,33 @@ struct ClubMusicComposer::Work {
                 ++bar;
             }
             if (bar == bars) {
-                // A note that rang past the buffer grew its bus; the mix runs over the longest.
-                size_t longest = 0;
-                for (auto* bus : {&drums, &bass, &chords, &lead}) longest = std::max(longest, bus->size());
-                for (auto* bus : {&drums, &bass, &chords, &lead}) bus->resize(longest, 0.f);
+                // The mix runs on until the last note has rung out, however far past the loop that is.
+                mix.assign(longest, 0.f);
+                for (auto& block : busBlocks) block.assign(kMixBlock, 0.f);
                 stage = Stage::Mix;
                 cursor = 0;
             }
             return false;
         case Stage::Mix:
             MixBlock();
-            if (cursor == drums.size()) {
-                for (auto* bus : {&bass, &chords, &lead}) std::vector<float>().swap(*bus);
+            if (cursor == mix.size()) {
+                for (auto& block : busBlocks) std::vector<float>().swap(block);
+                for (auto& bus : hits) std::vector<BusHit>().swap(bus);
                 stage = Stage::Fold;
             }
             return false;
         case Stage::Fold:
             // What rings past the end is heard at the start of the next time round.
-            for (size_t i = loopFrames; i < drums.size(); ++i)
-                drums[(i - loopFrames) % loopFrames] += drums[i];
-            drums.resize(loopFrames);
+            for (size_t i = loopFrames; i < mix.size(); ++i) mix[(i - loopFrames) % loopFrames] += mix[i];
+            mix.resize(loopFrames);
             stage = Stage::Peak;
             cursor = 0;
             return false;
         case Stage::Peak: {
-            const size_t end = std::min(drums.size(), cursor + kScanBlock);
-            for (size_t i = cursor; i < end; ++i) peak = std::max(peak, std::fabs(drums[i]));
+            const size_t end = std::min(mix.size(), cursor + kScanBlock);
+            for (size_t i = cursor; i < end; ++i) peak = std::max(peak, std::fabs(mix[i]));
             cursor = end;
-            if (cursor == drums.size()) {
+            if (cursor == mix.size()) {
                 stage = Stage::Shape;
                 cursor = 0;
             }
@@ -436,13 +464,13 @@ struct ClubMusicComposer::Work {
             const float drive = 1.f + style.loudness;
             const float gain = peak > 0 ? drive / peak : 0.f;
             const float outGain = style.loudness / std::tanh(drive);
-            const size_t end = std::min(drums.size(), cursor + kScanBlock / 2);
-            for (size_t i = cursor; i < end; ++i) drums[i] = std::tanh(drums[i] * gain) * outGain;
+            const size_t end = std::min(mix.size(), cursor + kScanBlock / 2);
+            for (size_t i = cursor; i < end; ++i) mix[i] = std::tanh(mix[i] * gain) * outGain;
             cursor = end;
-            if (cursor == drums.size()) {
-                result = engine::AudioClip::FromSamples("music_" + std::string(Name(mood)), std::move(drums),
-                                                        1, rate);
-                drums.clear();
+            if (cursor == mix.size()) {
+                result = engine::AudioClip::FromSamples("music_" + std::string(Name(mood)), std::move(mix), 1,
+                                                        rate);
+                mix.clear();
                 stage = Stage::Done;
             }
             return stage == Stage::Done;
@@ -462,7 +490,17 @@ struct ClubMusicComposer::Work {
     int leadTonic = 0;
     bool hasClaps = false;
 
-    std::vector<float> drums, bass, chords, lead;
+    /// One sound on a bus: where it starts and how loud. The sounds live in the kit and the note caches
+    /// above, which keep them where they are until the loop is done.
+    struct BusHit {
+        const std::vector<float>* sound;
+        size_t at;
+        float gain;
+    };
+    std::array<std::vector<BusHit>, kBuses> hits;
+    std::array<std::vector<float>, kBuses> busBlocks; ///< one block of each bus while mixing
+    size_t longest = 0;                               ///< frames until the last note has rung out
+    std::vector<float> mix;                           ///< the loop and its tail, then the loop
     std::vector<size_t> kicks;
     std::vector<float> kick, clap, openHat, rim, crash, riser;
     std::array<std::vector<float>, 3> hats;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,27 @@ TEST_F(ClubMusicSceneTest, PlaysHomeThenTheLoopOfEachShiftsTimeOfNight) {
     Step();
     EXPECT_EQ(source_->clip->name(), "music_9pm");
     EXPECT_FALSE(music_->followShift);
+}
+
+TEST_F(ClubMusicSceneTest, KeepsTheHomeLoopAndTheLatestNightsAndComposesAnEarlierOneAgain) {
+    Step();
+    const std::weak_ptr<engine::AudioClip> home = source_->clip;
+    StartLevel(1);
+    Step();
+    ASSERT_EQ(source_->clip->name(), "music_9pm");
+    const std::weak_ptr<engine::AudioClip> nine = source_->clip;
+    const std::vector<float> nineSamples = source_->clip->samples();
+    StartLevel(2);
+    Step();
+    ASSERT_EQ(source_->clip->name(), "music_midnight");
+    EXPECT_TRUE(nine.expired()) << "the 9 pm loop is let go once midnight's plays";
+    EXPECT_FALSE(home.expired()) << "the player comes home between shifts";
+
+    StartLevel(1);
+    Step();
+    ASSERT_TRUE(source_->clip);
+    EXPECT_EQ(source_->clip->name(), "music_9pm");
+    EXPECT_EQ(source_->clip->samples(), nineSamples) << "composed again, it is the same loop";
 }
 
 TEST_F(ClubMusicSceneTest, TheMusicSwitchSilencesItAndTurningItOnStartsIt) {
