@@ -12,9 +12,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UIView.h"
 
 #include <string>
 
