@@ -1,6 +1,7 @@
 #include "game/ui/draw/DailyArt.h"
 
 #include "game/widgets/draw/ArtKit.h"
+#include "game/widgets/draw/SpriteSheet.h"
 
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteLibrary.h"
@@ -21,10 +22,6 @@ const Color kGold = Color::Hex(0xffc21c);
 const Color kPink = Color::Hex(0xff2a6d);
 const Color kViolet = Color::Hex(0x7b3fe4);
 const Color kLime = Color::Hex(0x22c965);
-
-void Add(const char* name, Vector2 size, void (*draw)(Painter&, const Box&, Color)) {
-    engine::SpriteLibrary::Register(name, {size, 100, draw});
-}
 
 /// A wrapped present: box, lid, a cross of ribbon and a bow.
 void Present(Painter& p, const Box& b, Color body, Color ribbon, Color tint) {
@@ -272,21 +269,23 @@ void PreviewShirt5(Painter& p, const Box& box, Color tint) {
 } // namespace
 
 void DailyArt::Register() {
-    Add("home_button_challenge", {160, 160}, ButtonChallenge);
-    Add("home_button_challenge_done", {160, 160}, ButtonChallengeDone);
-    Add("home_button_daily", {160, 160}, ButtonDaily);
-    Add("home_button_giftbox", {160, 160}, ButtonGiftBox);
-    Add("gift_now", {120, 120}, GiftNow);
-    Add("gift_later", {120, 120}, GiftLater);
-    Add("daily_claimed", {80, 80}, Claimed);
-    Add("daily_tile", {200, 280}, DailyTile);
-    Add("icon_video", {80, 80}, IconVideo);
-    Add("vip_gift", {300, 300}, VipGift);
-    Add("gift_backdrop", {1080, 1920}, GiftBackdrop);
-    Add("bouncer_preview_male", {400, 500}, PreviewMale);
-    Add("bouncer_preview_female", {400, 500}, PreviewFemale);
-    Add("preview_glasses_0", {400, 500}, PreviewGlasses0);
-    Add("preview_glasses_5", {400, 500}, PreviewGlasses5);
-    Add("preview_shirt_0", {400, 500}, PreviewShirt0);
-    Add("preview_shirt_5", {400, 500}, PreviewShirt5);
+    SpriteSheet::Add({
+        {"home_button_challenge", {160, 160}, ButtonChallenge},
+        {"home_button_challenge_done", {160, 160}, ButtonChallengeDone},
+        {"home_button_daily", {160, 160}, ButtonDaily},
+        {"home_button_giftbox", {160, 160}, ButtonGiftBox},
+        {"gift_now", {120, 120}, GiftNow},
+        {"gift_later", {120, 120}, GiftLater},
+        {"daily_claimed", {80, 80}, Claimed},
+        {"daily_tile", {200, 280}, DailyTile},
+        {"icon_video", {80, 80}, IconVideo},
+        {"vip_gift", {300, 300}, VipGift},
+        {"gift_backdrop", {1080, 1920}, GiftBackdrop},
+        {"bouncer_preview_male", {400, 500}, PreviewMale},
+        {"bouncer_preview_female", {400, 500}, PreviewFemale},
+        {"preview_glasses_0", {400, 500}, PreviewGlasses0},
+        {"preview_glasses_5", {400, 500}, PreviewGlasses5},
+        {"preview_shirt_0", {400, 500}, PreviewShirt0},
+        {"preview_shirt_5", {400, 500}, PreviewShirt5},
+    });
 }
