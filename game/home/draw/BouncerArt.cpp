@@ -18,7 +18,6 @@ using engine::Vector2;
 
 namespace {
 
-const Color kInk = Color::Hex(0x1d1530);
 const Color kSkinM = Color::Hex(0xb07850);
 const Color kSkinF = Color::Hex(0xd89a70);
 
@@ -124,7 +123,7 @@ void Face(const HomeArtPen& d, bool female, int hairColor) {
         d.Circle(u + 0.004f, eye - 0.003f, 0.003f, Color::Hex(0xffffff));
         d.Line(u - s * 0.032f, eye - 0.026f + (female ? 0.f : 0.004f), u + s * 0.03f, eye - 0.03f,
                female ? 0.008f : 0.014f, brow);
-        if (female) d.Line(u + s * 0.022f, eye - 0.006f, u + s * 0.036f, eye - 0.014f, 0.006f, kInk);
+        if (female) d.Line(u + s * 0.022f, eye - 0.006f, u + s * 0.036f, eye - 0.014f, 0.006f, ArtKit::kInk);
     }
     d.Line(kHeadU + 0.004f, eye + 0.01f, kHeadU - 0.01f, eye + 0.045f, 0.008f, ArtKit::Shade(skin, -0.25f));
     d.Line(kHeadU - 0.012f, eye + 0.047f, kHeadU + 0.006f, eye + 0.047f, 0.008f, ArtKit::Shade(skin, -0.25f));

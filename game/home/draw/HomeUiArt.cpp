@@ -19,7 +19,6 @@ namespace {
 const Color kNight = Color::Hex(0x231541);
 const Color kPink = Color::Hex(0xff4fa3);
 const Color kGold = Color::Hex(0xffc93a);
-const Color kInk = Color::Hex(0x1d1530);
 
 void Plate(Painter& p, const Box& box, Color tint) {
     ArtKit::RoundButton(p, box, Color::Hex(0x6a3fd0), tint);
@@ -108,8 +107,9 @@ void Glyph(const HomeArtPen& d, int which) {
     case 8: // calendar of the level menu
         d.Rect(0.22f, 0.26f, 0.78f, 0.78f, w, 10);
         d.Rect(0.22f, 0.26f, 0.78f, 0.4f, Color::Hex(0xff3b5a), 10);
-        d.p.DrawText("7", d.At(0.5f, 0.6f),
-                     {d.H(0.3f), d.C(kInk), true, engine::TextAlign::Center, engine::TextVAlign::Middle});
+        d.p.DrawText(
+            "7", d.At(0.5f, 0.6f),
+            {d.H(0.3f), d.C(ArtKit::kInk), true, engine::TextAlign::Center, engine::TextVAlign::Middle});
         break;
     case 9: // tab: bedroom
         d.Rect(0.2f, 0.5f, 0.8f, 0.7f, w, 6);

@@ -26,8 +26,6 @@ Color Light(Color c, float a = 0.3f) {
     return ArtKit::Shade(c, a);
 }
 
-const Color kInk = Color::Hex(0x1d1530);
-
 // --- the room itself
 // ----------------------------------------------------------------------------------------
 
@@ -249,8 +247,8 @@ void AlarmClock(const HomeArtPen& d, int k) {
     for (float u : {0.25f, 0.75f}) d.Circle(u, 0.2f, 0.13f, Dark(c, 0.2f));
     d.Circle(0.5f, 0.56f, 0.4f, c);
     d.Circle(0.5f, 0.56f, 0.31f, Color::Hex(0xfaf6ee));
-    d.Line(0.5f, 0.56f, 0.5f, 0.34f, 0.04f, kInk);
-    d.Line(0.5f, 0.56f, 0.66f, 0.62f, 0.04f, kInk);
+    d.Line(0.5f, 0.56f, 0.5f, 0.34f, 0.04f, ArtKit::kInk);
+    d.Line(0.5f, 0.56f, 0.66f, 0.62f, 0.04f, ArtKit::kInk);
     for (float u : {0.2f, 0.8f})
         d.Line(u, 0.86f, u + (u < 0.5f ? -0.06f : 0.06f), 0.98f, 0.05f, Dark(c, 0.2f));
 }
@@ -340,7 +338,7 @@ void Decor(const HomeArtPen& d, int k) {
     } else if (k == 1) { // a puzzle cube
         const Color f[] = {Color::Hex(0xff3b3b), Color::Hex(0x2f8aff), Color::Hex(0xffd23a),
                            Color::Hex(0x3fcf5a), Color::Hex(0xffffff), Color::Hex(0xff8a2a)};
-        d.Rect(0.08f, 0.2f, 0.92f, 0.98f, kInk, 8);
+        d.Rect(0.08f, 0.2f, 0.92f, 0.98f, ArtKit::kInk, 8);
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
                 d.Rect(0.12f + c * 0.27f, 0.24f + r * 0.245f, 0.36f + c * 0.27f, 0.45f + r * 0.245f,
@@ -382,18 +380,19 @@ void WallClock(const HomeArtPen& d, int k) {
         d.Poly({{0.5f, 0.f}, {0.98f, 0.3f}, {0.02f, 0.3f}}, Color::Hex(0x7a4a2a));
         d.Rect(0.1f, 0.28f, 0.9f, 0.98f, Color::Hex(0x9a6a3a), 6);
         d.Circle(0.5f, 0.6f, 0.26f, Color::Hex(0xfaf6ee));
-        d.Line(0.5f, 0.6f, 0.5f, 0.42f, 0.03f, kInk);
-        d.Line(0.5f, 0.6f, 0.64f, 0.66f, 0.03f, kInk);
+        d.Line(0.5f, 0.6f, 0.5f, 0.42f, 0.03f, ArtKit::kInk);
+        d.Line(0.5f, 0.6f, 0.64f, 0.66f, 0.03f, ArtKit::kInk);
         return;
     }
     d.Circle(0.5f, 0.5f, 0.48f, rim);
     d.Circle(0.5f, 0.5f, 0.4f, k == 0 ? Color::Hex(0xfff8e8) : Color::Hex(0xf2f2f4));
     for (int i = 0; i < 12; ++i) {
         const float a = i * 3.14159f / 6;
-        d.Circle(0.5f + std::sin(a) * 0.33f, 0.5f - std::cos(a) * 0.33f, i % 3 ? 0.012f : 0.025f, kInk);
+        d.Circle(0.5f + std::sin(a) * 0.33f, 0.5f - std::cos(a) * 0.33f, i % 3 ? 0.012f : 0.025f,
+                 ArtKit::kInk);
     }
-    d.Line(0.5f, 0.5f, 0.5f, 0.22f, 0.03f, kInk);
-    d.Line(0.5f, 0.5f, 0.7f, 0.58f, 0.04f, kInk);
+    d.Line(0.5f, 0.5f, 0.5f, 0.22f, 0.03f, ArtKit::kInk);
+    d.Line(0.5f, 0.5f, 0.7f, 0.58f, 0.04f, ArtKit::kInk);
     d.Circle(0.5f, 0.5f, 0.03f, Color::Hex(0xff3b5a));
 }
 
@@ -514,9 +513,9 @@ void PaintingSmall(const HomeArtPen& d, int k) {
     Frame(d, k == 0 ? Color::Hex(0x111018) : k == 1 ? Color::Hex(0xe0d6c8) : Color::Hex(0xff5fa0));
     if (k == 0) { // sunglasses on neon
         d.Gradient(0.1f, 0.1f, 0.9f, 0.9f, Color::Hex(0xff3bd0), Color::Hex(0x3bd0ff));
-        d.Ellipse(0.33f, 0.5f, 0.15f, 0.12f, kInk);
-        d.Ellipse(0.67f, 0.5f, 0.15f, 0.12f, kInk);
-        d.Line(0.45f, 0.47f, 0.55f, 0.47f, 0.03f, kInk);
+        d.Ellipse(0.33f, 0.5f, 0.15f, 0.12f, ArtKit::kInk);
+        d.Ellipse(0.67f, 0.5f, 0.15f, 0.12f, ArtKit::kInk);
+        d.Line(0.45f, 0.47f, 0.55f, 0.47f, 0.03f, ArtKit::kInk);
     } else if (k == 1) { // a calm wave
         d.Rect(0.1f, 0.1f, 0.9f, 0.9f, Color::Hex(0xe8f6ff));
         for (int i = 0; i < 3; ++i) d.Ring(0.5f, 0.95f, 0.2f + i * 0.12f, 0.03f, Color::Hex(0x6ab0e0));

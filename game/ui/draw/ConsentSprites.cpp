@@ -22,7 +22,6 @@ namespace {
 const Color kNight = Color::Hex(0x231541);
 const Color kPink = Color::Hex(0xff4fa3);
 const Color kAmber = Color::Hex(0xffb020);
-const Color kInk = Color::Hex(0x1d1530);
 
 // --- cards -----------------------------------------------------------------------------------------------
 
@@ -126,8 +125,8 @@ void WarningSign(Painter& p, const Box& b, Color tint) {
     p.StrokePolygon(tri, b.width * 0.08f, ArtKit::Mul(kAmber, tint));
     p.FillPolygon(tri, ArtKit::Mul(kAmber, tint));
     p.DrawLine(ArtKit::At(b, 0.5f, 0.34f), ArtKit::At(b, 0.5f, 0.62f), b.width * 0.1f,
-               ArtKit::Mul(kInk, tint));
-    p.FillCircle(ArtKit::At(b, 0.5f, 0.76f), b.width * 0.06f, ArtKit::Mul(kInk, tint));
+               ArtKit::Mul(ArtKit::kInk, tint));
+    p.FillCircle(ArtKit::At(b, 0.5f, 0.76f), b.width * 0.06f, ArtKit::Mul(ArtKit::kInk, tint));
 }
 
 void BadgeWarning(Painter& p, const Box& box, Color tint) {

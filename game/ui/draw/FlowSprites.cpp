@@ -18,8 +18,6 @@ using engine::Vector2;
 
 namespace {
 
-const Color kInk = Color::Hex(0x1d1530);
-
 // --- the club's entrance --------------------------------------------------------------------------------
 
 void ClubFront(Painter& p, const Box& box, Color tint) {

@@ -22,8 +22,6 @@ namespace {
 
 using Points = std::vector<Vector2>;
 
-const Color kInk = Color::Hex(0x1d1530);
-
 // --- buttons ----------------------------------------------------------------------------------------
 
 void ButtonId(Painter& p, const Box& box, Color tint) {
@@ -179,9 +177,9 @@ void SpeechBubble(Painter& p, const Box& box, Color tint) {
     const Vector2 tail[3] = {t0, tip, t1};
     p.FillSoftShadow({body.x, body.y + 10, body.width, body.height}, r, 24,
                      ArtKit::Mul({0, 0, 0, 0.4f}, tint));
-    p.FillRoundedRect(body.Inflated(line), r + line, ArtKit::Mul(kInk, tint));
-    p.StrokePolygon(tail, line * 2.f, ArtKit::Mul(kInk, tint));
-    p.FillPolygon(tail, ArtKit::Mul(kInk, tint));
+    p.FillRoundedRect(body.Inflated(line), r + line, ArtKit::Mul(ArtKit::kInk, tint));
+    p.StrokePolygon(tail, line * 2.f, ArtKit::Mul(ArtKit::kInk, tint));
+    p.FillPolygon(tail, ArtKit::Mul(ArtKit::kInk, tint));
     p.FillRoundedRect(body, r, ArtKit::Mul(Color::white(), tint));
     p.FillPolygon(tail, ArtKit::Mul(Color::white(), tint));
 }
@@ -189,7 +187,7 @@ void SpeechBubble(Painter& p, const Box& box, Color tint) {
 void HintHand(Painter& p, const Box& box, Color tint) {
     Box b = ArtKit::Square(box);
     Color skin = ArtKit::Mul(Color::white(), tint);
-    Color line = ArtKit::Mul(kInk, tint);
+    Color line = ArtKit::Mul(ArtKit::kInk, tint);
     float lw = b.width * 0.035f;
     Box finger{b.x + b.width * 0.4f, b.y + b.height * 0.06f, b.width * 0.17f, b.height * 0.5f};
     Box palm{b.x + b.width * 0.3f, b.y + b.height * 0.42f, b.width * 0.48f, b.height * 0.46f};

@@ -12,7 +12,6 @@
 
 using engine::Box;
 using engine::Color;
-using engine::GradientStop;
 using engine::Painter;
 using engine::Vector2;
 

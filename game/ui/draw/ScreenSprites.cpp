@@ -20,7 +20,6 @@ namespace {
 
 using Points = std::vector<Vector2>;
 
-const Color kInk = Color::Hex(0x1d1530);
 const Color kNight = Color::Hex(0x140c2c);
 const Color kPink = Color::Hex(0xff4fa3);
 const Color kGold = Color::Hex(0xffc21c);
