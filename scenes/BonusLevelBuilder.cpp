@@ -24,21 +24,15 @@ constexpr Vector2 kBarSize{760.f, 56.f};
 const Color kBoys = Color::Hex(0x2f7bff);
 const Color kGirls = Color::Hex(0xff3b6b);
 
-engine::Image* Plain(scenes_detail::UiBuilder& ui, GameObject* o, Color c) {
-    auto* img = ui.Image(o, "", c);
-    img->raycastTarget = false;
-    return img;
-}
-
 engine::Slider* BuildProgress(scenes_detail::UiBuilder& ui, GameObject* canvas) {
     GameObject* bar = ui.Box("BonusProgress", canvas, {0.5f, 0.f}, kBarSize, {0.f, 640.f}, false);
     auto* slider = bar->AddComponent<engine::Slider>();
     slider->interactable = false;
     // The track: all blue until the first woman is let in, then the girls' red behind the boys' fill.
-    Plain(ui, ui.Stretch("TrackBoys", bar), Color::Hex(0x1b2a52));
-    Plain(ui, ui.Stretch("TrackMixed", bar, false), kGirls);
+    ui.Picture(ui.Stretch("TrackBoys", bar), "", Color::Hex(0x1b2a52));
+    ui.Picture(ui.Stretch("TrackMixed", bar, false), "", kGirls);
     GameObject* fill = ui.Stretch("Fill", bar);
-    Plain(ui, fill, kBoys);
+    ui.Picture(fill, "", kBoys);
     slider->fillRect = engine::RectTransform::Of(fill);
     auto* frame = ui.Image(ui.Stretch("Frame", bar), "", {1.f, 1.f, 1.f, 0.f});
     frame->raycastTarget = false;
@@ -47,19 +41,19 @@ engine::Slider* BuildProgress(scenes_detail::UiBuilder& ui, GameObject* canvas) 
     // The target: a white tick on the bar, with a strip below it in the target's proportions.
     GameObject* marker = ui.Box("Marker", bar, {0.f, 0.5f}, {10.f, kBarSize.y + 26.f});
     engine::RectTransform::Of(marker)->pivot = {0.5f, 0.5f};
-    Plain(ui, marker, Color::white());
+    ui.Picture(marker, "", Color::white());
     GameObject* boys = ui.Box("Boys", bar, {0.f, 1.f}, {200.f, 36.f}, {0.f, 52.f});
     engine::RectTransform::Of(boys)->pivot = {0.f, 0.f};
     ui.Text(boys, "BOYS", 28.f, engine::Text::Alignment::MiddleLeft, Color::Hex(0x8fb8ff));
     GameObject* targetGirls = ui.Box("TargetGirls", bar, {1.f, 1.f}, {kBarSize.x * 0.5f, 12.f}, {0.f, 14.f});
     engine::RectTransform::Of(targetGirls)->pivot = {1.f, 0.f};
-    Plain(ui, targetGirls, kGirls);
+    ui.Picture(targetGirls, "", kGirls);
     GameObject* girls = ui.Box("Girls", bar, {1.f, 1.f}, {200.f, 36.f}, {0.f, 52.f});
     engine::RectTransform::Of(girls)->pivot = {1.f, 0.f};
     ui.Text(girls, "GIRLS", 28.f, engine::Text::Alignment::MiddleRight, Color::Hex(0xff9ab3));
     GameObject* targetBoys = ui.Box("TargetBoys", bar, {0.f, 1.f}, {kBarSize.x * 0.5f, 12.f}, {0.f, 14.f});
     engine::RectTransform::Of(targetBoys)->pivot = {0.f, 0.f};
-    Plain(ui, targetBoys, kBoys);
+    ui.Picture(targetBoys, "", kBoys);
     return slider;
 }
 
@@ -67,7 +61,7 @@ GameObject* Panel(scenes_detail::UiBuilder& ui, GameObject* parent, const std::s
                   const std::string& text, float y) {
     GameObject* panel = ui.Box(name, parent, {0.5f, 0.f}, {820.f, 150.f}, {0.f, y}, false);
     GameObject* inner = ui.Stretch("Panel", panel);
-    Plain(ui, inner, {0.05f, 0.02f, 0.12f, 0.82f});
+    ui.Picture(inner, "", {0.05f, 0.02f, 0.12f, 0.82f});
     ui.Text(ui.Stretch("Text", inner), engine::Localization::Get(text), 50.f);
     return panel;
 }

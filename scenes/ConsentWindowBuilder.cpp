@@ -4,12 +4,13 @@
 #include "game/widgets/ToggleControl.h"
 #include "game/ui/draw/ConsentSprites.h"
 
+#include "scenes/detail/UiBuilder.h"
+
 #include "engine/locale/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIView.h"
@@ -18,6 +19,7 @@
 
 using engine::GameObject;
 using engine::Vector2;
+using scenes_detail::UiBuilder;
 using Align = engine::Text::Alignment;
 
 namespace {
@@ -32,16 +34,15 @@ const engine::Color kBody = engine::Color::Hex(0xe6def5);
 class PageBuilder {
 public:
     PageBuilder(engine::Scene& scene, GameObject* root, const std::string& name, float height, bool scrim)
-        : scene_(scene), height_(height) {
-        page_ = scene.CreateObject(name, root);
-        engine::RectTransform::Of(page_)->StretchToParent();
+        : ui_(scene), height_(height) {
+        page_ = ui_.Stretch(name, root);
         auto* view = page_->AddComponent<engine::UIView>();
         view->showDuration = 0.25f;
         view->hideDuration = 0.25f;
         // A page over a page fades in place; the others pop up a little.
         view->scaleFrom = scrim ? 1.f : 0.9f;
-        if (scrim) Picture(page_, "consent_scrim");
-        Picture(Place("Card", {kCardWidth, height}, 0), scrim ? "consent_warning_card" : "consent_card");
+        if (scrim) ui_.Image(page_, "consent_scrim");
+        ui_.Image(Place("Card", {kCardWidth, height}, 0), scrim ? "consent_warning_card" : "consent_card");
         page_->SetActive(false);
     }
 
@@ -51,38 +52,20 @@ public:
     /// `x`).
     GameObject* Place(const std::string& name, Vector2 size, float top, float x = 0,
                       GameObject* parent = nullptr) {
-        GameObject* o = scene_.CreateObject(name, parent ? parent : page_);
         const float y = parent ? top : -height_ * 0.5f + top + size.y * 0.5f;
-        engine::RectTransform::Of(o)->Place({0.5f, 0.5f}, size, {x, y});
-        return o;
+        return ui_.Box(name, parent ? parent : page_, {0.5f, 0.5f}, size, {x, y});
     }
 
-    engine::Image* Picture(GameObject* o, const std::string& sprite) {
-        auto* img = o->AddComponent<engine::Image>();
-        img->sprite = sprite;
-        return img;
-    }
+    UiBuilder& ui() { return ui_; }
 
-    engine::Text* Label(GameObject* o, const std::string& key, float size, Align align, bool bold,
-                        engine::Color color = engine::Color::white()) {
-        auto* t = o->AddComponent<engine::Text>();
-        t->text = engine::Localization::Get(key);
-        t->fontSize = size;
-        t->alignment = align;
-        t->bold = bold;
-        t->color = color;
-        t->raycastTarget = false;
-        return t;
-    }
-
-    void Badge(const std::string& sprite) {
-        Picture(Place("Badge", {210, 210}, 50), sprite)->raycastTarget = false;
-    }
+    void Badge(const std::string& sprite) { ui_.Picture(Place("Badge", {210, 210}, 50), sprite); }
     void Title(const std::string& key, float top = 280) {
-        Label(Place("Title", {kContentWidth, 110}, top), key, 58, Align::MiddleCenter, true);
+        ui_.Bold(Place("Title", {kContentWidth, 110}, top), engine::Localization::Get(key), 58,
+                 Align::MiddleCenter);
     }
     void Body(const std::string& key, float top, float height, float size = 40) {
-        Label(Place("Body", {kContentWidth, height}, top), key, size, Align::UpperCenter, false, kBody)
+        ui_.Text(Place("Body", {kContentWidth, height}, top), engine::Localization::Get(key), size,
+                 Align::UpperCenter, kBody)
             ->lineSpacing = 1.1f;
     }
 
@@ -97,65 +80,58 @@ public:
     GameObject* Row(const std::string& name, const std::string& icon, const std::string& titleKey, float top,
                     float height) {
         GameObject* row = Place(name, {kRowWidth, height}, top);
-        Picture(row, "consent_row")->raycastTarget = false;
-        GameObject* iconObject = scene_.CreateObject("Icon", row);
-        engine::RectTransform::Of(iconObject)
-            ->Place({0.f, 0.f}, {96, 96}, {28, height > 200 ? 28.f : (height - 96) * 0.5f});
-        Picture(iconObject, icon)->raycastTarget = false;
-        GameObject* title = scene_.CreateObject("Name", row);
-        engine::RectTransform::Of(title)->Place({0.f, 0.f}, {440, height > 200 ? 96.f : height},
-                                                {150, height > 200 ? 28.f : 0.f});
-        Label(title, titleKey, 46, Align::MiddleLeft, true);
+        ui_.Picture(row, "consent_row");
+        GameObject* iconObject =
+            ui_.Box("Icon", row, {0.f, 0.f}, {96, 96}, {28, height > 200 ? 28.f : (height - 96) * 0.5f});
+        ui_.Picture(iconObject, icon);
+        GameObject* title = ui_.Box("Name", row, {0.f, 0.f}, {440, height > 200 ? 96.f : height},
+                                    {150, height > 200 ? 28.f : 0.f});
+        ui_.Bold(title, engine::Localization::Get(titleKey), 46, Align::MiddleLeft);
         return row;
     }
     void RowInfo(GameObject* row, const std::string& key, float height) {
-        GameObject* info = scene_.CreateObject("Info", row);
-        engine::RectTransform::Of(info)->Place({0.f, 0.f}, {640, height - 140}, {150, 128});
-        Label(info, key, 34, Align::UpperLeft, false, kBody)->lineSpacing = 1.05f;
+        GameObject* info = ui_.Box("Info", row, {0.f, 0.f}, {640, height - 140}, {150, 128});
+        ui_.Text(info, engine::Localization::Get(key), 34, Align::UpperLeft, kBody)->lineSpacing = 1.05f;
     }
 
     /// The animated switch at a row's right end.
     ToggleControl* Toggle(GameObject* row) {
-        GameObject* o = scene_.CreateObject("Toggle", row);
-        engine::RectTransform::Of(o)->Place({1.f, 0.5f}, {170, 86}, {-32, 0});
+        GameObject* o = ui_.Box("Toggle", row, {1.f, 0.5f}, {170, 86}, {-32, 0});
         auto* toggle = o->AddComponent<ToggleControl>();
         toggle->toggleTransform = engine::RectTransform::Of(o);
         toggle->handleOffset = 7;
-        toggle->backgound = Picture(Child("Background", o, {170, 86}), "toggle_track");
+        toggle->backgound = ui_.Image(Child("Background", o, {170, 86}), "toggle_track");
         toggle->onIcon = Child("OnIcon", o, {40, 40}, -40);
         toggle->offIcon = Child("OffIcon", o, {40, 40}, 40);
         for (GameObject* icon : {toggle->onIcon, toggle->offIcon}) {
-            Picture(icon, icon == toggle->onIcon ? "toggle_on" : "toggle_off")->raycastTarget = false;
+            ui_.Picture(icon, icon == toggle->onIcon ? "toggle_on" : "toggle_off");
             icon->AddComponent<engine::CanvasGroup>();
         }
         toggle->handle = Child("Handle", o, {72, 72});
         toggle->handleTransform = engine::RectTransform::Of(toggle->handle);
-        Picture(toggle->handle, "toggle_knob")->raycastTarget = false;
+        ui_.Picture(toggle->handle, "toggle_knob");
         o->AddComponent<engine::Button>()->onClick.AddListener([toggle] { toggle->Switch(); });
         return toggle;
     }
 
 private:
     GameObject* Child(const std::string& name, GameObject* parent, Vector2 size, float x = 0) {
-        GameObject* o = scene_.CreateObject(name, parent);
-        engine::RectTransform::Of(o)->Place({0.5f, 0.5f}, size, {x, 0});
-        return o;
+        return ui_.Box(name, parent, {0.5f, 0.5f}, size, {x, 0});
     }
 
     engine::Button* ButtonAt(const std::string& name, const std::string& sprite, const std::string& key,
                              Vector2 size, float top, float fontSize) {
         GameObject* o = Place(name, size, top);
-        Picture(o, sprite);
+        ui_.Image(o, sprite);
         auto* button = o->AddComponent<engine::Button>();
-        GameObject* label = scene_.CreateObject("Label", o);
         // The candy button's lip takes the bottom of its box; the word sits on the face.
-        engine::RectTransform::Of(label)->Place({0.5f, 0.5f}, {size.x - 40, size.y},
-                                                {0, sprite == "button_play" ? -5.f : 0.f});
-        Label(label, key, fontSize, Align::MiddleCenter, true)->wrap = false;
+        GameObject* label = ui_.Box("Label", o, {0.5f, 0.5f}, {size.x - 40, size.y},
+                                    {0, sprite == "button_play" ? -5.f : 0.f});
+        ui_.Bold(label, engine::Localization::Get(key), fontSize, Align::MiddleCenter)->wrap = false;
         return button;
     }
 
-    engine::Scene& scene_;
+    UiBuilder ui_;
     GameObject* page_ = nullptr;
     float height_;
 };
@@ -165,33 +141,23 @@ private:
 GDPRWindow* BuildConsentWindow(engine::Scene& scene, GameObject* canvas) {
     ConsentSprites::Register();
     auto build = scene.Build();
-    GameObject* root = scene.CreateObject("Consent", canvas);
-    engine::RectTransform::Of(root)->StretchToParent();
+    UiBuilder ui(scene);
+    GameObject* root = ui.Stretch("Consent", canvas);
     auto* window = root->AddComponent<GDPRWindow>();
 
     {
-        GameObject* marker = scene.CreateObject("LimitData", root);
-        engine::RectTransform::Of(marker)->Place({0.5f, 0.f}, {330, 62}, {0, 6});
-        marker->AddComponent<engine::Image>()->sprite = "consent_marker";
-        GameObject* label = scene.CreateObject("Label", marker);
-        engine::RectTransform::Of(label)->Place({0.f, 0.5f}, {250, 62}, {66, 0});
-        auto* text = label->AddComponent<engine::Text>();
-        text->text = engine::Localization::Get("GDPR_LIMITED");
-        text->fontSize = 28;
-        text->bold = true;
-        text->alignment = Align::MiddleLeft;
-        text->wrap = false;
-        text->raycastTarget = false;
+        GameObject* marker = ui.Box("LimitData", root, {0.5f, 0.f}, {330, 62}, {0, 6});
+        ui.Image(marker, "consent_marker");
+        ui.Bold(ui.Box("Label", marker, {0.f, 0.5f}, {250, 62}, {66, 0}),
+                engine::Localization::Get("GDPR_LIMITED"), 28, Align::MiddleLeft)
+            ->wrap = false;
         window->limitData = marker->AddComponent<engine::Button>();
         window->limitData->onClick.AddListener([window] { window->PrivacyMain(true); });
         marker->SetActive(false);
     }
 
-    GameObject* background = scene.CreateObject("Background", root);
-    engine::RectTransform::Of(background)->StretchToParent();
-    auto* scrim = background->AddComponent<engine::Image>();
-    scrim->sprite = "screen_scrim";
-    scrim->color = engine::Color::Hex(0x0b0714, 0.92f);
+    GameObject* background = ui.Stretch("Background", root);
+    ui.Image(background, "screen_scrim", engine::Color::Hex(0x0b0714, 0.92f));
     window->background = background;
 
     {
@@ -262,7 +228,7 @@ GDPRWindow* BuildConsentWindow(engine::Scene& scene, GameObject* canvas) {
             window->DisplayWarning(true);
         });
         GameObject* close = p.Place("BtnClose", {110, 110}, -60, kCardWidth * 0.5f - 20);
-        p.Picture(close, "button_close");
+        p.ui().Image(close, "button_close");
         close->AddComponent<engine::Button>()->onClick.AddListener([window] { window->PrivacyMain(false); });
         window->privacyFromMenu = p.page();
     }

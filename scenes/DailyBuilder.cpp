@@ -11,7 +11,7 @@
 #include "game/ui/HiddenWhileCovered.h"
 #include "game/ui/draw/DailyArt.h"
 #include "game/util/zentaHelper.h"
-#include "scenes/detail/HomeUi.h"
+#include "scenes/detail/UiBuilder.h"
 #include "scenes/detail/SubscriptionHolder.h"
 
 #include "engine/locale/Localization.h"
@@ -30,7 +30,7 @@
 using engine::Color;
 using engine::GameObject;
 using engine::Localization;
-using scenes_detail::HomeUi;
+using scenes_detail::UiBuilder;
 
 namespace {
 
@@ -39,7 +39,7 @@ constexpr int kHomeSortingOrder = 100;
 const Color kGoldText = Color::Hex(0xffd34d);
 
 /// A window: a scrim that catches every finger, and a card in the middle.
-GameObject* Window(HomeUi& ui, GameObject* canvas, const std::string& name, float height) {
+GameObject* Window(UiBuilder& ui, GameObject* canvas, const std::string& name, float height) {
     GameObject* w = ui.Stretch(name, canvas);
     ui.View(w);
     ui.Image(ui.Stretch("Scrim", w), "screen_scrim", {0.02f, 0.01f, 0.05f, 0.82f});
@@ -55,7 +55,7 @@ GameObject* Card(GameObject* window) {
 
 /// A feature's object on the home screen: it carries the feature and stays off until the remote settings
 /// have been read (they may switch the feature off).
-GameObject* FeatureHolder(HomeUi& ui, GameObject* home, const std::string& feature) {
+GameObject* FeatureHolder(UiBuilder& ui, GameObject* home, const std::string& feature) {
     return ui.Stretch(feature, home);
 }
 
@@ -69,7 +69,7 @@ GameObject* ColumnButton(engine::Scene& s, const std::string& name, const std::s
     return button;
 }
 
-DailyQuest* BuildChallenges(engine::Scene& s, HomeUi& ui, GameObject* canvas) {
+DailyQuest* BuildChallenges(engine::Scene& s, UiBuilder& ui, GameObject* canvas) {
     auto* quest = canvas->AddComponent<DailyQuest>();
     // The pool of the day's draws: short goals, so a day of play can finish both.
     quest->challenges = {{DailyChallenges::CompleteLevels, 3}, {DailyChallenges::FindWeapons, 2},
@@ -85,61 +85,59 @@ DailyQuest* BuildChallenges(engine::Scene& s, HomeUi& ui, GameObject* canvas) {
     GameObject* window = Window(ui, canvas, "DailyQuestWindow", 900.f);
     quest->dailyQuestWindow = window->GetComponent<engine::UIView>();
     GameObject* card = Card(window);
-    ui.Label(ui.Box("Title", card, {0.5f, 0.f}, {700.f, 110.f}, {0.f, 50.f}),
-             Localization::Get("DAILY CHALLENGE"), 58, true, kGoldText);
-    ui.Image(ui.Box("Badge", card, {0.5f, 0.f}, {200.f, 200.f}, {0.f, 170.f}), "home_button_challenge")
-        ->raycastTarget = false;
-    ui.Button(ui.Box("BtnClose", card, {1.f, 0.f}, {110.f, 110.f}, {-24.f, 24.f}), "ad_close", "", 0)
+    ui.Bold(ui.Box("Title", card, {0.5f, 0.f}, {700.f, 110.f}, {0.f, 50.f}),
+            Localization::Get("DAILY CHALLENGE"), 58, engine::Text::Alignment::MiddleCenter, kGoldText);
+    ui.Picture(ui.Box("Badge", card, {0.5f, 0.f}, {200.f, 200.f}, {0.f, 170.f}), "home_button_challenge");
+    ui.Button(ui.Box("BtnClose", card, {1.f, 0.f}, {110.f, 110.f}, {-24.f, 24.f}), "ad_close")
         ->onClick.AddListener([quest] { quest->HideWindow(); });
 
     GameObject* incomplete = ui.Box("Incomplete", card, {0.5f, 0.f}, {860.f, 480.f}, {0.f, 390.f});
     quest->incompleteHolder = incomplete;
-    quest->txtChallenge =
-        ui.Label(ui.Box("Challenge", incomplete, {0.5f, 0.f}, {820.f, 120.f}), "", 56, true);
+    quest->txtChallenge = ui.Bold(ui.Box("Challenge", incomplete, {0.5f, 0.f}, {820.f, 120.f}), "", 56);
     quest->progressSlider = ui.Bar(ui.Box("Bar", incomplete, {0.5f, 0.f}, {700.f, 56.f}, {0.f, 170.f}), 1.f);
-    quest->txtProgress = ui.Label(ui.Box("Progress", incomplete, {0.5f, 0.f}, {700.f, 80.f}, {0.f, 240.f}),
-                                  "", 50, true, kGoldText);
-    ui.Label(ui.Box("Reward", incomplete, {0.5f, 0.f}, {820.f, 70.f}, {0.f, 350.f}),
-             Localization::Get("Reward:") + " " + zentaHelper::NumberAsMoney(quest->reward), 42, false,
-             Color::Hex(0xfff1c9));
+    quest->txtProgress = ui.Bold(ui.Box("Progress", incomplete, {0.5f, 0.f}, {700.f, 80.f}, {0.f, 240.f}), "",
+                                 50, engine::Text::Alignment::MiddleCenter, kGoldText);
+    ui.Text(ui.Box("Reward", incomplete, {0.5f, 0.f}, {820.f, 70.f}, {0.f, 350.f}),
+            Localization::Get("Reward:") + " " + zentaHelper::NumberAsMoney(quest->reward), 42,
+            engine::Text::Alignment::MiddleCenter, Color::Hex(0xfff1c9));
 
     GameObject* complete = ui.Box("Complete", card, {0.5f, 0.f}, {860.f, 480.f}, {0.f, 390.f});
     quest->completeHolder = complete;
-    ui.Label(ui.Box("Done", complete, {0.5f, 0.f}, {820.f, 100.f}), Localization::Get("CHALLENGE COMPLETE!"),
-             56, true, Color::Hex(0xb6ff3b));
-    ui.Label(ui.Box("Reward", complete, {0.5f, 0.f}, {820.f, 80.f}, {0.f, 100.f}),
-             "+" + zentaHelper::NumberAsMoney(quest->reward), 60, true, kGoldText);
+    ui.Bold(ui.Box("Done", complete, {0.5f, 0.f}, {820.f, 100.f}), Localization::Get("CHALLENGE COMPLETE!"),
+            56, engine::Text::Alignment::MiddleCenter, Color::Hex(0xb6ff3b));
+    ui.Bold(ui.Box("Reward", complete, {0.5f, 0.f}, {820.f, 80.f}, {0.f, 100.f}),
+            "+" + zentaHelper::NumberAsMoney(quest->reward), 60, engine::Text::Alignment::MiddleCenter,
+            kGoldText);
     GameObject* collect = ui.Box("BtnCollect", complete, {0.5f, 0.f}, {560.f, 140.f}, {0.f, 210.f});
-    ui.Button(collect, "button_play", Localization::Get("COLLECT"), 50, true)->onClick.AddListener([] {
+    ui.VideoButton(collect, "button_play", Localization::Get("COLLECT"), 50)->onClick.AddListener([] {
         if (AdManager* ads = AdManager::Instance()) ads->ShowRewardedAd(AdManager::AdType::getDailyQuest);
     });
     GameObject* loose = ui.Box("BtnLooseIt", complete, {0.5f, 0.f}, {420.f, 90.f}, {0.f, 375.f});
-    ui.Button(loose, "button_secondary", Localization::Get("No, thanks"), 38)->onClick.AddListener([quest] {
-        quest->LoseReward();
-    });
+    ui.Button(loose, "button_secondary", Localization::Get("No, thanks"), 38, true)
+        ->onClick.AddListener([quest] { quest->LoseReward(); });
     quest->btnLooseIt = loose->GetComponent<engine::Image>();
 
     GameObject* another = ui.Box("Another", card, {0.5f, 0.f}, {860.f, 480.f}, {0.f, 390.f});
     quest->anotherHolder = another;
-    ui.Label(ui.Box("Question", another, {0.5f, 0.f}, {820.f, 90.f}), Localization::Get("ANOTHER CHALLENGE?"),
-             56, true);
-    ui.Label(ui.Box("Explain", another, {0.5f, 0.f}, {800.f, 110.f}, {0.f, 90.f}),
-             Localization::Get("Watch a video to unlock a second challenge today."), 40, false,
-             Color::Hex(0xfff1c9));
-    ui.Button(ui.Box("BtnUnlock", another, {0.5f, 0.f}, {560.f, 140.f}, {0.f, 210.f}), "button_play",
-              Localization::Get("UNLOCK"), 50, true)
+    ui.Bold(ui.Box("Question", another, {0.5f, 0.f}, {820.f, 90.f}), Localization::Get("ANOTHER CHALLENGE?"),
+            56);
+    ui.Text(ui.Box("Explain", another, {0.5f, 0.f}, {800.f, 110.f}, {0.f, 90.f}),
+            Localization::Get("Watch a video to unlock a second challenge today."), 40,
+            engine::Text::Alignment::MiddleCenter, Color::Hex(0xfff1c9));
+    ui.VideoButton(ui.Box("BtnUnlock", another, {0.5f, 0.f}, {560.f, 140.f}, {0.f, 210.f}), "button_play",
+                   Localization::Get("UNLOCK"), 50)
         ->onClick.AddListener([] {
             if (AdManager* ads = AdManager::Instance())
                 ads->ShowRewardedAd(AdManager::AdType::unlockNewDailyQuest);
         });
     ui.Button(ui.Box("BtnDecline", another, {0.5f, 0.f}, {420.f, 90.f}, {0.f, 375.f}), "button_secondary",
-              Localization::Get("No, thanks"), 38)
+              Localization::Get("No, thanks"), 38, true)
         ->onClick.AddListener([quest] { quest->RejectSecondQuest(); });
     window->SetActive(false);
     return quest;
 }
 
-DailySystem* BuildDailyReward(engine::Scene& s, HomeUi& ui, GameObject* canvas, GameObject* holder) {
+DailySystem* BuildDailyReward(engine::Scene& s, UiBuilder& ui, GameObject* canvas, GameObject* holder) {
     auto* daily = holder->AddComponent<DailySystem>();
     daily->spritesGift = {"gift_now", "gift_later"};
     daily->dailyButton = ColumnButton(s, "BtnDailyReward", "home_button_daily");
@@ -152,12 +150,12 @@ DailySystem* BuildDailyReward(engine::Scene& s, HomeUi& ui, GameObject* canvas, 
     GameObject* panel = Window(ui, canvas, "DailyRewardPanel", 1000.f);
     daily->dailyRewardPanel = panel;
     GameObject* card = Card(panel);
-    ui.Label(ui.Box("Title", card, {0.5f, 0.f}, {820.f, 110.f}, {0.f, 50.f}),
-             Localization::Get("DAILY REWARD"), 66, true, kGoldText);
-    ui.Label(ui.Box("Explain", card, {0.5f, 0.f}, {820.f, 100.f}, {0.f, 160.f}),
-             Localization::Get("A gift every day you play. Miss a day and the next one still waits."), 36,
-             false, Color::Hex(0xfff1c9));
-    ui.Button(ui.Box("BtnClose", card, {1.f, 0.f}, {110.f, 110.f}, {-24.f, 24.f}), "ad_close", "", 0)
+    ui.Bold(ui.Box("Title", card, {0.5f, 0.f}, {820.f, 110.f}, {0.f, 50.f}),
+            Localization::Get("DAILY REWARD"), 66, engine::Text::Alignment::MiddleCenter, kGoldText);
+    ui.Text(ui.Box("Explain", card, {0.5f, 0.f}, {820.f, 100.f}, {0.f, 160.f}),
+            Localization::Get("A gift every day you play. Miss a day and the next one still waits."), 36,
+            engine::Text::Alignment::MiddleCenter, Color::Hex(0xfff1c9));
+    ui.Button(ui.Box("BtnClose", card, {1.f, 0.f}, {110.f, 110.f}, {-24.f, 24.f}), "ad_close")
         ->onClick.AddListener([daily] { daily->OnCloseDailyClicked(); });
 
     GameObject* days = ui.Box("Days", card, {0.5f, 0.f}, {880.f, 400.f}, {0.f, 290.f});
@@ -174,20 +172,19 @@ DailySystem* BuildDailyReward(engine::Scene& s, HomeUi& ui, GameObject* canvas, 
     for (int d = 0; d < DailySystem::kDays; ++d) {
         GameObject* tile = ui.Box("Day" + std::to_string(d + 1), content, {0.f, 0.f}, {kTile, 360.f},
                                   {kGap + static_cast<float>(d) * (kTile + kGap), 20.f});
-        ui.Image(tile, "daily_tile")->raycastTarget = false;
-        ui.Image(ui.Box("Gift", tile, {0.5f, 0.f}, {170.f, 170.f}, {0.f, 80.f}), "gift_later")
-            ->raycastTarget = false;
-        ui.Image(ui.Box("Claimed", tile, {1.f, 0.f}, {80.f, 80.f}, {-10.f, 70.f}), "daily_claimed")
-            ->raycastTarget = false;
+        ui.Picture(tile, "daily_tile");
+        ui.Picture(ui.Box("Gift", tile, {0.5f, 0.f}, {170.f, 170.f}, {0.f, 80.f}), "gift_later");
+        ui.Picture(ui.Box("Claimed", tile, {1.f, 0.f}, {80.f, 80.f}, {-10.f, 70.f}), "daily_claimed");
         GameObject* heading = ui.Box("Heading", tile, {0.5f, 0.f}, {kTile, 60.f}, {0.f, 14.f});
-        ui.Label(ui.Stretch("Label", heading), "", 36, true);
-        ui.Label(ui.Box("Amount", tile, {0.5f, 1.f}, {kTile, 70.f}, {0.f, -24.f}),
-                 zentaHelper::NumberAsMoney(DailySystem::RewardOf(d)), 38, true, kGoldText);
+        ui.Bold(ui.Stretch("Label", heading), "", 36);
+        ui.Bold(ui.Box("Amount", tile, {0.5f, 1.f}, {kTile, 70.f}, {0.f, -24.f}),
+                zentaHelper::NumberAsMoney(DailySystem::RewardOf(d)), 38,
+                engine::Text::Alignment::MiddleCenter, kGoldText);
         tile->transform()->GetChild(1)->gameObject()->SetActive(false);
         daily->rewardObjects.push_back(tile);
     }
     ui.Button(ui.Box("BtnClaim", card, {0.5f, 1.f}, {560.f, 150.f}, {0.f, -60.f}), "button_play",
-              Localization::Get("CLAIM"), 56)
+              Localization::Get("CLAIM"), 56, true)
         ->onClick.AddListener([daily] { daily->OnClaimDailyButtonClicked(); });
     panel->SetActive(false);
     return daily;
@@ -228,7 +225,7 @@ void WireColumn(SubscriptionHolder& holder) {
 
 DailyRefs BuildDaily(engine::Scene& scene) {
     DailyArt::Register();
-    HomeUi ui(scene);
+    UiBuilder ui(scene);
     GameObject* canvas = ui.Canvas("HomeCanvas", kHomeSortingOrder);
     GameObject* home = ui.Stretch("Home", canvas);
     GameObject* questHolder = FeatureHolder(ui, home, "DailyQuest");

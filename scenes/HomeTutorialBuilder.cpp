@@ -3,8 +3,8 @@
 #include "game/home/TutorialHome.h"
 #include "game/ui/UIManager.h"
 #include "scenes/RoomBuilder.h"
-#include "scenes/detail/HomeControllers.h"
-#include "scenes/detail/RoomUi.h"
+#include "scenes/detail/UiControllers.h"
+#include "scenes/detail/UiBuilder.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/locale/Localization.h"
@@ -14,22 +14,22 @@
 #include "engine/ui/Button.h"
 
 using engine::GameObject;
-using scenes_detail::RoomUi;
+using scenes_detail::UiBuilder;
 
 void BuildHomeTutorial(engine::Scene& scene, const HomeScreenRefs& home) {
     if (!home.home) return;
-    RoomUi ui(scene);
+    UiBuilder ui(scene);
     GameObject* tutorialObject = ui.Stretch("TutorialHome", home.home, false);
     tutorialObject->transform()->SetSiblingIndex(4);
     GameObject* bubble = ui.Box("Bubble", tutorialObject, {0.5f, 0.5f}, {720, 300}, {-60, -430});
-    ui.Image(bubble, "speech_bubble");
+    ui.Picture(bubble, "speech_bubble");
     const char* pages[] = {"HOME_TUTORIAL_1", "HOME_TUTORIAL_2"};
     for (int i = 0; i < 2; ++i)
-        ui.Text(ui.Box("Page " + std::to_string(i + 1), bubble, {0.5f, 0.f}, {620, 220}, {0, 30}, i == 0),
+        ui.Bold(ui.Box("Page " + std::to_string(i + 1), bubble, {0.5f, 0.f}, {620, 220}, {0, 30}, i == 0),
                 engine::Localization::Get(pages[i]), 42, engine::Text::Alignment::MiddleCenter,
                 engine::Color::Hex(0x1d1d1d));
     GameObject* hand = ui.Box("Hand", tutorialObject, {1.f, 0.f}, {170, 170}, {-150, 440});
-    ui.Image(hand, "hint_hand");
+    ui.Picture(hand, "hint_hand");
     tutorialObject->AddComponent<engine::Animator>(scenes_detail::TutorialHomeController());
     auto* tutorial = tutorialObject->AddComponent<TutorialHome>();
     tutorial->roomTranslate = home.translate;

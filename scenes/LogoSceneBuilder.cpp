@@ -3,8 +3,8 @@
 #include "game/ui/LogoLoadScene.h"
 #include "game/ui/SceneLoad.h"
 #include "game/ui/draw/GameSprites.h"
-#include "scenes/detail/ScreenControllers.h"
-#include "scenes/detail/ScreenKit.h"
+#include "scenes/detail/UiControllers.h"
+#include "scenes/detail/UiBuilder.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +15,7 @@
 void BuildLogoScene(engine::Scene& scene) {
     GameSprites::RegisterAll();
     auto scope = scene.Build();
-    scenes_detail::ScreenKit ui(scene);
+    scenes_detail::UiBuilder ui(scene);
 
     engine::GameObject* canvas = scene.CreateObject("LogoCanvas");
     canvas->AddComponent<engine::Canvas>();

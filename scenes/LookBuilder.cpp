@@ -10,7 +10,7 @@
 #include "game/ui/UIManager.h"
 #include "scenes/HomeScreens.h"
 #include "scenes/RoomBuilder.h"
-#include "scenes/detail/RoomUi.h"
+#include "scenes/detail/UiBuilder.h"
 #include "scenes/detail/SubscriptionHolder.h"
 
 #include "engine/locale/Localization.h"
@@ -29,7 +29,7 @@
 
 using engine::GameObject;
 using engine::Vector2;
-using scenes_detail::RoomUi;
+using scenes_detail::UiBuilder;
 
 namespace {
 
@@ -51,15 +51,15 @@ std::vector<std::string> Names(const std::string& prefix) {
     return out;
 }
 
-GameObject* Layer(RoomUi& ui, GameObject* parent, const std::string& name, const std::string& sprite,
+GameObject* Layer(UiBuilder& ui, GameObject* parent, const std::string& name, const std::string& sprite,
                   const std::shared_ptr<engine::Material>& material = nullptr) {
     GameObject* o = ui.Stretch(name, parent);
-    ui.Image(o, sprite);
+    ui.Picture(o, sprite);
     if (material) o->AddComponent<MaterialImage>()->material = material;
     return o;
 }
 
-std::vector<GameObject*> Meshes(RoomUi& ui, GameObject* parent, const std::string& name,
+std::vector<GameObject*> Meshes(UiBuilder& ui, GameObject* parent, const std::string& name,
                                 const std::string& sprite,
                                 const std::shared_ptr<engine::Material>& material) {
     GameObject* holder = ui.Stretch(name, parent);
@@ -74,7 +74,7 @@ std::vector<GameObject*> Meshes(RoomUi& ui, GameObject* parent, const std::strin
 }
 
 /// One picture of the bouncer: the male and the female model, each in its layers.
-BouncerLook* BuildBouncerModel(RoomUi& ui, GameObject* parent, const LookMaterials& m) {
+BouncerLook* BuildBouncerModel(UiBuilder& ui, GameObject* parent, const LookMaterials& m) {
     GameObject* model = ui.Stretch("Bouncer", parent);
     auto* look = model->AddComponent<BouncerLook>();
     for (int g = 0; g < 2; ++g) {
@@ -118,7 +118,7 @@ const Category kCategories[] = {{"Hairstyles", "HAIRSTYLES", "look_hair_", true,
                                 {"Shirts", "SHIRTS", "look_shirt_", true, true}};
 
 /// A row of item buttons: the picture, child 0 the equipped mark, child 1 the lock with the star price.
-std::vector<GameObject*> ItemButtons(RoomUi& ui, GameObject* variant, const Category& c, bool female,
+std::vector<GameObject*> ItemButtons(UiBuilder& ui, GameObject* variant, const Category& c, bool female,
                                      const std::vector<int>& prices, bool vip,
                                      const std::function<void(int)>& onTap) {
     std::vector<GameObject*> out;
@@ -131,11 +131,11 @@ std::vector<GameObject*> ItemButtons(RoomUi& ui, GameObject* variant, const Cate
         engine::Button* button = ui.Button(b, swatch ? "look_swatch" : c.icon + sx + "_" + std::to_string(i));
         if (swatch) b->GetComponent<engine::Image>()->color = hair[static_cast<size_t>(i)];
         button->onClick.AddListener([onTap, i] { onTap(i); });
-        ui.Image(ui.Box("Equipped", b, {1.f, 0.f}, {70, 70}, {6, -6}, false), "home_check");
+        ui.Picture(ui.Box("Equipped", b, {1.f, 0.f}, {70, 70}, {6, -6}, false), "home_check");
         GameObject* lock = ui.Box("Lock", b, {0.5f, 1.f}, {170, 56}, {0, 20});
-        ui.Image(lock, "home_pill");
+        ui.Picture(lock, "home_pill");
         const bool isVip = vip && i == BeardsAndGlassesManager::kVipItem;
-        ui.Text(ui.Stretch("Text", lock),
+        ui.Bold(ui.Stretch("Text", lock),
                 isVip ? "VIP" : "★ " + std::to_string(prices[static_cast<size_t>(i)]), 34,
                 engine::Text::Alignment::MiddleCenter,
                 isVip ? engine::Color::Hex(0xffd23a) : engine::Color::white());
@@ -144,20 +144,20 @@ std::vector<GameObject*> ItemButtons(RoomUi& ui, GameObject* variant, const Cate
     return out;
 }
 
-void BuildLookWindow(RoomUi& ui, GameObject* screen, BeardsAndGlassesManager* m, const LookMaterials& mats,
+void BuildLookWindow(UiBuilder& ui, GameObject* screen, BeardsAndGlassesManager* m, const LookMaterials& mats,
                      UIManager* uim) {
     GameObject* window = ui.Stretch("LookWindow", screen, false);
-    ui.Image(window, "screen_scrim", engine::Color::white(), true);
+    ui.Image(window, "screen_scrim");
     GameObject* card = ui.Box("Card", window, {0.5f, 0.f}, {1020, 1780}, {0, 110});
-    ui.Image(card, "dialog_card");
-    ui.Text(ui.Box("Title", window, {0.5f, 0.f}, {700, 90}, {0, 150}), engine::Localization::Get("YOUR LOOK"),
+    ui.Picture(card, "dialog_card");
+    ui.Bold(ui.Box("Title", window, {0.5f, 0.f}, {700, 90}, {0, 150}), engine::Localization::Get("YOUR LOOK"),
             64);
     GameObject* stars = ui.Box("Stars", window, {0.f, 0.f}, {250, 80}, {70, 160});
-    ui.Image(stars, "home_counter_stars");
+    ui.Picture(stars, "home_counter_stars");
     auto* starLabel = stars->AddComponent<SavedCounterLabel>();
     starLabel->key = "StarCount";
     starLabel->asMoney = false;
-    starLabel->text = ui.Text(ui.Box("Text", stars, {0.f, 0.5f}, {150, 70}, {84, 0}), "", 40,
+    starLabel->text = ui.Bold(ui.Box("Text", stars, {0.f, 0.5f}, {150, 70}, {84, 0}), "", 40,
                               engine::Text::Alignment::MiddleLeft);
     ui.Button(ui.Box("BtnClose", window, {1.f, 0.f}, {100, 100}, {-60, 150}), "button_close")
         ->onClick.AddListener([uim] {
@@ -165,7 +165,7 @@ void BuildLookWindow(RoomUi& ui, GameObject* screen, BeardsAndGlassesManager* m,
         });
 
     GameObject* picture = ui.Box("Picture", window, {0.5f, 0.f}, {560, 700}, {-120, 260});
-    ui.Image(picture, "look_stage");
+    ui.Picture(picture, "look_stage");
     GameObject* figure = ui.Box("Figure", picture, {0.5f, 1.f}, {440, 600}, {0, -40});
     BuildBouncerModel(ui, figure, mats);
 
@@ -177,8 +177,8 @@ void BuildLookWindow(RoomUi& ui, GameObject* screen, BeardsAndGlassesManager* m,
             m->EquipPurchaseGender(g);
         });
         GameObject* lock = ui.Box("Lock", b, {0.5f, 1.f}, {170, 56}, {0, 20});
-        ui.Image(lock, "home_pill");
-        ui.Text(ui.Stretch("Text", lock), "★ " + std::to_string(m->pricesGender[static_cast<size_t>(g)]), 34);
+        ui.Picture(lock, "home_pill");
+        ui.Bold(ui.Stretch("Text", lock), "★ " + std::to_string(m->pricesGender[static_cast<size_t>(g)]), 34);
         m->genderButtons.push_back(b);
     }
 
@@ -203,7 +203,7 @@ void BuildLookWindow(RoomUi& ui, GameObject* screen, BeardsAndGlassesManager* m,
     for (int s = 0; s < 5; ++s) {
         const Category& c = kCategories[s];
         GameObject* title = ui.Stretch(c.page, titles, false);
-        ui.Text(title, engine::Localization::Get(c.title), 50, engine::Text::Alignment::MiddleCenter,
+        ui.Bold(title, engine::Localization::Get(c.title), 50, engine::Text::Alignment::MiddleCenter,
                 engine::Color::Hex(0xffd23a));
         m->titles.push_back(title);
         GameObject* page = ui.Stretch(c.page, pages, false);
@@ -243,10 +243,10 @@ void BuildLookWindow(RoomUi& ui, GameObject* screen, BeardsAndGlassesManager* m,
     if (uim) uim->lookWindow = window;
 }
 
-void BuildGenderSelection(RoomUi& ui, GameObject* screen, BeardsAndGlassesManager* m) {
+void BuildGenderSelection(UiBuilder& ui, GameObject* screen, BeardsAndGlassesManager* m) {
     GameObject* choice = ui.Stretch("GenderSelection", screen, false);
-    ui.Image(choice, "look_gender_backdrop", engine::Color::white(), true);
-    ui.Text(ui.Box("Title", choice, {0.5f, 0.f}, {960, 120}, {0, 300}),
+    ui.Image(choice, "look_gender_backdrop");
+    ui.Bold(ui.Box("Title", choice, {0.5f, 0.f}, {960, 120}, {0, 300}),
             engine::Localization::Get("CHOOSE YOUR BOUNCER"), 70);
     const char* names[] = {"BtnMale", "BtnFemale"};
     const char* labels[] = {"HIM", "HER"};
@@ -256,7 +256,7 @@ void BuildGenderSelection(RoomUi& ui, GameObject* screen, BeardsAndGlassesManage
         ui.Button(b, g == 0 ? "look_choice_m" : "look_choice_f")->onClick.AddListener([m, g] {
             m->SelectGender(g);
         });
-        ui.Text(ui.Box("Label", b, {0.5f, 1.f}, {400, 90}, {0, 110}), engine::Localization::Get(labels[g]),
+        ui.Bold(ui.Box("Label", b, {0.5f, 1.f}, {400, 90}, {0, 110}), engine::Localization::Get(labels[g]),
                 64);
     }
     m->genderSelection = choice;
@@ -278,7 +278,7 @@ void WireFirstLaunch(engine::Scene& scene) {
 } // namespace
 
 void BuildLook(engine::Scene& scene, GameObject* canvas, const HomeScreenRefs& home) {
-    RoomUi ui(scene);
+    UiBuilder ui(scene);
     LookMaterials mats;
     UIManager* uim = UIManager::Instance();
     BouncerLook::shirtSleeveColors = BouncerArt::SleeveColors();
@@ -315,6 +315,6 @@ void BuildLook(engine::Scene& scene, GameObject* canvas, const HomeScreenRefs& h
             if (uim) uim->OpenLookView();
         });
         m->badgeNotification = ui.Box("Badge", swag, {1.f, 0.f}, {52, 52}, {6, -6}, false);
-        ui.Image(m->badgeNotification, "home_badge");
+        ui.Picture(m->badgeNotification, "home_badge");
     }
 }

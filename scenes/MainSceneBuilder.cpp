@@ -54,7 +54,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIRaycaster.h"
 
 #include <fstream>
 #include <sstream>
@@ -98,14 +97,6 @@ void BuildManagers(engine::Scene& scene, MainSceneRefs& refs) {
     refs.ui = uiManagerObject->AddComponent<UIManager>();
 }
 
-GameObject* BuildMainCanvas(engine::Scene& scene, MainSceneRefs& refs) {
-    GameObject* canvasObject = scene.CreateObject("MainCanvas");
-    refs.canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvasObject->AddComponent<engine::UIRaycaster>();
-    engine::RectTransform::Of(canvasObject)->StretchToParent();
-    return canvasObject;
-}
-
 /// The fade over everything.
 GameObject* BuildFade(UiBuilder& ui, GameObject* canvas, UIManager& uim) {
     GameObject* fade = ui.Stretch("Fade", canvas, false);
@@ -141,7 +132,8 @@ MainSceneRefs BuildMainScene(engine::Scene& scene, const MainSceneOptions& optio
     BuildManagers(scene, refs);
     UIManager& uim = *refs.ui;
 
-    GameObject* canvas = BuildMainCanvas(scene, refs);
+    GameObject* canvas = ui.Canvas("MainCanvas", 0);
+    refs.canvas = canvas->GetComponent<engine::Canvas>();
     GameObject* gameplay = BuildHud(ui, canvas, uim, *refs.ads);
     uim.rulesWindow = BuildRulesWindow(ui, canvas, gameplay);
     // The results windows and the money and star counters.

@@ -4,8 +4,8 @@
 #include "game/progression/JobOffers.h"
 #include "game/ui/PhoneViewUI.h"
 #include "game/ui/UIManager.h"
-#include "scenes/detail/ScreenControllers.h"
-#include "scenes/detail/ScreenKit.h"
+#include "scenes/detail/UiControllers.h"
+#include "scenes/detail/UiBuilder.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -18,7 +18,7 @@ using engine::GameObject;
 using Align = engine::Text::Alignment;
 
 void BuildPhoneView(engine::Scene& scene, GameObject* canvas, UIManager* uim, InputManager* input) {
-    scenes_detail::ScreenKit ui(scene);
+    scenes_detail::UiBuilder ui(scene);
     const Color ink = Color::Hex(0x1d1530);
 
     // The components live on an object that is always on, so that the day's saved job is in force from
@@ -75,12 +75,12 @@ void BuildPhoneView(engine::Scene& scene, GameObject* canvas, UIManager* uim, In
     offers->btnNextJob->onClick.AddListener([offers] { offers->NextJob(); });
 
     offers->btnApplyGreen =
-        ui.Button(ui.Box("BtnApplyGreen", phone, {0.5f, 1.f}, {600.f, 150.f}, {0.f, -90.f}, false),
-                  "button_play", "TAKE JOB", 54);
+        ui.LocalisedButton(ui.Box("BtnApplyGreen", phone, {0.5f, 1.f}, {600.f, 150.f}, {0.f, -90.f}, false),
+                           "button_play", "TAKE JOB", 54);
     offers->btnApplyGreen->onClick.AddListener([offers] { offers->Apply(); });
     offers->btnBestOffer =
-        ui.Button(ui.Box("BtnBestOffer", phone, {0.5f, 1.f}, {600.f, 150.f}, {0.f, -90.f}, false),
-                  "button_video", "TAKE JOB", 54);
+        ui.LocalisedButton(ui.Box("BtnBestOffer", phone, {0.5f, 1.f}, {600.f, 150.f}, {0.f, -90.f}, false),
+                           "button_video", "TAKE JOB", 54);
     offers->btnBestOffer->onClick.AddListener([offers] { offers->BestOffer(); });
 
     offers->takeJob.AddListener([uim] {

@@ -8,8 +8,8 @@
 #include "game/home/draw/HomeSprites.h"
 #include "game/services/AdManager.h"
 #include "game/ui/UIManager.h"
-#include "scenes/detail/HomeControllers.h"
-#include "scenes/detail/RoomUi.h"
+#include "scenes/detail/UiControllers.h"
+#include "scenes/detail/UiBuilder.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/locale/Localization.h"
@@ -29,7 +29,7 @@
 
 using engine::GameObject;
 using engine::Vector2;
-using scenes_detail::RoomUi;
+using scenes_detail::UiBuilder;
 
 namespace {
 
@@ -86,13 +86,13 @@ const char* kRightIcons[8] = {"home_icon_shop", "home_icon_settings", "home_icon
 const char* kRightLabels[8] = {"DECOR", "SETTINGS", "LOOK", "LEVELS", "GIFT", "DAILY", "REWARD", "JOBS"};
 constexpr float kRightTop = 290.f, kRightStep = 182.f, kRightSize = 136.f;
 
-void BuildRoomItems(RoomUi& ui, GameObject* room, RoomDecorations* deco) {
+void BuildRoomItems(UiBuilder& ui, GameObject* room, RoomDecorations* deco) {
     GameObject* walls = ui.Box("Walls", room, {0.5f, 0.5f}, {kRoomWidth, kRoomHeight});
-    ui.Image(walls, "room_walls");
+    ui.Picture(walls, "room_walls");
     deco->roomDeco.assign(RoomDecorations::kItemCount, nullptr);
     for (const GroupPlace& place : kPlaces) {
         if (place.group == kBedGoesUnder)
-            ui.Image(ui.Box("Bed", room, {0.5f, 0.5f}, {690, 270}, {130, 340}), "room_bed");
+            ui.Picture(ui.Box("Bed", room, {0.5f, 0.5f}, {690, 270}, {130, 340}), "room_bed");
         if (place.group == kBouncerGoesUnder)
             ui.Box("BouncerSpot", room, {0.5f, 0.5f}, {440, 600}, {40, 250});
         const int g = static_cast<int>(place.group);
@@ -102,13 +102,13 @@ void BuildRoomItems(RoomUi& ui, GameObject* room, RoomDecorations* deco) {
             const int item = g * RoomDecorations::kGroupSize + k;
             const std::string name = RoomDecorations::Name(static_cast<RoomDecorations::Decorations>(item));
             GameObject* o = ui.Stretch(name, group);
-            ui.Image(o, "deco_" + name, {1.f, 1.f, 1.f, 0.f});
+            ui.Picture(o, "deco_" + name, {1.f, 1.f, 1.f, 0.f});
             deco->roomDeco[static_cast<size_t>(item)] = o->AddComponent<DecorativeItem>();
         }
     }
 }
 
-void BuildRightColumn(RoomUi& ui, GameObject* panel, GameObject*& column) {
+void BuildRightColumn(UiBuilder& ui, GameObject* panel, GameObject*& column) {
     ui.Box("Title", panel, {0.f, 0.f}, {10, 10}, {}, true);
     column = ui.Stretch("RightButtons", panel);
     RoomDecorations::rightButtons.clear();
@@ -116,8 +116,8 @@ void BuildRightColumn(RoomUi& ui, GameObject* panel, GameObject*& column) {
         GameObject* b = ui.Box(kRightButtons[k], column, {1.f, 0.f}, {kRightSize, kRightSize},
                                {-28.f, kRightTop + kRightStep * static_cast<float>(k)});
         ui.Button(b, "home_plate");
-        ui.Image(ui.Stretch("Glyph", b), kRightIcons[k]);
-        ui.Text(ui.Box("Caption", b, {0.5f, 1.f}, {190, 40}, {0, 30}),
+        ui.Picture(ui.Stretch("Glyph", b), kRightIcons[k]);
+        ui.Bold(ui.Box("Caption", b, {0.5f, 1.f}, {190, 40}, {0, 30}),
                 engine::Localization::Get(kRightLabels[k]), 26);
         RoomDecorations::rightButtons.push_back(engine::RectTransform::Of(b));
     }
@@ -125,10 +125,10 @@ void BuildRightColumn(RoomUi& ui, GameObject* panel, GameObject*& column) {
     for (int k : {4, 5, 6}) column->transform()->GetChild(k)->gameObject()->SetActive(false);
 }
 
-void BuildShop(RoomUi& ui, GameObject* home, RoomDecorations* deco, UIManager* uim) {
+void BuildShop(UiBuilder& ui, GameObject* home, RoomDecorations* deco, UIManager* uim) {
     GameObject* shop = ui.Stretch("Shop", home, false);
     GameObject* windowObject = ui.Box("Window", shop, {0.5f, 1.f}, {1080, 660});
-    ui.Image(windowObject, "home_sheet", engine::Color::white(), true);
+    ui.Image(windowObject, "home_sheet");
     auto* view = windowObject->AddComponent<engine::UIView>();
     view->slideFrom = engine::UIView::Slide::FromBottom;
     deco->window = view;
@@ -142,9 +142,9 @@ void BuildShop(RoomUi& ui, GameObject* home, RoomDecorations* deco, UIManager* u
         b->onClick.AddListener([deco, t] { deco->ChangeSection(t); });
     }
     GameObject* money = ui.Box("Money", windowObject, {1.f, 0.f}, {230, 70}, {-150, 44});
-    ui.Image(money, "home_pill");
+    ui.Picture(money, "home_pill");
     auto* label = money->AddComponent<SavedCounterLabel>();
-    label->text = ui.Text(ui.Stretch("Text", money), "", 38);
+    label->text = ui.Bold(ui.Stretch("Text", money), "", 38);
     ui.Button(ui.Box("BtnClose", windowObject, {1.f, 0.f}, {96, 96}, {-28, 32}), "button_close")
         ->onClick.AddListener([deco] { deco->HideWindow(); });
 
@@ -167,34 +167,34 @@ void BuildShop(RoomUi& ui, GameObject* home, RoomDecorations* deco, UIManager* u
         GameObject* b = ui.Box("Deco " + std::to_string(i), content, {0.f, 0.f}, {200, 310},
                                {14 + kCell * static_cast<float>(i), 40});
         ui.Button(b, "deco_icon_" + name)->onClick.AddListener([uim, i] { uim->ShowConfirmation(i); });
-        ui.Text(ui.Box("Group", b, {0.5f, 1.f}, {210, 40}, {0, 50}),
+        ui.Bold(ui.Box("Group", b, {0.5f, 1.f}, {210, 40}, {0, 50}),
                 engine::Localization::Get(std::string("DECO_") +
                                           AdManager::Name(static_cast<AdManager::decoType>(i / 3))),
                 24, engine::Text::Alignment::MiddleCenter, engine::Color::Hex(0xd9c8ff));
-        ui.Image(ui.Box("Check", b, {1.f, 0.f}, {64, 64}, {4, -6}, false), "home_check");
+        ui.Picture(ui.Box("Check", b, {1.f, 0.f}, {64, 64}, {4, -6}, false), "home_check");
         GameObject* price = ui.Box("Price", b, {0.5f, 1.f}, {180, 58}, {0, -12});
-        ui.Image(price, "home_price_tag");
-        ui.Text(ui.Stretch("Text", price), "", 30);
+        ui.Picture(price, "home_price_tag");
+        ui.Bold(ui.Stretch("Text", price), "", 30);
         deco->decorationButtons[static_cast<size_t>(i)] = b;
     }
     deco->sections.push_back(roomPage);
     deco->sections.push_back(ui.Stretch("Living", sections, false));
     deco->sections.push_back(ui.Stretch("Terrace", sections, false));
     GameObject* soon = ui.Stretch("ComingSoon", sections, false);
-    ui.Image(soon, "home_coming_soon");
-    ui.Text(ui.Stretch("Text", soon), engine::Localization::Get("COMING SOON"), 64);
+    ui.Picture(soon, "home_coming_soon");
+    ui.Bold(ui.Stretch("Text", soon), engine::Localization::Get("COMING SOON"), 64);
     deco->comingSoonMask = soon;
     deco->selectedColor = engine::Color::white();
     deco->unselectedColor = {0.55f, 0.5f, 0.68f, 1.f};
 }
 
-void BuildConfirmation(RoomUi& ui, GameObject* home, RoomDecorations* deco, UIManager* uim) {
+void BuildConfirmation(UiBuilder& ui, GameObject* home, RoomDecorations* deco, UIManager* uim) {
     GameObject* confirm = ui.Stretch("Confirmation", home, false);
-    ui.Image(ui.Box("Scrim", confirm, {0.5f, 0.f}, {1080, 260}), "home_top_scrim");
+    ui.Picture(ui.Box("Scrim", confirm, {0.5f, 0.f}, {1080, 260}), "home_top_scrim");
     // Low enough that the room above it shows the item on offer.
     GameObject* panel = ui.Box("Panel", confirm, {0.5f, 1.f}, {1080, 420});
-    ui.Image(panel, "home_sheet", engine::Color::white(), true);
-    ui.Text(ui.Box("Title", panel, {0.5f, 0.f}, {900, 80}, {0, 40}),
+    ui.Image(panel, "home_sheet");
+    ui.Bold(ui.Box("Title", panel, {0.5f, 0.f}, {900, 80}, {0, 40}),
             engine::Localization::Get("NEW DECORATION"), 52);
     ui.Button(ui.Box("BtnClose", panel, {1.f, 0.f}, {96, 96}, {-28, 32}), "button_close")
         ->onClick.AddListener([uim] { uim->HideConfirmation(false); });
@@ -207,13 +207,13 @@ void BuildConfirmation(RoomUi& ui, GameObject* home, RoomDecorations* deco, UIMa
         }
     });
     GameObject* price = ui.Box("Price", panel, {0.5f, 0.f}, {600, 90}, {0, 104});
-    ui.Text(ui.Stretch("Text", price), "", 88, engine::Text::Alignment::MiddleCenter,
+    ui.Bold(ui.Stretch("Text", price), "", 88, engine::Text::Alignment::MiddleCenter,
             engine::Color::Hex(0xffd54a));
     ui.Text(ui.Box("Hint", panel, {0.5f, 0.f}, {900, 40}, {0, 192}),
             engine::Localization::Get("SEE HOW IT LOOKS IN YOUR ROOM"), 32,
             engine::Text::Alignment::MiddleCenter, engine::Color::Hex(0xd9c8ff), false);
     ui.Button(ui.Box("BtnBuy", panel, {0.5f, 1.f}, {520, 150}, {0, -36}), "button_play",
-              engine::Localization::Get("BUY"), 60)
+              engine::Localization::Get("BUY"), 60, true)
         ->onClick.AddListener([deco] { deco->PurchaseEquipDecor(); });
     uim->confirmationCanvas = confirm;
 }
@@ -222,7 +222,7 @@ void BuildConfirmation(RoomUi& ui, GameObject* home, RoomDecorations* deco, UIMa
 
 HomeScreenRefs BuildRoom(engine::Scene& scene, GameObject* canvas) {
     HomeSprites::Register();
-    RoomUi ui(scene);
+    UiBuilder ui(scene);
     HomeScreenRefs refs;
     UIManager* uim = UIManager::Instance();
     GameObject* home = ui.Stretch("Home", canvas, false);
@@ -248,11 +248,11 @@ HomeScreenRefs BuildRoom(engine::Scene& scene, GameObject* canvas) {
     for (int c = 0; c < 2; ++c) {
         GameObject* pill =
             ui.Box(c == 0 ? "Money" : "Stars", counters, {0.f, 0.f}, {300, 88}, {36.f + c * 320.f, 120});
-        ui.Image(pill, c == 0 ? "home_counter_money" : "home_counter_stars");
+        ui.Picture(pill, c == 0 ? "home_counter_money" : "home_counter_stars");
         auto* label = pill->AddComponent<SavedCounterLabel>();
         label->key = c == 0 ? "Money" : "StarCount";
         label->asMoney = c == 0;
-        label->text = ui.Text(ui.Box("Text", pill, {0.f, 0.5f}, {200, 80}, {88, 0}), "", 44,
+        label->text = ui.Bold(ui.Box("Text", pill, {0.f, 0.5f}, {200, 80}, {88, 0}), "", 44,
                               engine::Text::Alignment::MiddleLeft);
     }
 
@@ -269,16 +269,16 @@ HomeScreenRefs BuildRoom(engine::Scene& scene, GameObject* canvas) {
     GameObject* upgrade = deco->btnUpgrade->gameObject();
     deco->txtUpgrade = upgrade->transform()->GetChild(1)->gameObject()->GetComponent<engine::Text>();
     deco->badgeNotificationRoom = ui.Box("Badge", upgrade, {1.f, 0.f}, {52, 52}, {6, -6}, false);
-    ui.Image(deco->badgeNotificationRoom, "home_badge");
+    ui.Picture(deco->badgeNotificationRoom, "home_badge");
 
     GameObject* bottom = ui.Stretch("Bottom", home);
     refs.controls = ui.Stretch("Controls", bottom);
     ui.Button(ui.Box("BtnPlay", refs.controls, {0.5f, 1.f}, {580, 180}, {0, -70}), "button_play",
-              engine::Localization::Get("PLAY"), 72);
+              engine::Localization::Get("PLAY"), 72, true);
     ui.Button(ui.Box("BtnLevelMenu", refs.controls, {0.f, 1.f}, {150, 150}, {40, -86}), "home_icon_calendar");
     GameObject* balloon = ui.Box("Balloon", refs.controls, {0.5f, 0.5f}, {460, 200}, {-150, -330});
-    ui.Image(balloon, "home_balloon");
-    ui.Text(ui.Box("Text", balloon, {0.5f, 0.f}, {400, 130}, {0, 22}), "", 36,
+    ui.Picture(balloon, "home_balloon");
+    ui.Bold(ui.Box("Text", balloon, {0.5f, 0.f}, {400, 130}, {0, 22}), "", 36,
             engine::Text::Alignment::MiddleCenter, engine::Color::Hex(0x251a3a));
     balloon->AddComponent<engine::Animator>(scenes_detail::BalloonController());
     balloon->AddComponent<HomeBallonText>()->dialogs = {"BALLOON_1", "BALLOON_2", "BALLOON_3", "BALLOON_4"};

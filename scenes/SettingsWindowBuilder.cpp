@@ -4,7 +4,7 @@
 #include "game/ui/SettingsWindow.h"
 #include "game/widgets/ToggleControl.h"
 #include "game/ui/UIManager.h"
-#include "scenes/detail/ScreenKit.h"
+#include "scenes/detail/UiBuilder.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -25,7 +25,7 @@ using Align = engine::Text::Alignment;
 namespace {
 
 /// One switch: the track tinted by the state, the knob, and a dot icon for each state.
-ToggleControl* BuildToggle(scenes_detail::ScreenKit& ui, GameObject* parent) {
+ToggleControl* BuildToggle(scenes_detail::UiBuilder& ui, GameObject* parent) {
     GameObject* track = ui.Box("Toggle", parent, {1.f, 0.5f}, {180.f, 84.f}, {-70.f, 0.f});
     auto* toggle = track->AddComponent<ToggleControl>();
     toggle->backgound = ui.Image(track, "toggle_track");
@@ -47,7 +47,7 @@ ToggleControl* BuildToggle(scenes_detail::ScreenKit& ui, GameObject* parent) {
     return toggle;
 }
 
-ToggleControl* BuildRow(scenes_detail::ScreenKit& ui, GameObject* parent, const std::string& name,
+ToggleControl* BuildRow(scenes_detail::UiBuilder& ui, GameObject* parent, const std::string& name,
                         const std::string& icon, const std::string& labelKey, float y) {
     GameObject* row = ui.Box(name, parent, {0.5f, 0.f}, {840.f, 120.f}, {0.f, y});
     ui.Image(row, "rule_row");
@@ -61,7 +61,7 @@ ToggleControl* BuildRow(scenes_detail::ScreenKit& ui, GameObject* parent, const 
 
 SettingsWindow* BuildSettingsWindow(engine::Scene& scene, GameObject* canvas, UIManager* uim,
                                     const std::filesystem::path& dataDir) {
-    scenes_detail::ScreenKit ui(scene);
+    scenes_detail::UiBuilder ui(scene);
     auto* window = scene.CreateObject("SettingsWindow")->AddComponent<SettingsWindow>();
     window->localeFolder = dataDir / "locale";
     window->publisher = PublisherPages::Load(dataDir / "build_config.json");
@@ -103,13 +103,13 @@ SettingsWindow* BuildSettingsWindow(engine::Scene& scene, GameObject* canvas, UI
     window->btnSpanish->onClick.AddListener([window] { window->SetLanguage("es"); });
 
     engine::Button* credits =
-        ui.Button(ui.Box("BtnCredits", settings, {0.5f, 0.f}, {400.f, 120.f}, {-215.f, 920.f}),
-                  "button_small", "CREDITS", 44);
+        ui.LocalisedButton(ui.Box("BtnCredits", settings, {0.5f, 0.f}, {400.f, 120.f}, {-215.f, 920.f}),
+                           "button_small", "CREDITS", 44);
     credits->onClick.AddListener([window] { window->OpenCredits(); });
     window->creditsButton = engine::RectTransform::Of(credits->gameObject());
     window->creditsButtonX = -215.f;
     GameObject* privacy = ui.Box("BtnPrivacy", settings, {0.5f, 0.f}, {400.f, 120.f}, {215.f, 920.f});
-    ui.Button(privacy, "button_small", "PRIVACY", 44)->onClick.AddListener([window] {
+    ui.LocalisedButton(privacy, "button_small", "PRIVACY", 44)->onClick.AddListener([window] {
         window->PrivacyPolicy(true);
     });
     window->privacyPolicy = privacy;

@@ -2,8 +2,8 @@
 
 #include "game/home/TutorialHome.h"
 #include "game/ui/UIManager.h"
-#include "scenes/detail/ScreenControllers.h"
-#include "scenes/detail/ScreenKit.h"
+#include "scenes/detail/UiControllers.h"
+#include "scenes/detail/UiBuilder.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 
 void BuildSplash(engine::Scene& scene, engine::GameObject* canvas) {
-    scenes_detail::ScreenKit ui(scene);
+    scenes_detail::UiBuilder ui(scene);
     engine::GameObject* splash = ui.Stretch("Splash", canvas);
     // The splash takes every finger while it is up.
     ui.Image(ui.Stretch("Backdrop", splash), "splash_backdrop");

@@ -2,17 +2,15 @@
 
 #include "game/services/AdManager.h"
 #include "game/services/Attribution.h"
+#include "game/services/ConfigFile.h"
 
-#include "engine/platform/DataError.h"
-#include "engine/platform/JsonFile.h"
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace {
 using nlohmann::json;
@@ -52,21 +50,10 @@ bool AnyText(const std::string& s) {
 } // namespace
 
 bool AdBuildConfig::Parse(const std::string& text, AdBuildConfig& out, std::string& error) {
-    json root;
-    try {
-        // The shared reader names the place of a syntax error and refuses deep nesting and numbers
-        // too large for a double, which a bare parse either hid behind "not an object" or let through.
-        root = engine::JsonFile::Parse(text, "");
-    } catch (const engine::DataError& e) {
-        error = e.place() + ": " + e.reason();
-        return false;
-    }
-    if (!root.is_object()) {
-        error = "is not a JSON object";
-        return false;
-    }
-    if (!root.contains("ads")) return true;
-    const json& ads = root.at("ads");
+    const std::optional<json> root = ConfigFile::Object(text, error);
+    if (!root) return false;
+    if (!root->contains("ads")) return true;
+    const json& ads = root->at("ads");
     if (!ads.is_object()) {
         error = "\"ads\" must be an object";
         return false;
@@ -105,18 +92,9 @@ bool AdBuildConfig::Parse(const std::string& text, AdBuildConfig& out, std::stri
 
 AdBuildConfig AdBuildConfig::Load(const std::filesystem::path& file) {
     AdBuildConfig config;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return config;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    std::string error;
-    if (!in)
-        error = "cannot be read";
-    else
-        Parse(text.str(), config, error);
-    if (!error.empty())
-        engine::Log::Warning(file.string() + ": " + error + "; rewarded videos run without it");
+    ConfigFile::Read(
+        file, [&config](const std::string& text, std::string& error) { Parse(text, config, error); },
+        "rewarded videos run without it");
     return config;
 }
 

@@ -1,14 +1,11 @@
 #include "game/services/RemoteConfig.h"
 
-#include "engine/platform/DataError.h"
-#include "engine/platform/JsonFile.h"
-#include "engine/platform/Log.h"
+#include "game/services/ConfigFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace {
 using nlohmann::json;
@@ -26,34 +23,17 @@ bool ReadSeconds(const json& section, const char* key, float& out, std::string& 
 }
 
 void MergeFile(const std::filesystem::path& file, RemoteConfig& config) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    std::string error;
-    if (!in)
-        error = "cannot be read";
-    else
-        RemoteConfig::Merge(text.str(), config, error);
-    if (!error.empty()) engine::Log::Warning(file.string() + ": " + error + "; its settings are ignored");
+    ConfigFile::Read(
+        file,
+        [&config](const std::string& text, std::string& error) { RemoteConfig::Merge(text, config, error); },
+        "its settings are ignored");
 }
 } // namespace
 
 bool RemoteConfig::Merge(const std::string& text, RemoteConfig& config, std::string& error) {
-    json root;
-    try {
-        // The shared reader names the place of a syntax error and refuses deep nesting and numbers
-        // too large for a double, which a bare parse either hid behind "not an object" or let through.
-        root = engine::JsonFile::Parse(text, "");
-    } catch (const engine::DataError& e) {
-        error = e.place() + ": " + e.reason();
-        return false;
-    }
-    if (!root.is_object()) {
-        error = "is not a JSON object";
-        return false;
-    }
+    const std::optional<json> parsed = ConfigFile::Object(text, error);
+    if (!parsed) return false;
+    const json& root = *parsed;
     RemoteConfig next = config;
     if (root.contains("variables")) {
         const json& vars = root.at("variables");

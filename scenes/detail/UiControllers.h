@@ -20,4 +20,24 @@ std::shared_ptr<const engine::AnimatorController> FadeController();
 /// The money and star counters: the bool "Enter" slides them in.
 std::shared_ptr<const engine::AnimatorController> CounterController();
 
+/// The logo: fades and grows in, holds, and raises the event "LogoFinished" at its end.
+std::shared_ptr<const engine::AnimatorController> LogoController();
+/// The main scene's splash: the state "Splash" carries the `SplashScreen` behaviour; it ends in "Done".
+std::shared_ptr<const engine::AnimatorController> SplashController();
+/// The job offer card: the trigger "Switch" plays "Anim_JobOffer_Switch" at the float "AnimSpeed".
+std::shared_ptr<const engine::AnimatorController> JobOfferSwitchController();
+/// The payment text: the trigger "Switch" pops it.
+std::shared_ptr<const engine::AnimatorController> PaymentPopController();
+
+/// Seconds the logo and the splash last.
+constexpr float kLogoSeconds = 1.6f;
+constexpr float kSplashSeconds = 1.4f;
+
+/// The home tutorial: layer 0 the bubble ("BubbleGrow", "BubbleIdle", "BubbleShrink"; bool "Next"),
+/// layer 1 the pointing hand ("HandIdle", "HandExit"; bool "ExitHand").
+std::shared_ptr<const engine::AnimatorController> TutorialHomeController();
+/// The bouncer's balloon: "BouncerHomeDialogAppear", "BouncerHomeDialogIdle",
+/// "BouncerHomeDialogDisappear", "BouncerHomeDialogInvisible".
+std::shared_ptr<const engine::AnimatorController> BalloonController();
+
 } // namespace scenes_detail

@@ -1,5 +1,6 @@
 // The daily challenges, the daily reward, the gift bar and the random gift box on the real scene.
 #include "tests/scenes/SceneFixture.h"
+#include "tests/support/QuickLocalAds.h"
 
 #include "scenes/FrameDrawing.h"
 #include "scenes/HomeScreens.h"
@@ -516,12 +517,7 @@ class DailyVideos : public Daily {
 protected:
     void InstallServices() override {
         Daily::InstallServices();
-        RemoteConfig config;
-        config.simulation = {0.f, 1.f, 0.5f, 2.f};
-        auto local = std::make_shared<LocalAdMediation>(std::move(config), 7);
-        local_ = local.get();
-        AdMediation::Install(std::move(local));
-        AdManager::rewardedAdUnitId = kUnit;
+        local_ = testsupport::InstallQuickLocalAds(kUnit);
     }
     void SetUp() override {
         Daily::SetUp();

@@ -1,6 +1,7 @@
 // A day at the door as the player lives it on the real scene: the level list starts a shift, the results
 // and earnings windows pay it, and Next, Replay and Home lead on from them.
 #include "tests/scenes/SceneFixture.h"
+#include "tests/support/QuickLocalAds.h"
 
 #include "app/StateDump.h"
 #include "game/progression/BonusLevelManager.h"
@@ -18,7 +19,6 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdMediation.h"
 #include "game/services/LocalAdMediation.h"
-#include "game/services/RemoteConfig.h"
 #include "game/widgets/StarSystem.h"
 #include "game/ui/UIManager.h"
 
@@ -286,12 +286,7 @@ protected:
     }
     void InstallServices() override {
         DayLoop::InstallServices();
-        RemoteConfig config;
-        config.simulation = {0.f, 1.f, 0.5f, 2.f};
-        auto local = std::make_shared<LocalAdMediation>(std::move(config), 7);
-        ads = local.get();
-        AdMediation::Install(std::move(local));
-        AdManager::rewardedAdUnitId = "0123456789abcdef";
+        ads = testsupport::InstallQuickLocalAds();
     }
     void SetUp() override {
         DayLoop::SetUp();

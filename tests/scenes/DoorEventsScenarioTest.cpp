@@ -1,12 +1,12 @@
 // The fight in the queue and the bribe at the door, played on the real scene.
 #include "tests/scenes/SceneFixture.h"
+#include "tests/support/QuickLocalAds.h"
 
 #include "game/progression/Earnings.h"
 #include "game/progression/EarningsWindow.h"
 #include "game/progression/ScoreWindow.h"
 #include "game/services/AdManager.h"
 #include "game/services/LocalAdMediation.h"
-#include "game/services/RemoteConfig.h"
 #include "game/services/Services.h"
 #include "game/ui/UIManager.h"
 
@@ -116,9 +116,7 @@ protected:
         return {nine, midnight, LevelJson(3, 8, true, {RuleJson("age", 2)})};
     }
     void InstallServices() override {
-        RemoteConfig config;
-        config.simulation = {0.f, 1.f, 0.5f, 2.f};
-        auto local = std::make_shared<LocalAdMediation>(std::move(config), 7);
+        auto local = testsupport::QuickLocalAds();
         local_ = local.get();
         Services services;
         services.ads = std::move(local);

@@ -1,13 +1,13 @@
 // The bouncer's room on the real scene: the old keys' conversion, buying, the free unlock by video,
 // equipping, the shop badge, the right-hand column and the drag of the room.
 #include "tests/scenes/HomeFixture.h"
+#include "tests/support/QuickLocalAds.h"
 
 #include "game/home/DecorativeItem.h"
 #include "game/home/RoomTranslate.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdMediation.h"
 #include "game/services/LocalAdMediation.h"
-#include "game/services/RemoteConfig.h"
 #include "game/ui/UIManager.h"
 
 #include "engine/input/PointerEvent.h"
@@ -122,12 +122,7 @@ class HomeRoomWithVideos : public HomeRoom {
 protected:
     void InstallServices() override {
         HomeRoom::InstallServices();
-        RemoteConfig config;
-        config.simulation = {0.f, 1.f, 0.5f, 2.f};
-        auto local = std::make_shared<LocalAdMediation>(std::move(config), 7);
-        ads = local.get();
-        AdMediation::Install(std::move(local));
-        AdManager::rewardedAdUnitId = "0123456789abcdef";
+        ads = testsupport::InstallQuickLocalAds();
     }
     void SetUp() override {
         HomeRoom::SetUp();

@@ -1,5 +1,6 @@
 // Rewarded videos on the real scene: the local ad service, the ad layer and every reward.
 #include "tests/scenes/SceneFixture.h"
+#include "tests/support/QuickLocalAds.h"
 
 #include "game/door/InputManager.h"
 #include "game/progression/DailyQuest.h"
@@ -99,9 +100,8 @@ protected:
 
     void InstallServices() override {
         RemoteConfig config;
-        config.simulation = {0.f, 1.f, 0.5f, 2.f};
         config.variables = remoteVariables();
-        auto local = std::make_shared<LocalAdMediation>(std::move(config), 7);
+        auto local = testsupport::QuickLocalAds(std::move(config));
         local_ = local.get();
         Services services;
         services.ads = std::move(local);

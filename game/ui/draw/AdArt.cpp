@@ -1,6 +1,7 @@
 #include "game/ui/draw/AdArt.h"
 
 #include "game/widgets/draw/ArtKit.h"
+#include "game/widgets/draw/SpriteSheet.h"
 
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteLibrary.h"
@@ -22,10 +23,6 @@ const Color kPink = Color::Hex(0xff2a6d);
 const Color kViolet = Color::Hex(0x5a1fb8);
 const Color kNight = Color::Hex(0x120a26);
 const Color kLime = Color::Hex(0xb6ff3b);
-
-void Add(const char* name, Vector2 size, void (*draw)(Painter&, const Box&, Color)) {
-    engine::SpriteLibrary::Register(name, {size, 100, draw});
-}
 
 float Now() {
     return static_cast<float>(engine::Time::unscaledTime);
@@ -154,11 +151,13 @@ void TestPanel(Painter& p, const Box& box, Color tint) {
 } // namespace
 
 void AdArt::Register() {
-    Add("ad_video", {1080, 1920}, AdVideo);
-    Add("ad_badge", {200, 64}, AdBadge);
-    Add("ad_timer", {140, 140}, AdTimer);
-    Add("ad_ring", {140, 140}, AdRing);
-    Add("ad_close", {120, 120}, AdClose);
-    Add("dialog_card", {860, 620}, DialogCard);
-    Add("ad_test_panel", {960, 1300}, TestPanel);
+    SpriteSheet::Add({
+        {"ad_video", {1080, 1920}, AdVideo},
+        {"ad_badge", {200, 64}, AdBadge},
+        {"ad_timer", {140, 140}, AdTimer},
+        {"ad_ring", {140, 140}, AdRing},
+        {"ad_close", {120, 120}, AdClose},
+        {"dialog_card", {860, 620}, DialogCard},
+        {"ad_test_panel", {960, 1300}, TestPanel},
+    });
 }

@@ -1,6 +1,7 @@
 #include "game/ui/draw/DailyArt.h"
 
 #include "game/widgets/draw/ArtKit.h"
+#include "game/widgets/draw/SpriteSheet.h"
 
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteLibrary.h"
@@ -16,15 +17,10 @@ using engine::Vector2;
 
 namespace {
 
-const Color kInk = Color::Hex(0x1d1530);
 const Color kGold = Color::Hex(0xffc21c);
 const Color kPink = Color::Hex(0xff2a6d);
 const Color kViolet = Color::Hex(0x7b3fe4);
 const Color kLime = Color::Hex(0x22c965);
-
-void Add(const char* name, Vector2 size, void (*draw)(Painter&, const Box&, Color)) {
-    engine::SpriteLibrary::Register(name, {size, 100, draw});
-}
 
 /// A wrapped present: box, lid, a cross of ribbon and a bow.
 void Present(Painter& p, const Box& b, Color body, Color ribbon, Color tint) {
@@ -70,7 +66,7 @@ void Target(Painter& p, const Box& b, Color tint) {
     p.FillCircle(c, r * 0.72f, ArtKit::Mul(kPink, tint));
     p.FillCircle(c, r * 0.46f, ArtKit::Mul(Color::white(), tint));
     p.FillCircle(c, r * 0.22f, ArtKit::Mul(kPink, tint));
-    p.DrawLine({c.x + r * 1.1f, c.y - r * 1.1f}, c, r * 0.12f, ArtKit::Mul(kInk, tint));
+    p.DrawLine({c.x + r * 1.1f, c.y - r * 1.1f}, c, r * 0.12f, ArtKit::Mul(ArtKit::kInk, tint));
     p.FillPolygon(std::vector<Vector2>{{c.x + r * 1.05f, c.y - r * 1.05f},
                                        {c.x + r * 1.45f, c.y - r * 1.2f},
                                        {c.x + r * 1.2f, c.y - r * 1.45f}},
@@ -103,7 +99,7 @@ void ButtonDaily(Painter& p, const Box& box, Color tint) {
     for (float u : {0.3f, 0.7f})
         p.FillRoundedRect({cal.x + cal.width * u - b.width * 0.025f, cal.y - b.height * 0.05f,
                            b.width * 0.05f, b.height * 0.12f},
-                          b.width * 0.02f, ArtKit::Mul(kInk, tint));
+                          b.width * 0.02f, ArtKit::Mul(ArtKit::kInk, tint));
     for (int r = 0; r < 2; ++r)
         for (int k = 0; k < 3; ++k)
             p.FillRoundedRect({cal.x + cal.width * (0.14f + 0.26f * static_cast<float>(k)),
@@ -208,7 +204,7 @@ void Bouncer(Painter& p, const Box& box, Color tint, bool female) {
         p.FillEllipse({head.x, head.y - h * 0.1f}, {w * 0.16f, h * 0.08f}, hair);
     else
         p.FillRoundedRect({head.x - w * 0.16f, head.y - h * 0.165f, w * 0.32f, h * 0.07f}, w * 0.03f, hair);
-    p.DrawArc({head.x, head.y + h * 0.06f}, w * 0.05f, 20, 160, w * 0.012f, ArtKit::Mul(kInk, tint));
+    p.DrawArc({head.x, head.y + h * 0.06f}, w * 0.05f, 20, 160, w * 0.012f, ArtKit::Mul(ArtKit::kInk, tint));
 }
 
 void PreviewMale(Painter& p, const Box& box, Color tint) {
@@ -222,7 +218,7 @@ void PreviewFemale(Painter& p, const Box& box, Color tint) {
 void Glasses(Painter& p, const Box& box, Color tint, bool vip) {
     const float w = box.width, h = box.height;
     const float y = box.y + h * 0.3f;
-    const Color frame = ArtKit::Mul(vip ? kGold : kInk, tint);
+    const Color frame = ArtKit::Mul(vip ? kGold : ArtKit::kInk, tint);
     for (float s : {-1.f, 1.f}) {
         const Vector2 c{box.center().x + s * w * 0.075f, y};
         if (vip) p.FillPolygon(ArtKit::StarPoints(c, w * 0.075f, w * 0.04f), frame);
@@ -272,21 +268,23 @@ void PreviewShirt5(Painter& p, const Box& box, Color tint) {
 } // namespace
 
 void DailyArt::Register() {
-    Add("home_button_challenge", {160, 160}, ButtonChallenge);
-    Add("home_button_challenge_done", {160, 160}, ButtonChallengeDone);
-    Add("home_button_daily", {160, 160}, ButtonDaily);
-    Add("home_button_giftbox", {160, 160}, ButtonGiftBox);
-    Add("gift_now", {120, 120}, GiftNow);
-    Add("gift_later", {120, 120}, GiftLater);
-    Add("daily_claimed", {80, 80}, Claimed);
-    Add("daily_tile", {200, 280}, DailyTile);
-    Add("icon_video", {80, 80}, IconVideo);
-    Add("vip_gift", {300, 300}, VipGift);
-    Add("gift_backdrop", {1080, 1920}, GiftBackdrop);
-    Add("bouncer_preview_male", {400, 500}, PreviewMale);
-    Add("bouncer_preview_female", {400, 500}, PreviewFemale);
-    Add("preview_glasses_0", {400, 500}, PreviewGlasses0);
-    Add("preview_glasses_5", {400, 500}, PreviewGlasses5);
-    Add("preview_shirt_0", {400, 500}, PreviewShirt0);
-    Add("preview_shirt_5", {400, 500}, PreviewShirt5);
+    SpriteSheet::Add({
+        {"home_button_challenge", {160, 160}, ButtonChallenge},
+        {"home_button_challenge_done", {160, 160}, ButtonChallengeDone},
+        {"home_button_daily", {160, 160}, ButtonDaily},
+        {"home_button_giftbox", {160, 160}, ButtonGiftBox},
+        {"gift_now", {120, 120}, GiftNow},
+        {"gift_later", {120, 120}, GiftLater},
+        {"daily_claimed", {80, 80}, Claimed},
+        {"daily_tile", {200, 280}, DailyTile},
+        {"icon_video", {80, 80}, IconVideo},
+        {"vip_gift", {300, 300}, VipGift},
+        {"gift_backdrop", {1080, 1920}, GiftBackdrop},
+        {"bouncer_preview_male", {400, 500}, PreviewMale},
+        {"bouncer_preview_female", {400, 500}, PreviewFemale},
+        {"preview_glasses_0", {400, 500}, PreviewGlasses0},
+        {"preview_glasses_5", {400, 500}, PreviewGlasses5},
+        {"preview_shirt_0", {400, 500}, PreviewShirt0},
+        {"preview_shirt_5", {400, 500}, PreviewShirt5},
+    });
 }

@@ -1,6 +1,7 @@
 #include "game/ui/draw/HudSprites.h"
 
 #include "game/widgets/draw/ArtKit.h"
+#include "game/widgets/draw/SpriteSheet.h"
 
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteLibrary.h"
@@ -20,12 +21,6 @@ using engine::Vector2;
 namespace {
 
 using Points = std::vector<Vector2>;
-
-const Color kInk = Color::Hex(0x1d1530);
-
-void Add(const char* name, Vector2 size, void (*draw)(Painter&, const Box&, Color)) {
-    engine::SpriteLibrary::Register(name, {size, 100, draw});
-}
 
 // --- buttons ----------------------------------------------------------------------------------------
 
@@ -182,9 +177,9 @@ void SpeechBubble(Painter& p, const Box& box, Color tint) {
     const Vector2 tail[3] = {t0, tip, t1};
     p.FillSoftShadow({body.x, body.y + 10, body.width, body.height}, r, 24,
                      ArtKit::Mul({0, 0, 0, 0.4f}, tint));
-    p.FillRoundedRect(body.Inflated(line), r + line, ArtKit::Mul(kInk, tint));
-    p.StrokePolygon(tail, line * 2.f, ArtKit::Mul(kInk, tint));
-    p.FillPolygon(tail, ArtKit::Mul(kInk, tint));
+    p.FillRoundedRect(body.Inflated(line), r + line, ArtKit::Mul(ArtKit::kInk, tint));
+    p.StrokePolygon(tail, line * 2.f, ArtKit::Mul(ArtKit::kInk, tint));
+    p.FillPolygon(tail, ArtKit::Mul(ArtKit::kInk, tint));
     p.FillRoundedRect(body, r, ArtKit::Mul(Color::white(), tint));
     p.FillPolygon(tail, ArtKit::Mul(Color::white(), tint));
 }
@@ -192,7 +187,7 @@ void SpeechBubble(Painter& p, const Box& box, Color tint) {
 void HintHand(Painter& p, const Box& box, Color tint) {
     Box b = ArtKit::Square(box);
     Color skin = ArtKit::Mul(Color::white(), tint);
-    Color line = ArtKit::Mul(kInk, tint);
+    Color line = ArtKit::Mul(ArtKit::kInk, tint);
     float lw = b.width * 0.035f;
     Box finger{b.x + b.width * 0.4f, b.y + b.height * 0.06f, b.width * 0.17f, b.height * 0.5f};
     Box palm{b.x + b.width * 0.3f, b.y + b.height * 0.42f, b.width * 0.48f, b.height * 0.46f};
@@ -371,30 +366,32 @@ void ResultsVeil(Painter& p, const Box& box, Color tint) {
 } // namespace
 
 void HudSprites::Register() {
-    Add("button_id", {180, 180}, ButtonId);
-    Add("button_rules", {180, 180}, ButtonRules);
-    Add("button_play", {520, 150}, ButtonPlay);
-    Add("button_hint", {140, 140}, ButtonHint);
-    Add("button_pause", {120, 120}, ButtonPause);
-    Add("bar_background", {760, 44}, BarBackground);
-    Add("bar_fill", {760, 44}, BarFill);
-    Add("star_on", {128, 128}, StarOn);
-    Add("star_off", {128, 128}, StarOff);
-    Add("strip_accept", {100, 100}, StripAccept);
-    Add("strip_reject", {100, 100}, StripReject);
-    Add("speech_bubble", {640, 150}, SpeechBubble);
-    Add("hint_hand", {160, 160}, HintHand);
-    Add("footer", {1080, 120}, Footer);
-    Add("board_heading", {280, 44},
-        [](Painter& p, const Box& b, Color t) { BoardHeading(p, b, t, Color::Hex(0xd0103a), false); });
-    Add("board_heading_find", {280, 44},
-        [](Painter& p, const Box& b, Color t) { BoardHeading(p, b, t, Color::Hex(0x1593c9), true); });
-    Add("SwipeMaskYes", {640, 220}, SwipeYes);
-    Add("SwipeMaskNo", {640, 220}, SwipeNo);
-    Add("door_glow", {1080, 1920}, DoorGlow);
-    Add("rules_panel", {1080, 1060}, RulesPanel);
-    Add("status_pill", {460, 64}, StatusPill);
-    Add("rule_row", {860, 62}, RuleRow);
-    Add("screen_scrim", {1080, 1920}, ScreenScrim);
-    Add("results_veil", {1080, 1920}, ResultsVeil);
+    SpriteSheet::Add("button_id", {180, 180}, ButtonId);
+    SpriteSheet::Add("button_rules", {180, 180}, ButtonRules);
+    SpriteSheet::Add("button_play", {520, 150}, ButtonPlay);
+    SpriteSheet::Add("button_hint", {140, 140}, ButtonHint);
+    SpriteSheet::Add("button_pause", {120, 120}, ButtonPause);
+    SpriteSheet::Add("bar_background", {760, 44}, BarBackground);
+    SpriteSheet::Add("bar_fill", {760, 44}, BarFill);
+    SpriteSheet::Add("star_on", {128, 128}, StarOn);
+    SpriteSheet::Add("star_off", {128, 128}, StarOff);
+    SpriteSheet::Add("strip_accept", {100, 100}, StripAccept);
+    SpriteSheet::Add("strip_reject", {100, 100}, StripReject);
+    SpriteSheet::Add("speech_bubble", {640, 150}, SpeechBubble);
+    SpriteSheet::Add("hint_hand", {160, 160}, HintHand);
+    SpriteSheet::Add("footer", {1080, 120}, Footer);
+    SpriteSheet::Add("board_heading", {280, 44}, [](Painter& p, const Box& b, Color t) {
+        BoardHeading(p, b, t, Color::Hex(0xd0103a), false);
+    });
+    SpriteSheet::Add("board_heading_find", {280, 44}, [](Painter& p, const Box& b, Color t) {
+        BoardHeading(p, b, t, Color::Hex(0x1593c9), true);
+    });
+    SpriteSheet::Add("SwipeMaskYes", {640, 220}, SwipeYes);
+    SpriteSheet::Add("SwipeMaskNo", {640, 220}, SwipeNo);
+    SpriteSheet::Add("door_glow", {1080, 1920}, DoorGlow);
+    SpriteSheet::Add("rules_panel", {1080, 1060}, RulesPanel);
+    SpriteSheet::Add("status_pill", {460, 64}, StatusPill);
+    SpriteSheet::Add("rule_row", {860, 62}, RuleRow);
+    SpriteSheet::Add("screen_scrim", {1080, 1920}, ScreenScrim);
+    SpriteSheet::Add("results_veil", {1080, 1920}, ResultsVeil);
 }

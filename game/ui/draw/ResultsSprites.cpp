@@ -1,6 +1,7 @@
 #include "game/ui/draw/ResultsSprites.h"
 
 #include "game/widgets/draw/ArtKit.h"
+#include "game/widgets/draw/SpriteSheet.h"
 
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteLibrary.h"
@@ -11,15 +12,10 @@
 
 using engine::Box;
 using engine::Color;
-using engine::GradientStop;
 using engine::Painter;
 using engine::Vector2;
 
 namespace {
-
-void Add(const char* name, Vector2 size, void (*draw)(Painter&, const Box&, Color)) {
-    engine::SpriteLibrary::Register(name, {size, 100, draw});
-}
 
 const Color kCard = Color::Hex(0x231541);
 const Color kPink = Color::Hex(0xff4fa3);
@@ -187,22 +183,24 @@ void WeekDot(Painter& p, const Box& box, Color tint) {
 } // namespace
 
 void ResultsSprites::Register() {
-    Add("results_card", {960, 900}, ResultsCard);
-    Add("results_row", {860, 96}, ResultsRow);
-    Add("results_tick", {72, 72}, Tick);
-    Add("results_cross", {72, 72}, Cross);
-    Add("results_empty", {72, 72}, Empty);
-    Add("button_round", {150, 150}, ButtonRound);
-    Add("icon_replay", {100, 100}, IconReplay);
-    Add("icon_home", {100, 100}, IconHome);
-    Add("icon_next", {100, 100}, IconNext);
-    Add("icon_video", {100, 100}, IconVideo);
-    Add("money_pill", {330, 90}, MoneyPill);
-    Add("star_pill", {260, 90}, StarPill);
-    Add("level_button", {200, 200}, LevelButtonSprite);
-    Add("level_lock", {100, 100}, LevelLock);
-    Add("day_panel", {960, 190}, DayPanel);
-    Add("week_arrow_left", {120, 120}, ArrowLeft);
-    Add("week_arrow_right", {120, 120}, ArrowRight);
-    Add("week_dot", {32, 32}, WeekDot);
+    SpriteSheet::Add({
+        {"results_card", {960, 900}, ResultsCard},
+        {"results_row", {860, 96}, ResultsRow},
+        {"results_tick", {72, 72}, Tick},
+        {"results_cross", {72, 72}, Cross},
+        {"results_empty", {72, 72}, Empty},
+        {"button_round", {150, 150}, ButtonRound},
+        {"icon_replay", {100, 100}, IconReplay},
+        {"icon_home", {100, 100}, IconHome},
+        {"icon_next", {100, 100}, IconNext},
+        {"icon_video", {100, 100}, IconVideo},
+        {"money_pill", {330, 90}, MoneyPill},
+        {"star_pill", {260, 90}, StarPill},
+        {"level_button", {200, 200}, LevelButtonSprite},
+        {"level_lock", {100, 100}, LevelLock},
+        {"day_panel", {960, 190}, DayPanel},
+        {"week_arrow_left", {120, 120}, ArrowLeft},
+        {"week_arrow_right", {120, 120}, ArrowRight},
+        {"week_dot", {32, 32}, WeekDot},
+    });
 }

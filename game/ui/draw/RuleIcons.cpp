@@ -1,6 +1,7 @@
 #include "game/ui/draw/RuleIcons.h"
 
 #include "game/widgets/draw/ArtKit.h"
+#include "game/widgets/draw/SpriteSheet.h"
 
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteLibrary.h"
@@ -434,7 +435,7 @@ void DrawClipboardGlyph(Painter& p, const Box& box, Color tint) {
 }
 
 void Add(const char* name, void (*draw)(Painter&, const Box&, Color)) {
-    engine::SpriteLibrary::Register(name, {kIconSize, 100, draw});
+    SpriteSheet::Add(name, kIconSize, draw);
 }
 
 } // namespace

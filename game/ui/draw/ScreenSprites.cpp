@@ -1,6 +1,7 @@
 #include "game/ui/draw/ScreenSprites.h"
 
 #include "game/widgets/draw/ArtKit.h"
+#include "game/widgets/draw/SpriteSheet.h"
 
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteLibrary.h"
@@ -19,25 +20,17 @@ namespace {
 
 using Points = std::vector<Vector2>;
 
-const Color kInk = Color::Hex(0x1d1530);
 const Color kNight = Color::Hex(0x140c2c);
 const Color kPink = Color::Hex(0xff4fa3);
 const Color kGold = Color::Hex(0xffc21c);
-
-void Add(const char* name, Vector2 size, void (*draw)(Painter&, const Box&, Color)) {
-    engine::SpriteLibrary::Register(name, {size, 100, draw});
-}
-
-Color M(Color c, Color tint) {
-    return ArtKit::Mul(c, tint);
-}
 
 /// Stars scattered over the upper part of a sky.
 void Stars(Painter& p, const Box& box, int count, Color tint, int seed) {
     for (int i = 0; i < count; ++i) {
         float u = ArtKit::Hash01(i, seed), v = ArtKit::Hash01(seed, i) * 0.55f;
         float r = 1.5f + ArtKit::Hash01(i * 7, seed) * 3.5f;
-        p.FillCircle(ArtKit::At(box, u, v), r, M({1, 1, 1, 0.35f + ArtKit::Hash01(i, i) * 0.6f}, tint));
+        p.FillCircle(ArtKit::At(box, u, v), r,
+                     ArtKit::Mul({1, 1, 1, 0.35f + ArtKit::Hash01(i, i) * 0.6f}, tint));
     }
 }
 
@@ -49,18 +42,19 @@ void Skyline(Painter& p, const Box& box, float top, Color body, Color tint, int 
         float w = box.width * (0.07f + ArtKit::Hash01(i, seed) * 0.08f);
         float h = (box.yMax() - top) * (0.45f + ArtKit::Hash01(seed, i) * 0.55f);
         Box b{x, box.yMax() - h, w, h};
-        p.FillRect(b, M(body, tint));
+        p.FillRect(b, ArtKit::Mul(body, tint));
         for (float wy = b.y + 14; wy < b.yMax() - 14; wy += 26)
             for (float wx = b.x + 10; wx < b.xMax() - 14; wx += 22)
                 if (ArtKit::Hash01(static_cast<int>(wx), static_cast<int>(wy) + seed) > 0.62f)
-                    p.FillRect({wx, wy, 9, 12}, M({1.f, 0.86f, 0.45f, 0.8f}, tint));
+                    p.FillRect({wx, wy, 9, 12}, ArtKit::Mul({1.f, 0.86f, 0.45f, 0.8f}, tint));
         x += w + 4;
         ++i;
     }
 }
 
 void NightSky(Painter& p, const Box& box, Color tint) {
-    p.FillVerticalGradient(box, M(Color::Hex(0x0b0720), tint), M(Color::Hex(0x3a1552), tint));
+    p.FillVerticalGradient(box, ArtKit::Mul(Color::Hex(0x0b0720), tint),
+                           ArtKit::Mul(Color::Hex(0x3a1552), tint));
     Stars(p, box, 70, tint, 3);
 }
 
@@ -69,7 +63,7 @@ void NightSky(Painter& p, const Box& box, Color tint) {
 void LogoBackdrop(Painter& p, const Box& box, Color tint) {
     NightSky(p, box, tint);
     ArtKit::Glow(p, {box.center().x, box.y + box.height * 0.42f}, {box.width * 0.7f, box.width * 0.7f},
-                 M({1.f, 0.3f, 0.65f, 0.35f}, tint));
+                 ArtKit::Mul({1.f, 0.3f, 0.65f, 0.35f}, tint));
     Skyline(p, box, box.y + box.height * 0.7f, Color::Hex(0x120a22), tint, 11);
 }
 
@@ -80,26 +74,27 @@ void LogoMark(Painter& p, const Box& box, Color tint) {
     Vector2 l{b.x + s * 0.18f, b.y + s * 0.42f}, r{b.x + s * 0.82f, b.y + s * 0.42f};
     float postH = s * 0.46f, postW = s * 0.07f;
     p.FillSoftEllipse({b.center().x, b.y + s * 0.92f}, {s * 0.42f, s * 0.05f}, s * 0.04f,
-                      M({0, 0, 0, 0.5f}, tint));
+                      ArtKit::Mul({0, 0, 0, 0.5f}, tint));
     // The rope's sag, thick and dark red with a light edge.
     Points rope;
     for (int i = 0; i <= 24; ++i) {
         float t = static_cast<float>(i) / 24.f;
         rope.push_back({l.x + (r.x - l.x) * t, l.y + s * 0.05f + std::sin(t * 3.14159f) * s * 0.2f});
     }
-    p.DrawPolyline(rope, s * 0.075f, M(Color::Hex(0x7d0a2a), tint));
-    p.DrawPolyline(rope, s * 0.04f, M(Color::Hex(0xc2184b), tint));
+    p.DrawPolyline(rope, s * 0.075f, ArtKit::Mul(Color::Hex(0x7d0a2a), tint));
+    p.DrawPolyline(rope, s * 0.04f, ArtKit::Mul(Color::Hex(0xc2184b), tint));
     for (Vector2 top : {l, r}) {
         Box post{top.x - postW * 0.5f, top.y, postW, postH};
-        p.FillRoundedRect(post, postW * 0.4f, M(Color::Hex(0xb07d00), tint));
+        p.FillRoundedRect(post, postW * 0.4f, ArtKit::Mul(Color::Hex(0xb07d00), tint));
         p.FillRect({post.x + postW * 0.2f, post.y, postW * 0.25f, post.height},
-                   M(Color::Hex(0xffe08a), tint));
-        p.FillEllipse({top.x, top.y + postH}, {s * 0.1f, s * 0.03f}, M(Color::Hex(0x8a6100), tint));
-        p.FillCircle(top, s * 0.06f, M(kGold, tint));
-        p.FillCircle({top.x - s * 0.018f, top.y - s * 0.02f}, s * 0.02f, M(Color::Hex(0xfff3c4), tint));
+                   ArtKit::Mul(Color::Hex(0xffe08a), tint));
+        p.FillEllipse({top.x, top.y + postH}, {s * 0.1f, s * 0.03f}, ArtKit::Mul(Color::Hex(0x8a6100), tint));
+        p.FillCircle(top, s * 0.06f, ArtKit::Mul(kGold, tint));
+        p.FillCircle({top.x - s * 0.018f, top.y - s * 0.02f}, s * 0.02f,
+                     ArtKit::Mul(Color::Hex(0xfff3c4), tint));
     }
     Vector2 star{b.center().x, b.y + s * 0.17f};
-    ArtKit::Glow(p, star, {s * 0.22f, s * 0.22f}, M({1, 0.85f, 0.3f, 0.5f}, tint));
+    ArtKit::Glow(p, star, {s * 0.22f, s * 0.22f}, ArtKit::Mul({1, 0.85f, 0.3f, 0.5f}, tint));
     ArtKit::Sticker(p, ArtKit::StarPoints(star, s * 0.12f, s * 0.05f), kGold, tint, s * 0.018f, s * 0.006f);
 }
 
@@ -108,61 +103,65 @@ void SplashBackdrop(Painter& p, const Box& box, Color tint) {
     Skyline(p, box, box.y + box.height * 0.5f, Color::Hex(0x1a0f30), tint, 5);
     // The club's front: a dark wall with a neon frame round its door.
     Box wall{box.x + box.width * 0.12f, box.y + box.height * 0.48f, box.width * 0.76f, box.height * 0.52f};
-    p.FillRect(wall, M(Color::Hex(0x22143a), tint));
+    p.FillRect(wall, ArtKit::Mul(Color::Hex(0x22143a), tint));
     Box door{wall.center().x - wall.width * 0.17f, wall.y + wall.height * 0.3f, wall.width * 0.34f,
              wall.height * 0.7f};
-    ArtKit::Glow(p, door.center(), {door.width, door.height * 0.7f}, M({1, 0.3f, 0.7f, 0.4f}, tint));
-    p.FillRect(door, M(Color::Hex(0x0c0618), tint));
-    p.StrokeRect(door.Inflated(10), 8, M(kPink, tint));
+    ArtKit::Glow(p, door.center(), {door.width, door.height * 0.7f},
+                 ArtKit::Mul({1, 0.3f, 0.7f, 0.4f}, tint));
+    p.FillRect(door, ArtKit::Mul(Color::Hex(0x0c0618), tint));
+    p.StrokeRect(door.Inflated(10), 8, ArtKit::Mul(kPink, tint));
     Box sign{wall.x + wall.width * 0.04f, wall.y + wall.height * 0.07f, wall.width * 0.92f,
              wall.height * 0.15f};
-    p.FillRoundedRect(sign, 24, M(Color::Hex(0x100822), tint));
-    p.StrokeRoundedRect(sign, 24, 6, M(Color::Hex(0x5cf2ff), tint));
+    p.FillRoundedRect(sign, 24, ArtKit::Mul(Color::Hex(0x100822), tint));
+    p.StrokeRoundedRect(sign, 24, 6, ArtKit::Mul(Color::Hex(0x5cf2ff), tint));
 }
 
 // --- phone view --------------------------------------------------------------------------------------
 
 void PhoneRoom(Painter& p, const Box& box, Color tint) {
-    p.FillVerticalGradient(box, M(Color::Hex(0x2b1846), tint), M(Color::Hex(0x140b24), tint));
+    p.FillVerticalGradient(box, ArtKit::Mul(Color::Hex(0x2b1846), tint),
+                           ArtKit::Mul(Color::Hex(0x140b24), tint));
     // A window on the city at night.
     Box win{box.x + box.width * 0.1f, box.y + box.height * 0.08f, box.width * 0.8f, box.height * 0.3f};
     NightSky(p, win, tint);
     Skyline(p, win, win.y + win.height * 0.45f, Color::Hex(0x0e0820), tint, 21);
-    p.StrokeRect(win, 18, M(Color::Hex(0x4a2d6b), tint));
-    p.DrawLine({win.center().x, win.y}, {win.center().x, win.yMax()}, 12, M(Color::Hex(0x4a2d6b), tint));
+    p.StrokeRect(win, 18, ArtKit::Mul(Color::Hex(0x4a2d6b), tint));
+    p.DrawLine({win.center().x, win.y}, {win.center().x, win.yMax()}, 12,
+               ArtKit::Mul(Color::Hex(0x4a2d6b), tint));
     // The lamp's warm light on the wall.
     ArtKit::Glow(p, {box.x + box.width * 0.85f, box.y + box.height * 0.55f},
-                 {box.width * 0.45f, box.width * 0.45f}, M({1.f, 0.7f, 0.35f, 0.25f}, tint));
+                 {box.width * 0.45f, box.width * 0.45f}, ArtKit::Mul({1.f, 0.7f, 0.35f, 0.25f}, tint));
     p.FillRect({box.x, box.y + box.height * 0.86f, box.width, box.height * 0.14f},
-               M(Color::Hex(0x1a0e2c), tint));
+               ArtKit::Mul(Color::Hex(0x1a0e2c), tint));
 }
 
 void PhoneBody(Painter& p, const Box& box, Color tint) {
     float r = box.width * 0.12f;
-    p.FillSoftShadow({box.x, box.y + 24, box.width, box.height}, r, 40, M({0, 0, 0, 0.55f}, tint));
-    p.FillRoundedRect(box, r, M(Color::Hex(0x15121c), tint));
-    p.StrokeRoundedRect(box.Inflated(-4), r - 4, 6, M(Color::Hex(0x3b3548), tint));
+    p.FillSoftShadow({box.x, box.y + 24, box.width, box.height}, r, 40, ArtKit::Mul({0, 0, 0, 0.55f}, tint));
+    p.FillRoundedRect(box, r, ArtKit::Mul(Color::Hex(0x15121c), tint));
+    p.StrokeRoundedRect(box.Inflated(-4), r - 4, 6, ArtKit::Mul(Color::Hex(0x3b3548), tint));
     Box screen = box.Inflated(-26);
     screen.y += 40;
     screen.height -= 70;
-    p.FillVerticalGradient(screen, M(Color::Hex(0xf4f1ff), tint), M(Color::Hex(0xe1dcf5), tint));
+    p.FillVerticalGradient(screen, ArtKit::Mul(Color::Hex(0xf4f1ff), tint),
+                           ArtKit::Mul(Color::Hex(0xe1dcf5), tint));
     // The speaker slot and the camera.
-    p.FillRoundedRect({box.center().x - 60, box.y + 26, 120, 14}, 7, M(Color::Hex(0x2d2838), tint));
-    p.FillCircle({box.center().x + 90, box.y + 33}, 8, M(Color::Hex(0x2d2838), tint));
+    p.FillRoundedRect({box.center().x - 60, box.y + 26, 120, 14}, 7, ArtKit::Mul(Color::Hex(0x2d2838), tint));
+    p.FillCircle({box.center().x + 90, box.y + 33}, 8, ArtKit::Mul(Color::Hex(0x2d2838), tint));
 }
 
 void OfferCard(Painter& p, const Box& box, Color tint) {
     ArtKit::Card(p, box, 36, Color::white(), tint, 0.6f);
-    p.StrokeRoundedRect(box, 36, 3, M(Color::Hex(0xd6cff0), tint));
+    p.StrokeRoundedRect(box, 36, 3, ArtKit::Mul(Color::Hex(0xd6cff0), tint));
 }
 
 void OfferBadge(Painter& p, const Box& box, Color tint) {
     Box b = ArtKit::Square(box);
     Vector2 c = b.center();
     float r = b.width * 0.5f;
-    ArtKit::Glow(p, c, {r * 1.1f, r * 1.1f}, M({1, 0.8f, 0.2f, 0.5f}, tint));
+    ArtKit::Glow(p, c, {r * 1.1f, r * 1.1f}, ArtKit::Mul({1, 0.8f, 0.2f, 0.5f}, tint));
     ArtKit::Sticker(p, ArtKit::StarPoints(c, r * 0.95f, r * 0.78f, 12), kGold, tint, r * 0.08f, r * 0.03f);
-    p.FillPolygon(ArtKit::StarPoints(c, r * 0.45f, r * 0.2f), M(Color::white(), tint));
+    p.FillPolygon(ArtKit::StarPoints(c, r * 0.45f, r * 0.2f), ArtKit::Mul(Color::white(), tint));
 }
 
 void OfferDot(Painter& p, const Box& box, Color tint) {
@@ -176,7 +175,7 @@ void Arrow(Painter& p, const Box& box, Color tint, bool right) {
     float s = b.width * 0.18f, dir = right ? 1.f : -1.f;
     Points chevron{
         {c.x - s * 0.5f * dir, c.y - s}, {c.x + s * 0.6f * dir, c.y}, {c.x - s * 0.5f * dir, c.y + s}};
-    p.DrawPolyline(chevron, b.width * 0.09f, M(Color::white(), tint));
+    p.DrawPolyline(chevron, b.width * 0.09f, ArtKit::Mul(Color::white(), tint));
 }
 void ArrowNext(Painter& p, const Box& box, Color tint) {
     Arrow(p, box, tint, true);
@@ -190,9 +189,9 @@ void ButtonVideo(Painter& p, const Box& box, Color tint) {
     // A play mark at the left end, in a white circle.
     float r = box.height * 0.26f;
     Vector2 c{box.x + box.height * 0.55f, box.center().y - box.height * 0.04f};
-    p.FillCircle(c, r, M(Color::white(), tint));
+    p.FillCircle(c, r, ArtKit::Mul(Color::white(), tint));
     Points tri{{c.x - r * 0.35f, c.y - r * 0.5f}, {c.x + r * 0.55f, c.y}, {c.x - r * 0.35f, c.y + r * 0.5f}};
-    p.FillPolygon(tri, M(Color::Hex(0xff8a1f), tint));
+    p.FillPolygon(tri, ArtKit::Mul(Color::Hex(0xff8a1f), tint));
 }
 
 void ButtonBack(Painter& p, const Box& box, Color tint) {
@@ -200,9 +199,9 @@ void ButtonBack(Painter& p, const Box& box, Color tint) {
     ArtKit::RoundButton(p, b, Color::Hex(0x5a5170), tint);
     Vector2 c{b.center().x, b.center().y - b.height * 0.03f};
     float s = b.width * 0.2f;
-    p.DrawLine({c.x - s, c.y}, {c.x + s, c.y}, b.width * 0.08f, M(Color::white(), tint));
+    p.DrawLine({c.x - s, c.y}, {c.x + s, c.y}, b.width * 0.08f, ArtKit::Mul(Color::white(), tint));
     p.DrawPolyline(Points{{c.x - s * 0.1f, c.y - s * 0.8f}, {c.x - s, c.y}, {c.x - s * 0.1f, c.y + s * 0.8f}},
-                   b.width * 0.08f, M(Color::white(), tint));
+                   b.width * 0.08f, ArtKit::Mul(Color::white(), tint));
 }
 
 // --- settings ----------------------------------------------------------------------------------------
@@ -210,12 +209,12 @@ void ButtonBack(Painter& p, const Box& box, Color tint) {
 void SettingsPanel(Painter& p, const Box& box, Color tint) {
     float r = 56;
     ArtKit::Glow(p, {box.center().x, box.y + 120}, {box.width * 0.7f, 260},
-                 M({1.f, 0.3f, 0.7f, 0.22f}, tint));
+                 ArtKit::Mul({1.f, 0.3f, 0.7f, 0.22f}, tint));
     ArtKit::Card(p, box, r, Color::Hex(0x231541), tint, 1.5f);
-    p.StrokeRoundedRect(box.Inflated(3), r + 3, 6, M({1.f, 0.31f, 0.64f, 0.85f}, tint));
+    p.StrokeRoundedRect(box.Inflated(3), r + 3, 6, ArtKit::Mul({1.f, 0.31f, 0.64f, 0.85f}, tint));
     Box header{box.x + 28, box.y + 28, box.width - 56, 130};
-    const std::array<GradientStop, 2> stops{GradientStop{0, M({0.55f, 0.22f, 0.9f, 0.55f}, tint)},
-                                            GradientStop{1, M({0.3f, 0.1f, 0.55f, 0.25f}, tint)}};
+    const std::array<GradientStop, 2> stops{GradientStop{0, ArtKit::Mul({0.55f, 0.22f, 0.9f, 0.55f}, tint)},
+                                            GradientStop{1, ArtKit::Mul({0.3f, 0.1f, 0.55f, 0.25f}, tint)}};
     p.FillPolygonLinearGradient(engine::Tessellator::RoundedRect(header, 36, 8), {header.x, header.y},
                                 {header.x, header.yMax()}, stops);
 }
@@ -225,8 +224,8 @@ void ButtonClose(Painter& p, const Box& box, Color tint) {
     ArtKit::RoundButton(p, b, Color::Hex(0xff3b5c), tint);
     Vector2 c{b.center().x, b.center().y - b.height * 0.03f};
     float s = b.width * 0.16f, w = b.width * 0.09f;
-    p.DrawLine({c.x - s, c.y - s}, {c.x + s, c.y + s}, w, M(Color::white(), tint));
-    p.DrawLine({c.x - s, c.y + s}, {c.x + s, c.y - s}, w, M(Color::white(), tint));
+    p.DrawLine({c.x - s, c.y - s}, {c.x + s, c.y + s}, w, ArtKit::Mul(Color::white(), tint));
+    p.DrawLine({c.x - s, c.y + s}, {c.x + s, c.y - s}, w, ArtKit::Mul(Color::white(), tint));
 }
 
 void ButtonSmall(Painter& p, const Box& box, Color tint) {
@@ -244,13 +243,13 @@ void ToggleKnob(Painter& p, const Box& box, Color tint) {
     Box b = ArtKit::Square(box);
     p.FillSoftEllipse({b.center().x, b.center().y + 4}, {b.width * 0.5f, b.height * 0.5f}, 8,
                       {0, 0, 0, 0.35f * tint.a});
-    p.FillCircle(b.center(), b.width * 0.46f, M(Color::white(), tint));
-    p.StrokeCircle(b.center(), b.width * 0.46f, 2, M(Color::Hex(0xd6cff0), tint));
+    p.FillCircle(b.center(), b.width * 0.46f, ArtKit::Mul(Color::white(), tint));
+    p.StrokeCircle(b.center(), b.width * 0.46f, 2, ArtKit::Mul(Color::Hex(0xd6cff0), tint));
 }
 
 void IconMusic(Painter& p, const Box& box, Color tint) {
     Box b = ArtKit::Square(box);
-    Color c = M(Color::white(), tint);
+    Color c = ArtKit::Mul(Color::white(), tint);
     float s = b.width;
     p.FillEllipse({b.x + s * 0.3f, b.y + s * 0.75f}, {s * 0.14f, s * 0.11f}, c);
     p.FillEllipse({b.x + s * 0.72f, b.y + s * 0.65f}, {s * 0.14f, s * 0.11f}, c);
@@ -265,7 +264,7 @@ void IconMusic(Painter& p, const Box& box, Color tint) {
 
 void IconSound(Painter& p, const Box& box, Color tint) {
     Box b = ArtKit::Square(box);
-    Color c = M(Color::white(), tint);
+    Color c = ArtKit::Mul(Color::white(), tint);
     float s = b.width;
     p.FillPolygon(Points{{b.x + s * 0.12f, b.y + s * 0.38f},
                          {b.x + s * 0.3f, b.y + s * 0.38f},
@@ -280,7 +279,7 @@ void IconSound(Painter& p, const Box& box, Color tint) {
 
 void IconVibration(Painter& p, const Box& box, Color tint) {
     Box b = ArtKit::Square(box);
-    Color c = M(Color::white(), tint);
+    Color c = ArtKit::Mul(Color::white(), tint);
     float s = b.width;
     Box phone{b.x + s * 0.32f, b.y + s * 0.14f, s * 0.36f, s * 0.72f};
     p.StrokeRoundedRect(phone, s * 0.06f, s * 0.06f, c);
@@ -297,7 +296,7 @@ void IconVibration(Painter& p, const Box& box, Color tint) {
 
 void IconLanguage(Painter& p, const Box& box, Color tint) {
     Box b = ArtKit::Square(box);
-    Color c = M(Color::white(), tint);
+    Color c = ArtKit::Mul(Color::white(), tint);
     float s = b.width, w = s * 0.055f;
     Vector2 ctr = b.center();
     p.StrokeCircle(ctr, s * 0.38f, w, c);
@@ -312,15 +311,15 @@ void ChoiceOn(Painter& p, const Box& box, Color tint) {
 
 void ChoiceOff(Painter& p, const Box& box, Color tint) {
     float r = box.height * 0.4f;
-    p.FillRoundedRect(box, r, M({1, 1, 1, 0.08f}, tint));
-    p.StrokeRoundedRect(box.Inflated(-2), r, 4, M({1, 1, 1, 0.35f}, tint));
+    p.FillRoundedRect(box, r, ArtKit::Mul({1, 1, 1, 0.08f}, tint));
+    p.StrokeRoundedRect(box.Inflated(-2), r, 4, ArtKit::Mul({1, 1, 1, 0.35f}, tint));
 }
 
 void Social(Painter& p, const Box& box, Color tint, Color face, void (*mark)(Painter&, const Box&, Color)) {
     Box b = ArtKit::Square(box);
     ArtKit::RoundButton(p, b, face, tint);
     Box inner{b.x + b.width * 0.28f, b.y + b.height * 0.25f, b.width * 0.44f, b.height * 0.44f};
-    mark(p, inner, M(Color::white(), tint));
+    mark(p, inner, ArtKit::Mul(Color::white(), tint));
 }
 
 // Plain marks: a thumb-up, a speech bubble, a globe, a play screen and a camera.
@@ -371,40 +370,42 @@ void SocialInstagram(Painter& p, const Box& box, Color tint) {
 }
 
 void CreditsPanel(Painter& p, const Box& box, Color tint) {
-    p.FillRoundedRect(box, 30, M({0, 0, 0, 0.25f}, tint));
-    p.StrokeRoundedRect(box, 30, 2, M({1, 1, 1, 0.12f}, tint));
+    p.FillRoundedRect(box, 30, ArtKit::Mul({0, 0, 0, 0.25f}, tint));
+    p.StrokeRoundedRect(box, 30, 2, ArtKit::Mul({1, 1, 1, 0.12f}, tint));
 }
 
 } // namespace
 
 void ScreenSprites::Register() {
-    Add("logo_backdrop", {1080, 1920}, LogoBackdrop);
-    Add("logo_mark", {600, 600}, LogoMark);
-    Add("splash_backdrop", {1080, 1920}, SplashBackdrop);
-    Add("phone_room", {1080, 1920}, PhoneRoom);
-    Add("phone_body", {860, 1500}, PhoneBody);
-    Add("offer_card", {740, 900}, OfferCard);
-    Add("offer_badge", {200, 200}, OfferBadge);
-    Add("offer_dot", {28, 28}, OfferDot);
-    Add("arrow_next", {130, 130}, ArrowNext);
-    Add("arrow_prev", {130, 130}, ArrowPrev);
-    Add("button_video", {560, 150}, ButtonVideo);
-    Add("button_back", {130, 130}, ButtonBack);
-    Add("settings_panel", {960, 1500}, SettingsPanel);
-    Add("button_close", {120, 120}, ButtonClose);
-    Add("button_small", {380, 120}, ButtonSmall);
-    Add("toggle_track", {180, 84}, ToggleTrack);
-    Add("toggle_knob", {72, 72}, ToggleKnob);
-    Add("icon_music", {80, 80}, IconMusic);
-    Add("icon_sound", {80, 80}, IconSound);
-    Add("icon_vibration", {80, 80}, IconVibration);
-    Add("icon_language", {80, 80}, IconLanguage);
-    Add("settings_choice_on", {260, 100}, ChoiceOn);
-    Add("settings_choice_off", {260, 100}, ChoiceOff);
-    Add("social_facebook", {120, 120}, SocialFacebook);
-    Add("social_twitter", {120, 120}, SocialTwitter);
-    Add("social_website", {120, 120}, SocialWebsite);
-    Add("social_youtube", {120, 120}, SocialYoutube);
-    Add("social_instagram", {120, 120}, SocialInstagram);
-    Add("credits_panel", {800, 900}, CreditsPanel);
+    SpriteSheet::Add({
+        {"logo_backdrop", {1080, 1920}, LogoBackdrop},
+        {"logo_mark", {600, 600}, LogoMark},
+        {"splash_backdrop", {1080, 1920}, SplashBackdrop},
+        {"phone_room", {1080, 1920}, PhoneRoom},
+        {"phone_body", {860, 1500}, PhoneBody},
+        {"offer_card", {740, 900}, OfferCard},
+        {"offer_badge", {200, 200}, OfferBadge},
+        {"offer_dot", {28, 28}, OfferDot},
+        {"arrow_next", {130, 130}, ArrowNext},
+        {"arrow_prev", {130, 130}, ArrowPrev},
+        {"button_video", {560, 150}, ButtonVideo},
+        {"button_back", {130, 130}, ButtonBack},
+        {"settings_panel", {960, 1500}, SettingsPanel},
+        {"button_close", {120, 120}, ButtonClose},
+        {"button_small", {380, 120}, ButtonSmall},
+        {"toggle_track", {180, 84}, ToggleTrack},
+        {"toggle_knob", {72, 72}, ToggleKnob},
+        {"icon_music", {80, 80}, IconMusic},
+        {"icon_sound", {80, 80}, IconSound},
+        {"icon_vibration", {80, 80}, IconVibration},
+        {"icon_language", {80, 80}, IconLanguage},
+        {"settings_choice_on", {260, 100}, ChoiceOn},
+        {"settings_choice_off", {260, 100}, ChoiceOff},
+        {"social_facebook", {120, 120}, SocialFacebook},
+        {"social_twitter", {120, 120}, SocialTwitter},
+        {"social_website", {120, 120}, SocialWebsite},
+        {"social_youtube", {120, 120}, SocialYoutube},
+        {"social_instagram", {120, 120}, SocialInstagram},
+        {"credits_panel", {800, 900}, CreditsPanel},
+    });
 }

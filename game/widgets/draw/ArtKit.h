@@ -20,6 +20,9 @@ class Painter;
 /// rule icon, a dimmed button) changes as a whole.
 class ArtKit {
 public:
+    /// The ink of the game's outlines, letters on light faces and dark details.
+    static constexpr engine::Color kInk = engine::Color::Hex(0x1d1530);
+
     /// `c` multiplied by `tint`, alpha included.
     static engine::Color Mul(engine::Color c, engine::Color tint) { return c * tint; }
     /// Towards white for `amount` > 0, towards black for `amount` < 0 (-1 .. 1); alpha kept.
