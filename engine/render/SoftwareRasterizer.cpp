@@ -244,7 +244,7 @@ void SpanWhere(int64_t t0, int64_t step, int64_t lo, int64_t hi, int& first, int
     double a = static_cast<double>(lo - t0) / static_cast<double>(step);
     double b = static_cast<double>(hi - t0) / static_cast<double>(step);
     if (a > b) std::swap(a, b);
-    // One pixel of slack each side: the taps are checked again where they are read.
+    // One pixel of slack each side: each pixel is checked again where it is read.
     first = std::max(first, static_cast<int>(std::max(-1e9, std::floor(a))) - 1);
     last = std::min(last, static_cast<int>(std::min(1e9, std::ceil(b))) + 1);
 }
@@ -289,8 +289,11 @@ void SoftwareRasterizer::Composite(const Picture& pic, const Affine2& toDevice, 
     // Texel coordinates of pixel centres, stepped along a row in 16.16 fixed point from the row's start
     // (column 0), so a pixel samples the same wherever a clip or band begins.
     const int64_t stepU = std::llround(inv.a * kOne), stepV = std::llround(inv.b * kOne);
-    const int64_t loU = -static_cast<int64_t>(kOne), hiU = static_cast<int64_t>(pic.width) << 16;
-    const int64_t loV = -static_cast<int64_t>(kOne), hiV = static_cast<int64_t>(pic.height) << 16;
+    // A pixel shows the picture when its centre falls inside it, as with the textured quad: texel
+    // coordinates (centres on whole numbers) from -0.5 up to just under the size less a half.
+    const int64_t half = 1 << 15;
+    const int64_t loU = -half, hiU = (static_cast<int64_t>(pic.width) << 16) - half;
+    const int64_t loV = -half, hiV = (static_cast<int64_t>(pic.height) << 16) - half;
     for (int y = cy0_; y < cy1_; ++y) {
         const double yc = y + 0.5;
         const int64_t u0 = std::llround((inv.a * 0.5 + inv.c * yc + inv.tx - 0.5) * kOne);
@@ -302,27 +305,29 @@ void SoftwareRasterizer::Composite(const Picture& pic, const Affine2& toDevice, 
         uint8_t* d = s_.pixels + static_cast<size_t>(y) * s_.stride + static_cast<size_t>(first) * 4;
         int64_t u = u0 + first * stepU, v = v0 + first * stepV;
         for (int x = first; x < last; ++x, d += 4, u += stepU, v += stepV) {
-            const int64_t iu = u >> 16, iv = v >> 16;
-            if (iu < -1 || iu >= pic.width || iv < -1 || iv >= pic.height) continue;
-            const int tx = static_cast<int>(iu), ty = static_cast<int>(iv);
+            if (u < loU || u >= hiU || v < loV || v >= hiV) continue;
+            const int tx = static_cast<int>(u >> 16), ty = static_cast<int>(v >> 16);
             const uint32_t fx = static_cast<uint32_t>(u >> 8) & 0xFF,
                            fy = static_cast<uint32_t>(v >> 8) & 0xFF;
             uint32_t p00, p10, p01, p11;
-            const uint8_t* row = pic.pixels + static_cast<ptrdiff_t>(ty) * static_cast<ptrdiff_t>(picStride) +
-                                 static_cast<ptrdiff_t>(tx) * 4;
             if (tx >= 0 && ty >= 0 && tx + 1 < pic.width && ty + 1 < pic.height) {
+                const uint8_t* row =
+                    pic.pixels + static_cast<size_t>(ty) * picStride + static_cast<size_t>(tx) * 4;
                 p00 = Load(row);
                 p10 = Load(row + 4);
                 p01 = Load(row + picStride);
                 p11 = Load(row + picStride + 4);
             } else {
-                // On the border: texels past it are clear, so the picture's edge fades out.
-                const bool x0in = tx >= 0, x1in = tx + 1 < pic.width, y0in = ty >= 0,
-                           y1in = ty + 1 < pic.height;
-                p00 = x0in && y0in ? Load(row) : 0;
-                p10 = x1in && y0in ? Load(row + 4) : 0;
-                p01 = x0in && y1in ? Load(row + picStride) : 0;
-                p11 = x1in && y1in ? Load(row + picStride + 4) : 0;
+                // On the border the edge texels reach out, as the textured quad samples them.
+                const int x0 = std::clamp(tx, 0, pic.width - 1), x1 = std::clamp(tx + 1, 0, pic.width - 1);
+                const int y0 = std::clamp(ty, 0, pic.height - 1), y1 = std::clamp(ty + 1, 0, pic.height - 1);
+                auto at = [&](int x, int y) {
+                    return Load(pic.pixels + static_cast<size_t>(y) * picStride + static_cast<size_t>(x) * 4);
+                };
+                p00 = at(x0, y0);
+                p10 = at(x1, y0);
+                p01 = at(x0, y1);
+                p11 = at(x1, y1);
             }
             if ((p00 | p10 | p01 | p11) == 0) continue;
             uint32_t w;
@@ -333,7 +338,7 @@ void SoftwareRasterizer::Composite(const Picture& pic, const Affine2& toDevice, 
                                w11 = fx * fy;
                 auto mix = [&](int shift) {
                     return (((p00 >> shift) & 0xFF) * w00 + ((p10 >> shift) & 0xFF) * w10 +
-                            ((p01 >> shift) & 0xFF) * w01 + ((p11 >> shift) & 0xFF) * w11 + 32768) >>
+                            ((p01 >> shift) & 0xFF) * w01 + ((p11 >> shift) & 0xFF) * w11) >>
                            16;
                 };
                 w = mix(0) | mix(8) << 8 | mix(16) << 16 | mix(24) << 24;

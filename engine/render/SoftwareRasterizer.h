@@ -54,7 +54,7 @@ public:
     /// Blends `picture` over the surface through `toDevice` (picture pixels to device pixels), its alpha
     /// multiplied by `alpha`: cached drawing shown again. At the picture's own scale and unturned it is
     /// placed on whole pixels and copied row by row, untouched; otherwise each covered row is stepped in
-    /// fixed point and sampled bilinearly, with the picture fading to clear past its border. Only the
+    /// fixed point and sampled bilinearly, edges as the textured quad has them. Only the
     /// span of each row that the picture covers is visited, and clear texels cost no blending.
     void Composite(const Picture& picture, const Affine2& toDevice, uint8_t alpha = 255);
     /// Whether `Composite` places `toDevice` on whole pixels without resampling, for a picture of

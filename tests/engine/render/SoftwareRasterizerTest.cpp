@@ -242,8 +242,8 @@ TEST(SoftwareRasterizer, ATurnedPictureLooksAsTheTexturedQuadDoesAndIsTheSameInA
     for (size_t i = 0; i < whole.px.size(); ++i) {
         int diff = std::abs(whole.px[i] - quad.px[i]);
         changed += diff > 0;
-        // The two differ on the picture's rim (the quad cuts it hard, the composite fades it) and where
-        // the straight colours of half-covered texels are mixed.
+        // The two differ by rounding, and much only where half-covered texels meet clear ones: the quad
+        // mixes their straight colours, the composite weighs colours by their alpha.
         far += diff > 40;
     }
     EXPECT_GT(changed, 0);
