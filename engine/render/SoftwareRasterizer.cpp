@@ -334,14 +334,16 @@ void SoftwareRasterizer::Composite(const Picture& pic, const Affine2& toDevice, 
             if (fx == 0 && fy == 0) {
                 w = p00;
             } else {
-                const uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy,
-                               w11 = fx * fy;
-                auto mix = [&](int shift) {
-                    return (((p00 >> shift) & 0xFF) * w00 + ((p10 >> shift) & 0xFF) * w10 +
-                            ((p01 >> shift) & 0xFF) * w01 + ((p11 >> shift) & 0xFF) * w11) >>
-                           16;
+                // Across, then down, two channels per multiply.
+                constexpr uint32_t kPair = 0x00FF00FFu;
+                const uint32_t gx = 256 - fx, gy = 256 - fy;
+                auto lerp = [](uint32_t p, uint32_t q, uint32_t wp, uint32_t wq) {
+                    return ((p & kPair) * wp + (q & kPair) * wq) >> 8 & kPair;
                 };
-                w = mix(0) | mix(8) << 8 | mix(16) << 16 | mix(24) << 24;
+                const uint32_t lo = lerp(lerp(p00, p10, gx, fx), lerp(p01, p11, gx, fx), gy, fy);
+                const uint32_t hi =
+                    lerp(lerp(p00 >> 8, p10 >> 8, gx, fx), lerp(p01 >> 8, p11 >> 8, gx, fx), gy, fy);
+                w = lo | hi << 8;
             }
             PutPremultiplied(d, alpha == 255 ? w : ScalePremultiplied(w, k), opaque);
         }
