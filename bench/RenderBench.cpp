@@ -99,7 +99,9 @@ BENCHMARK(BM_SoftwareFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmar
 
 // What a figure cache would cost to show: fourteen figure-sized pictures (the door's queue and dancers
 // cover about 0.8 screens at 1080 x 1920), half opaque and half see-through, drawn as images, upright
-// (argument 0) or turned by 1.4 degrees as a swaying client is (14, in tenths of a degree).
+// (first argument 0) or turned by 1.4 degrees as a swaying client is (14, in tenths of a degree). The
+// second argument 1 tints them a shade, which sends them through the textured triangles instead of the
+// picture composite, for comparison.
 void BM_FigureImagesComposite(benchmark::State& state) {
     auto canvas = OffscreenCanvas::Create(1080, 1920);
     constexpr int kW = 300, kH = 400;
@@ -113,6 +115,7 @@ void BM_FigureImagesComposite(benchmark::State& state) {
     }
     const ImageView figure{pixels.data(), kW, kH, 1, 1};
     const float degrees = static_cast<float>(state.range(0)) / 10.f;
+    const Color tint = state.range(1) ? Color{0.99f, 0.99f, 0.99f, 1} : Color::white();
     for (auto _ : state) {
         Painter& p = canvas->painter();
         p.BeginFrame();
@@ -122,12 +125,17 @@ void BM_FigureImagesComposite(benchmark::State& state) {
             p.Translate(
                 {100.f + static_cast<float>(k % 7) * 130.f, 400.f + static_cast<float>(k / 7) * 700.f});
             p.Rotate(degrees);
-            p.DrawImage(figure, {-kW / 2.f, -kH / 2.f, kW, kH});
+            p.DrawImage(figure, {-kW / 2.f, -kH / 2.f, kW, kH}, tint);
         }
         p.EndFrame();
         benchmark::DoNotOptimize(canvas->ReadPixels().data());
     }
 }
-BENCHMARK(BM_FigureImagesComposite)->Arg(0)->Arg(14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FigureImagesComposite)
+    ->Args({0, 0})
+    ->Args({14, 0})
+    ->Args({0, 1})
+    ->Args({14, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

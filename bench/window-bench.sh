@@ -6,12 +6,14 @@
 # run, so start-up is left out.
 # Usage: DISPLAY=:99 bench/window-bench.sh [BUILD_DIR] [SECONDS] [RENDERER]
 #   BUILD_DIR defaults to build/release; SECONDS to 6; RENDERER (auto, software, opengl) to auto.
+# PAIR picks the two cores of the pinned runs (default 0,1: pick two idle ones on a shared machine).
 # Prints one Markdown table row per size and core count.
 set -euo pipefail
 build="${1:-build/release}"
 seconds="${2:-6}"
 renderer="${3:-auto}"
 warm=4
+pair="${PAIR:-0,1}"
 : "${DISPLAY:?needs a DISPLAY (Xvfb will do)}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 tmp=$(mktemp -d)
@@ -44,7 +46,7 @@ printf '| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- 
 for size in 540x960 1080x1920; do
   for cores in all 2; do
     pin=()
-    [ "$cores" = 2 ] && pin=(taskset -c 0,1)
+    [ "$cores" = 2 ] && pin=(taskset -c "$pair")
     rm -rf "$tmp/save"
     total=$((warm + seconds + 1))
     read -r game_cpu game_mem < <(measure "${pin[@]}" "$build/velvet-rope" --window "$size" --renderer "$renderer" \

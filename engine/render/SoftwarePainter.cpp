@@ -199,6 +199,13 @@ void SoftwarePainter::Execute(SoftwareRasterizer& r, const Command& c, const Bat
         r.SetClip(c.x0, c.y0, c.x1, c.y1);
         r.BlitMask(c.maskX, c.maskY, c.mask, c.width, c.height, c.r, c.g, c.b, c.a);
         break;
+    case Command::Kind::Picture: {
+        r.SetClip(c.x0, c.y0, c.x1, c.y1);
+        const float* m = c.toDevice;
+        r.Composite({batch.images.data() + c.image, c.width, c.height},
+                    Affine2{m[0], m[1], m[2], m[3], m[4], m[5]}, c.a);
+        break;
+    }
     }
 }
 
@@ -257,6 +264,10 @@ uint64_t SoftwarePainter::CommandHash(const Command& c, const Batch& batch) {
         break;
     case Command::Kind::Mask:
         if (c.mask) h = HashBytes(h, c.mask, static_cast<size_t>(c.width) * c.height);
+        break;
+    case Command::Kind::Picture:
+        h = HashBytes(h, c.toDevice, sizeof c.toDevice);
+        h = HashBytes(h, batch.images.data() + c.image, static_cast<size_t>(c.width) * c.height * 4);
         break;
     }
     return h;
@@ -398,6 +409,7 @@ void SoftwarePainter::SubmitMesh(std::span<const PaintVertex> v, std::span<const
         right = std::max(right, p.x);
     }
     if (!visible || idx.size() < 3) return;
+    if (info.kind == DrawKind::Image && SubmitPicture(v, idx, info)) return;
     if (!(top == top) || !(bottom == bottom) || !(left == left) || !(right == right))
         top = left = -1e30f, bottom = right = 1e30f; // not numbers: let the rasterizer judge
     Command c{Command::Kind::Mesh};
@@ -415,6 +427,56 @@ void SoftwarePainter::SubmitMesh(std::span<const PaintVertex> v, std::span<const
                              img->pixels + static_cast<size_t>(img->width) * img->height * 4);
     }
     Record(c, info.clip, Box::MinMax({left, top}, {right, bottom}));
+}
+
+bool SoftwarePainter::SubmitPicture(std::span<const PaintVertex> v, std::span<const int> idx,
+                                    const DrawInfo& info) {
+    // The quad `Painter::DrawImage` makes of a whole image: corners in order, texture corners 0 and 1.
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    static constexpr float kU[4] = {0, 1, 1, 0}, kV[4] = {0, 0, 1, 1};
+    const ImageView* img = info.image;
+    if (!img || !img->valid() || v.size() != 4 || idx.size() != 6) return false;
+    for (size_t i = 0; i < 6; ++i)
+        if (idx[i] != kQuad[i]) return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const PaintVertex& p = v[i];
+        if (p.u != kU[i] || p.v != kV[i] || p.r != 255 || p.g != 255 || p.b != 255 || p.a != v[0].a)
+            return false;
+        if (!(std::fabs(p.x) < 1e7f && std::fabs(p.y) < 1e7f)) return false;
+    }
+    const float w = static_cast<float>(img->width), h = static_cast<float>(img->height);
+    const Affine2 m = Affine2::MapBox({0, 0, w, h}, {v[0].x, v[0].y}, {v[1].x, v[1].y}, {v[3].x, v[3].y});
+    if (!(std::fabs(m.determinant()) > 1e-9f)) return true; // flattened to a line: nothing shows
+    Command c{Command::Kind::Picture};
+    c.image = batch_.images.size();
+    c.width = img->width;
+    c.height = img->height;
+    c.a = v[0].a;
+    c.toDevice[0] = m.a;
+    c.toDevice[1] = m.b;
+    c.toDevice[2] = m.c;
+    c.toDevice[3] = m.d;
+    c.toDevice[4] = m.tx;
+    c.toDevice[5] = m.ty;
+    // Premultiplied once here, so that sampling and blending need no division.
+    const size_t n = static_cast<size_t>(img->width) * img->height;
+    batch_.images.resize(batch_.images.size() + n * 4);
+    uint8_t* dst = batch_.images.data() + c.image;
+    const uint8_t* src = img->pixels;
+    for (size_t i = 0; i < n; ++i, src += 4, dst += 4) {
+        const unsigned a = src[3];
+        if (a == 255) {
+            std::memcpy(dst, src, 4);
+        } else if (a == 0) {
+            std::memset(dst, 0, 4);
+        } else {
+            for (int k = 0; k < 3; ++k) dst[k] = static_cast<uint8_t>((src[k] * a + 127) / 255);
+            dst[3] = static_cast<uint8_t>(a);
+        }
+    }
+    Box reach = m.ApplyBounds({0, 0, w, h});
+    Record(c, info.clip, {reach.x - 1, reach.y - 1, reach.width + 2, reach.height + 2});
+    return true;
 }
 
 const GlyphRun& SoftwarePainter::Run(std::string_view text, int pixels, bool bold) {

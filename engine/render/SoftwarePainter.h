@@ -102,6 +102,10 @@ protected:
     void SubmitMesh(std::span<const PaintVertex> vertices, std::span<const int> indices,
                     const DrawInfo& info) override;
     void SubmitText(const TextRunDraw& run, const DrawInfo& info) override;
+    /// An image drawn whole and untinted (but for its alpha) goes to the rasterizer's composite as a
+    /// premultiplied copy: a row copy at its own scale, stepped rows otherwise. False for any other mesh.
+    bool SubmitPicture(std::span<const PaintVertex> vertices, std::span<const int> indices,
+                       const DrawInfo& info);
     bool antiAlias() const override { return true; }
 
 private:
@@ -111,7 +115,7 @@ private:
     };
     /// One piece of drawing waiting to be carried out.
     struct Command {
-        enum class Kind { Clear, Mesh, Mask } kind;
+        enum class Kind { Clear, Mesh, Mask, Picture } kind;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0; ///< clip
         size_t vertex = 0, vertices = 0, index = 0, indices = 0;
         size_t image = 0;                        ///< offset of a copied image in `images_`
@@ -119,6 +123,7 @@ private:
         const uint8_t* mask = nullptr;           ///< a cached glyph run, alive until the frame ends
         int maskX = 0, maskY = 0;
         uint8_t r = 0, g = 0, b = 0, a = 0;
+        float toDevice[6] = {}; ///< a picture's map to device pixels (`Affine2` fields in order)
     };
 
     /// Drawing collected in order: the commands and the vertices, indices and images they point into.

@@ -194,6 +194,162 @@ void SoftwareRasterizer::BlitMask(int x, int y, const uint8_t* mask, int w, int 
     }
 }
 
+namespace {
+
+// A premultiplied colour word scaled by `k` (0..256), two channels per multiply.
+[[gnu::always_inline]] inline uint32_t ScalePremultiplied(uint32_t w, uint32_t k) {
+    uint32_t lo = ((w & 0x00FF00FFu) * k >> 8) & 0x00FF00FFu;
+    uint32_t hi = ((w >> 8) & 0x00FF00FFu) * k & 0xFF00FF00u;
+    return lo | hi;
+}
+
+inline int AlphaOf(uint32_t w) {
+    uint8_t px[4];
+    std::memcpy(px, &w, 4);
+    return px[3];
+}
+
+// "Over" of a premultiplied colour word onto the pixel at `d`.
+[[gnu::always_inline]] inline void PutPremultiplied(uint8_t* d, uint32_t src, bool opaqueDst) {
+    const int sa = AlphaOf(src);
+    if (sa == 0 && src == 0) return;
+    if (sa == 255) {
+        Store(d, src);
+        return;
+    }
+    uint32_t dw = Load(d);
+    if (opaqueDst || (dw & kAlphaMask) == kAlphaMask) {
+        uint32_t ia = static_cast<uint32_t>(256 - (sa + (sa >> 7)));
+        uint32_t lo = (src & 0x00FF00FFu) + (((dw & 0x00FF00FFu) * ia >> 8) & 0x00FF00FFu);
+        uint32_t hi = ((src >> 8) & 0x00FF00FFu) + (((dw >> 8) & 0x00FF00FFu) * ia >> 8 & 0x00FF00FFu);
+        Store(d, (lo | hi << 8) | kAlphaMask);
+        return;
+    }
+    // Over a see-through pixel, which keeps straight alpha.
+    uint8_t s[4];
+    std::memcpy(s, &src, 4);
+    int keep = Div255(d[3] * (255 - sa)), outA = sa + keep;
+    if (outA <= 0) return;
+    for (int k = 0; k < 3; ++k)
+        d[k] = static_cast<uint8_t>(std::min(255, (s[k] * 255 + d[k] * keep + outA / 2) / outA));
+    d[3] = static_cast<uint8_t>(std::min(255, outA));
+}
+
+// The pixels `i` of a row for which lo <= t0 + i * step < hi (t in 16.16 fixed point), as [first, last).
+void SpanWhere(int64_t t0, int64_t step, int64_t lo, int64_t hi, int& first, int& last) {
+    if (step == 0) {
+        if (t0 < lo || t0 >= hi) first = last = 0;
+        return;
+    }
+    double a = static_cast<double>(lo - t0) / static_cast<double>(step);
+    double b = static_cast<double>(hi - t0) / static_cast<double>(step);
+    if (a > b) std::swap(a, b);
+    // One pixel of slack each side: each pixel is checked again where it is read.
+    first = std::max(first, static_cast<int>(std::max(-1e9, std::floor(a))) - 1);
+    last = std::min(last, static_cast<int>(std::min(1e9, std::ceil(b))) + 1);
+}
+
+} // namespace
+
+bool SoftwareRasterizer::CopiesAsIs(const Affine2& m, int width, int height) {
+    // Within a quarter of a pixel of its own scale over the whole picture, and unturned.
+    const float w = static_cast<float>(std::max(width, 1)), h = static_cast<float>(std::max(height, 1));
+    return std::fabs(m.a - 1) * w < 0.25f && std::fabs(m.d - 1) * h < 0.25f && std::fabs(m.b) * w < 0.25f &&
+           std::fabs(m.c) * h < 0.25f && std::fabs(m.tx) < 1e7f && std::fabs(m.ty) < 1e7f;
+}
+
+void SoftwareRasterizer::Composite(const Picture& pic, const Affine2& toDevice, uint8_t alpha) {
+    if (!s_.pixels || !pic.pixels || pic.width <= 0 || pic.height <= 0 || alpha == 0) return;
+    if (cx0_ >= cx1_ || cy0_ >= cy1_) return;
+    const uint32_t k = static_cast<uint32_t>(alpha + (alpha >> 7));
+    const bool opaque = opaque_;
+    const size_t picStride = static_cast<size_t>(pic.width) * 4;
+    if (CopiesAsIs(toDevice, pic.width, pic.height)) {
+        const int ox = static_cast<int>(std::floor(toDevice.tx + 0.5f)),
+                  oy = static_cast<int>(std::floor(toDevice.ty + 0.5f));
+        const int xs = std::max(cx0_, ox), xe = std::min(cx1_, ox + pic.width);
+        const int ys = std::max(cy0_, oy), ye = std::min(cy1_, oy + pic.height);
+        for (int y = ys; y < ye; ++y) {
+            const uint8_t* src =
+                pic.pixels + static_cast<size_t>(y - oy) * picStride + static_cast<size_t>(xs - ox) * 4;
+            uint8_t* d = s_.pixels + static_cast<size_t>(y) * s_.stride + static_cast<size_t>(xs) * 4;
+            for (int x = xs; x < xe; ++x, src += 4, d += 4) {
+                uint32_t w = Load(src);
+                if (w == 0) continue;
+                PutPremultiplied(d, alpha == 255 ? w : ScalePremultiplied(w, k), opaque);
+            }
+        }
+        return;
+    }
+    const Affine2 inv = toDevice.Inverse();
+    if (!(std::fabs(inv.a) < 1e4f && std::fabs(inv.b) < 1e4f && std::fabs(inv.c) < 1e4f &&
+          std::fabs(inv.d) < 1e4f && std::fabs(inv.tx) < 1e9f && std::fabs(inv.ty) < 1e9f))
+        return;
+    constexpr double kOne = 65536.0;
+    // Texel coordinates of pixel centres, stepped along a row in 16.16 fixed point from the row's start
+    // (column 0), so a pixel samples the same wherever a clip or band begins.
+    const int64_t stepU = std::llround(inv.a * kOne), stepV = std::llround(inv.b * kOne);
+    // A pixel shows the picture when its centre falls inside it, as with the textured quad: texel
+    // coordinates (centres on whole numbers) from -0.5 up to just under the size less a half.
+    const int64_t half = 1 << 15;
+    const int64_t loU = -half, hiU = (static_cast<int64_t>(pic.width) << 16) - half;
+    const int64_t loV = -half, hiV = (static_cast<int64_t>(pic.height) << 16) - half;
+    for (int y = cy0_; y < cy1_; ++y) {
+        const double yc = y + 0.5;
+        const int64_t u0 = std::llround((inv.a * 0.5 + inv.c * yc + inv.tx - 0.5) * kOne);
+        const int64_t v0 = std::llround((inv.b * 0.5 + inv.d * yc + inv.ty - 0.5) * kOne);
+        int first = cx0_, last = cx1_;
+        SpanWhere(u0, stepU, loU, hiU, first, last);
+        SpanWhere(v0, stepV, loV, hiV, first, last);
+        if (first >= last) continue;
+        uint8_t* d = s_.pixels + static_cast<size_t>(y) * s_.stride + static_cast<size_t>(first) * 4;
+        int64_t u = u0 + first * stepU, v = v0 + first * stepV;
+        for (int x = first; x < last; ++x, d += 4, u += stepU, v += stepV) {
+            if (u < loU || u >= hiU || v < loV || v >= hiV) continue;
+            const int tx = static_cast<int>(u >> 16), ty = static_cast<int>(v >> 16);
+            const uint32_t fx = static_cast<uint32_t>(u >> 8) & 0xFF,
+                           fy = static_cast<uint32_t>(v >> 8) & 0xFF;
+            uint32_t p00, p10, p01, p11;
+            if (tx >= 0 && ty >= 0 && tx + 1 < pic.width && ty + 1 < pic.height) {
+                const uint8_t* row =
+                    pic.pixels + static_cast<size_t>(ty) * picStride + static_cast<size_t>(tx) * 4;
+                p00 = Load(row);
+                p10 = Load(row + 4);
+                p01 = Load(row + picStride);
+                p11 = Load(row + picStride + 4);
+            } else {
+                // On the border the edge texels reach out, as the textured quad samples them.
+                const int x0 = std::clamp(tx, 0, pic.width - 1), x1 = std::clamp(tx + 1, 0, pic.width - 1);
+                const int y0 = std::clamp(ty, 0, pic.height - 1), y1 = std::clamp(ty + 1, 0, pic.height - 1);
+                auto at = [&](int x, int y) {
+                    return Load(pic.pixels + static_cast<size_t>(y) * picStride + static_cast<size_t>(x) * 4);
+                };
+                p00 = at(x0, y0);
+                p10 = at(x1, y0);
+                p01 = at(x0, y1);
+                p11 = at(x1, y1);
+            }
+            if ((p00 | p10 | p01 | p11) == 0) continue;
+            uint32_t w;
+            if (fx == 0 && fy == 0) {
+                w = p00;
+            } else {
+                // Across, then down, two channels per multiply.
+                constexpr uint32_t kPair = 0x00FF00FFu;
+                const uint32_t gx = 256 - fx, gy = 256 - fy;
+                auto lerp = [](uint32_t p, uint32_t q, uint32_t wp, uint32_t wq) {
+                    return ((p & kPair) * wp + (q & kPair) * wq) >> 8 & kPair;
+                };
+                const uint32_t lo = lerp(lerp(p00, p10, gx, fx), lerp(p01, p11, gx, fx), gy, fy);
+                const uint32_t hi =
+                    lerp(lerp(p00 >> 8, p10 >> 8, gx, fx), lerp(p01 >> 8, p11 >> 8, gx, fx), gy, fy);
+                w = lo | hi << 8;
+            }
+            PutPremultiplied(d, alpha == 255 ? w : ScalePremultiplied(w, k), opaque);
+        }
+    }
+}
+
 void SoftwareRasterizer::Draw(std::span<const PaintVertex> v, std::span<const int> idx, const Texture* tex) {
     if (!s_.pixels || cx0_ >= cx1_ || cy0_ >= cy1_) return;
     if (tex && (!tex->pixels || tex->width <= 0 || tex->height <= 0)) return;

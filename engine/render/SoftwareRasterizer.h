@@ -46,6 +46,21 @@ public:
     void Draw(std::span<const PaintVertex> vertices, std::span<const int> indices,
               const Texture* texture = nullptr);
 
+    /// A picture with premultiplied alpha (RGBA8, `width * 4` bytes a row), for `Composite`.
+    struct Picture {
+        const uint8_t* pixels = nullptr;
+        int width = 0, height = 0;
+    };
+    /// Blends `picture` over the surface through `toDevice` (picture pixels to device pixels), its alpha
+    /// multiplied by `alpha`: cached drawing shown again. At the picture's own scale and unturned it is
+    /// placed on whole pixels and copied row by row, untouched; otherwise each covered row is stepped in
+    /// fixed point and sampled bilinearly, edges as the textured quad has them. Only the
+    /// span of each row that the picture covers is visited, and clear texels cost no blending.
+    void Composite(const Picture& picture, const Affine2& toDevice, uint8_t alpha = 255);
+    /// Whether `Composite` places `toDevice` on whole pixels without resampling, for a picture of
+    /// `width` x `height`.
+    static bool CopiesAsIs(const Affine2& toDevice, int width, int height);
+
     /// Blends a coverage mask (`w` x `h`, row major) in colour (r, g, b, a) with its top-left pixel at
     /// (x, y): unscaled text.
     void BlitMask(int x, int y, const uint8_t* mask, int w, int h, uint8_t r, uint8_t g, uint8_t b,

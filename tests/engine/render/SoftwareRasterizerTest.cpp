@@ -156,3 +156,114 @@ TEST(SoftwareRasterizer, APictureDrawnTileByTileIsTheSameToTheBitAsOneDrawnWhole
         }
     EXPECT_EQ(whole.px, tiled.px);
 }
+
+namespace {
+// A small picture with opaque, half-covered and clear texels, straight alpha and its premultiplied form.
+struct TestImage {
+    static constexpr int w = 24, h = 20;
+    std::vector<uint8_t> straight, premultiplied;
+    TestImage() : straight(w * h * 4), premultiplied(w * h * 4) {
+        for (int i = 0; i < w * h; ++i) {
+            int x = i % w, y = i / w;
+            uint8_t a = x < 4 ? 0 : (y % 5 == 0 ? 128 : 255);
+            uint8_t c[4] = {static_cast<uint8_t>(10 * x), static_cast<uint8_t>(12 * y), 200, a};
+            for (int k = 0; k < 4; ++k) {
+                straight[i * 4 + k] = c[k];
+                premultiplied[i * 4 + k] = k == 3 ? a : static_cast<uint8_t>((c[k] * a + 127) / 255);
+            }
+        }
+    }
+    SoftwareRasterizer::Picture picture() const { return {premultiplied.data(), w, h}; }
+};
+} // namespace
+
+TEST(SoftwareRasterizer, APictureAtItsOwnScaleIsCopiedOntoWholePixels) {
+    const TestImage img;
+    struct Case {
+        float tx, ty;
+        int ox, oy;
+        uint8_t alpha, background; // background 0: a see-through surface
+    } cases[] = {{5, 3, 5, 3, 255, 40},
+                 {5.4f, 2.6f, 5, 3, 255, 40},
+                 {-3, -2, -3, -2, 255, 40},
+                 {6, 4, 6, 4, 128, 40},
+                 {6, 4, 6, 4, 255, 0}};
+    for (const Case& c : cases) {
+        Picture p(40, 30);
+        p.r.Clear(c.background, c.background, c.background, c.background ? 255 : 0);
+        p.r.Composite(img.picture(), Affine2::Translation({c.tx, c.ty}), c.alpha);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                int ix = x - c.ox, iy = y - c.oy;
+                bool inside = ix >= 0 && iy >= 0 && ix < TestImage::w && iy < TestImage::h;
+                const uint8_t* s = inside ? &img.straight[(iy * TestImage::w + ix) * 4] : nullptr;
+                int a = s ? (s[3] * c.alpha + 127) / 255 : 0;
+                for (int k = 0; k < 4; ++k) {
+                    int want;
+                    if (!c.background) // over clear: the source itself, straight
+                        want = a == 0 ? 0 : (k == 3 ? a : s[k]);
+                    else
+                        want = k == 3 ? 255
+                                      : (s ? s[k] * a + c.background * (255 - a) : c.background * 255) / 255;
+                    ASSERT_NEAR(p.at(x, y)[k], want, 2)
+                        << "case " << c.tx << "," << c.ty << " alpha " << +c.alpha << " at " << x << "," << y
+                        << " channel " << k;
+                }
+            }
+    }
+}
+
+TEST(SoftwareRasterizer, ATurnedPictureLooksAsTheTexturedQuadDoesAndIsTheSameInAnyBand) {
+    const TestImage img;
+    const Affine2 m = Affine2::Translation({30, 25}) * Affine2::Rotation(7) * Affine2::Scaling(1.3f, 1.1f) *
+                      Affine2::Translation({-TestImage::w / 2.f, -TestImage::h / 2.f});
+    Picture whole(64, 50, 0), quad(64, 50, 0), banded(64, 50, 0);
+    for (Picture* p : {&whole, &quad, &banded}) p->r.Clear(30, 60, 90, 255);
+    whole.r.Composite(img.picture(), m);
+    // The same picture through the bilinear triangle path, for the look.
+    Vector2 c[4] = {m.Apply({0, 0}), m.Apply({TestImage::w, 0}), m.Apply({TestImage::w, TestImage::h}),
+                    m.Apply({0, TestImage::h})};
+    PaintVertex q[4] = {{c[0].x, c[0].y, 255, 255, 255, 255, 0, 0},
+                        {c[1].x, c[1].y, 255, 255, 255, 255, 1, 0},
+                        {c[2].x, c[2].y, 255, 255, 255, 255, 1, 1},
+                        {c[3].x, c[3].y, 255, 255, 255, 255, 0, 1}};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    SoftwareRasterizer::Texture t{img.straight.data(), TestImage::w, TestImage::h, 4};
+    quad.r.Draw(q, idx, &t);
+    // In bands and column strips, as the painter's threads and repaints draw it.
+    for (int band = 0; band < 50; band += 7)
+        for (int col = 0; col < 64; col += 20) {
+            banded.r.SetBand(band, band + 7);
+            banded.r.SetColumns(col, col + 20);
+            banded.r.Composite(img.picture(), m);
+        }
+    ASSERT_EQ(banded.px, whole.px) << "a pixel comes out the same whatever band and columns draw it";
+    int far = 0, changed = 0;
+    for (size_t i = 0; i < whole.px.size(); ++i) {
+        int diff = std::abs(whole.px[i] - quad.px[i]);
+        changed += diff > 0;
+        // The two differ by rounding, and much only where half-covered texels meet clear ones: the quad
+        // mixes their straight colours, the composite weighs colours by their alpha.
+        far += diff > 40;
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_LT(far, static_cast<int>(whole.px.size()) / 50) << "only rim pixels may differ much";
+    EXPECT_EQ(whole.at(30, 25)[3], 255);
+    EXPECT_EQ(whole.at(1, 1)[0], 30) << "outside the picture nothing is touched";
+}
+
+TEST(SoftwarePainter, AWholeImageAtItsOwnScaleShowsItsPixelsUnresampled) {
+    const TestImage img;
+    SoftwarePainter p(60, 40, {60, 40});
+    p.SetMaxBands(1);
+    p.Clear(Color::black());
+    const ImageView view{img.straight.data(), TestImage::w, TestImage::h, 0, 0};
+    p.DrawImage(view, {10.3f, 7.8f, TestImage::w, TestImage::h});
+    for (int y = 0; y < TestImage::h; ++y)
+        for (int x = 4; x < TestImage::w; ++x) {
+            const uint8_t* s = &img.straight[(y * TestImage::w + x) * 4];
+            if (s[3] != 255) continue;
+            Color got = p.PixelAt(10 + x, 8 + y);
+            ASSERT_EQ(got, (Color{s[0] / 255.f, s[1] / 255.f, s[2] / 255.f, 1})) << x << "," << y;
+        }
+}
