@@ -67,8 +67,10 @@ void RulesWindow::Close() {
         if (!(SaveManager::WasTutorialPlayed() && SaveManager::WasTutorialFakeIDPlayed()))
             if (AdManager* ads = AdManager::Instance(); ads && ads->hintSystem)
                 ads->hintSystem->SetBool("Hide", true);
-        GameManager::isRuleWindowOpen = false;
     }
+    // Closed for the bonus level too: the flag left set would hold the regular door's shared state
+    // shut until the next shift opened the window again.
+    GameManager::isRuleWindowOpen = false;
 
     gameObject()->SetActive(false);
     if (starCounter) starCounter->SetBool("Enter", false);
