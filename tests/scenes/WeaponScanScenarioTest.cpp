@@ -70,6 +70,8 @@ TEST_F(WeaponShift, AWeaponCarrierOpensTheScannerAndSwipesWaitUntilItsWeaponIsFo
     EXPECT_FALSE(carrier->correct);
     EXPECT_TRUE(InputManager::IsScanning());
     EXPECT_TRUE(scene().Find("MainCanvas/Scanner")->activeInHierarchy());
+    engine::Animator* body = carrier->current->anim;
+    EXPECT_TRUE(body->GetBool("Scan")) << "the client's body knows the scanner's pose";
 
     const int attended = GameManager::peopleAttended;
     const int score = GameManager::Score();
@@ -98,6 +100,7 @@ TEST_F(WeaponShift, AWeaponCarrierOpensTheScannerAndSwipesWaitUntilItsWeaponIsFo
     EXPECT_EQ(GameManager::peopleAttended, attended + 1);
     EXPECT_EQ(GameManager::Score(), score) << "a refusal changes no score";
     EXPECT_FALSE(scene().Find("MainCanvas/Scanner")->activeInHierarchy());
+    EXPECT_FALSE(body->GetBool("Scan"));
 
     ASSERT_TRUE(WaitForDoor()) << "the next client comes up to the door";
     EXPECT_FALSE(gm->isGameOver);
