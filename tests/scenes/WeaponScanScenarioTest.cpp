@@ -5,6 +5,7 @@
 #include "game/door/InputManager.h"
 #include "game/save/SaveKeys.h"
 #include "game/shift/StarRating.h"
+#include "game/ui/RulesWindow.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/input/Gesture.h"
@@ -209,6 +210,12 @@ TEST_F(XRayNight, EveryPairIsScannedRefusedForTwoPointsAndTheCameraMovesOnToTheN
     for (People* p : gm->people) EXPECT_TRUE(p->isXRays);
     EXPECT_TRUE(scene().Find("DanceFloor/Dancers")->activeSelf()) << "the floor is dancing";
     EXPECT_FALSE(InputManager::IsScanning()) << "the rules come first";
+    auto* rules = scene().FindObjectOfType<RulesWindow>(true);
+    ASSERT_NE(rules, nullptr);
+    for (engine::GameObject* hands : {rules->bouncerHands, rules->bouncerHandsFemale}) {
+        ASSERT_NE(hands, nullptr);
+        EXPECT_FALSE(hands->activeSelf()) << hands->name << " stay away under the rules inside the club";
+    }
     CloseRules();
     EXPECT_TRUE(InputManager::IsScanning()) << "the first pair is scanned as soon as the rules close";
 
