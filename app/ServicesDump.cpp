@@ -8,10 +8,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +37,18 @@ engine::Button* ButtonAt(engine::GameObject* o) {
     return nullptr;
 }
 
+/// Whether a finger can reach the button through `graphic`: at one of a few points of the drawn box,
+/// the topmost thing that catches fingers belongs to the button. A button under a window is not listed.
+bool Reachable(const engine::Graphic& graphic, const engine::Button* button, engine::Scene& scene) {
+    const engine::Rect r = graphic.GetDrawRect();
+    for (auto [u, v] :
+         {std::pair{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}}) {
+        const auto hits = engine::EventSystem::RaycastAll({r.x + r.width * u, r.y + r.height * v}, &scene);
+        if (!hits.empty() && ButtonAt(hits.front().gameObject) == button) return true;
+    }
+    return false;
+}
+
 json Controls(engine::Scene& scene) {
     std::vector<engine::Button*> seen;
     json out = json::array();
@@ -44,6 +58,7 @@ json Controls(engine::Scene& scene) {
         if (OnWorldCanvas(o)) continue;
         engine::Button* b = ButtonAt(o);
         if (!b || !b->IsInteractable() || std::find(seen.begin(), seen.end(), b) != seen.end()) continue;
+        if (!Reachable(**it, b, scene)) continue;
         seen.push_back(b);
         out.push_back(PathOf(b->gameObject()));
     }

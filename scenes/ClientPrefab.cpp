@@ -35,6 +35,8 @@ std::shared_ptr<AnimatorController> MakeController(std::string name, bool drunk)
         .AddTrigger(People::triggerDenied)
         .AddTrigger("ShowID");
     c->AddInt("IdleFight").AddTrigger("Bounce");
+    // Raised by the weapon scan on the door client and the next one; the body holds its pose for it.
+    c->AddBool("Scan");
 
     AnimatorController::Layer& base = c->AddLayer("Base Layer");
     // A drunk client sways slower and wider; the drawer reads "sway" and "step" as animated floats.

@@ -139,7 +139,8 @@ void WireLowerLayers(engine::Scene& scene) {
     auto& subs = holderObject->AddComponent<SubscriptionHolder>()->subscriptions;
     subs.push_back(ConnectLevelSavedAnalytics());
     subs.push_back(AdManager::hooks.resumed.Connect([] {
-        if (!GameManager::isRuleWindowOpen) InputManager::ResetHands();
+        // The bonus level's hands are its own; the regular ones stay hidden there.
+        if (!GameManager::isRuleWindowOpen && !InputManager::isBonus) InputManager::ResetHands();
     }));
     subs.push_back(AdManager::hooks.musicPaused.Connect(PauseClubMusic));
     subs.push_back(AdManager::hooks.skipLevel.Connect(LeaveSkippedLevel));

@@ -40,6 +40,8 @@ std::string Language::Formatted() const {
 }
 
 void Language::Apply() {
+    // A label woken before its builder set the key keeps the text it was given.
+    if (id.empty()) return;
     auto* label = gameObject()->GetComponent<engine::Text>();
     if (!label) return;
     label->text = label->richText ? Formatted() : engine::Localization::Get(id);

@@ -6,6 +6,7 @@
 #include "game/save/SaveManager.h"
 #include "game/services/AdManager.h"
 #include "game/shift/GameManager.h"
+#include "game/shift/Level.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -35,13 +36,16 @@ engine::Animator* RulesWindow::HandsAnimator(bool female) const {
 void RulesWindow::Open() {
     gameObject()->SetActive(true);
     const bool female = SaveManager::IsFemaleBouncer();
+    // Inside the club the scanner does the work: the hands stay put away all night, the rules included.
+    const GameManager* shift = GameManager::instance;
+    const bool inside = shift && shift->level && shift->level->levelTime == Level::LEVELTIME::_INSIDE;
     if (female) {
         SetShown(bouncerHands, false);
         if (engine::Animator* a = HandsAnimator(true)) a->Rebind();
-        SetShown(bouncerHandsFemale, true);
+        SetShown(bouncerHandsFemale, !inside);
     } else {
         if (engine::Animator* a = HandsAnimator(false)) a->Rebind();
-        SetShown(bouncerHands, true);
+        SetShown(bouncerHands, !inside);
         SetShown(bouncerHandsFemale, false);
     }
     GameManager::isRuleWindowOpen = true;
@@ -67,8 +71,10 @@ void RulesWindow::Close() {
         if (!(SaveManager::WasTutorialPlayed() && SaveManager::WasTutorialFakeIDPlayed()))
             if (AdManager* ads = AdManager::Instance(); ads && ads->hintSystem)
                 ads->hintSystem->SetBool("Hide", true);
-        GameManager::isRuleWindowOpen = false;
     }
+    // Closed for the bonus level too: the flag left set would hold the regular door's shared state
+    // shut until the next shift opened the window again.
+    GameManager::isRuleWindowOpen = false;
 
     gameObject()->SetActive(false);
     if (starCounter) starCounter->SetBool("Enter", false);

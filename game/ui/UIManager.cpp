@@ -95,6 +95,9 @@ void UIManager::Awake() {
 void UIManager::Update() {
     // Escape pauses a shift as the pause button does, and a second press resumes it.
     if (engine::Keyboard::main().GetKeyDown(engine::Key::Escape)) TogglePause();
+    // Read every frame, so that a gap between screens (a fade, a dialog over no screen) names the screen
+    // last seen rather than whichever one was last asked about.
+    ScreenName();
 }
 
 bool UIManager::FadeReached(const char* state) const {

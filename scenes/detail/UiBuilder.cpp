@@ -80,6 +80,8 @@ engine::Text* UiBuilder::Label(GameObject* o, const std::string& key, float size
     auto* language = o->AddComponent<Language>();
     language->id = key;
     language->sizeChange = false;
+    // Outside a build scope the component woke before it had a key; read it now it has one.
+    language->Apply();
     return t;
 }
 

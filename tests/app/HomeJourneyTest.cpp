@@ -21,6 +21,7 @@ namespace {
 
 const std::string kColumn = "MainCanvas/Home/Panel/RightButtons/";
 const std::string kEarnings = "MainCanvas/ScoreWindow/Earnings/";
+const std::string kRatingOk = "DialogCanvas/Dialog/Card/BtnOK";
 
 /// One run of the game on the save folder, at a given local time, driven command by command.
 class DayRun {
@@ -42,6 +43,9 @@ public:
                 Send({{"op", "click"}, {"path", path}});
                 return ::testing::AssertionSuccess();
             }
+            // The rating prompt covers the screen under it; a player answers it first.
+            if (std::find(controls.begin(), controls.end(), kRatingOk) != controls.end())
+                Send({{"op", "click"}, {"path", kRatingOk}});
             Send({{"op", "wait"}, {"seconds", 0.25}});
         }
         return ::testing::AssertionFailure() << path << " never came on screen";

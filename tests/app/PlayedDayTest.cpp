@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* kResults = "MainCanvas/ScoreWindow/Results/BtnContinue";
 constexpr const char* kNext = "MainCanvas/ScoreWindow/Earnings/BtnNext";
+constexpr const char* kRatingOk = "DialogCanvas/Dialog/Card/BtnOK";
 
 /// What the day should have earned, worked out from what the bot saw and did.
 struct Earned {
@@ -57,6 +58,8 @@ public:
                 game_.Send({{"op", "click"}, {"path", path}});
                 return true;
             }
+            // The rating prompt covers the screen under it; a player answers it first.
+            if (Listed(kRatingOk)) game_.Send({{"op", "click"}, {"path", kRatingOk}});
             game_.Send({{"op", "wait"}, {"seconds", 0.1}});
         }
         ADD_FAILURE() << path << " never listed; screen " << d_.value("screen", "?");

@@ -30,11 +30,12 @@ GameRun Play(const fs::path& save, const std::string& script) {
 }
 
 /// A save folder whose door tutorial is behind the player.
-fs::path ReturningPlayersSave() {
+fs::path ReturningPlayersSave(bool fakeIdTutorialPlayed = false) {
     fs::path save = TempDir("screen-save");
     engine::PlayerPrefs::SetBackend(std::make_unique<engine::SqlitePrefsBackend>(save));
     engine::PlayerPrefs::SetInt("Tutorial", 1);
     engine::PlayerPrefs::SetInt("TutorialHome", 1);
+    if (fakeIdTutorialPlayed) engine::PlayerPrefs::SetInt("TutorialFakeID", 1);
     engine::PlayerPrefs::Flush();
     engine::PlayerPrefs::SetBackend(nullptr);
     return save;
@@ -95,6 +96,39 @@ TEST(ScreenScript, AFirstLaunchChoosesTheBouncerThenGoesStraightToTheFirstShift)
     EXPECT_EQ(r.dumps[1]["look"]["gender"], "female");
     EXPECT_EQ(r.dumps[1]["saved"]["Gender"], 1);
     EXPECT_EQ(r.dumps[1]["saved"]["UnlockedGender1"], 1);
+}
+
+TEST(ScreenScript, TheResultsCoverTheDoorsControlsAndTheReplaysFadeNamesAScreenOnTop) {
+    // No wait for a screen by name before the Replay: the dump alone must know what is on top.
+    std::string script = R"({"op":"wait_until","ready":true,"timeout":20}
+{"op":"wait","seconds":1}
+{"op":"click","path":"MainCanvas/RulesWindow/BtnClose"}
+)";
+    for (const char* dir : {"left", "right", "right", "right", "right"})
+        script += std::string(R"({"op":"wait_until","ready":true,"timeout":10}
+{"op":"swipe","dir":")") +
+                  dir + "\"}\n";
+    script += R"({"op":"wait_until","gameOver":true,"timeout":10}
+{"op":"wait","seconds":4}
+)" + std::string(kDump) +
+              R"({"op":"click","path":"MainCanvas/ScoreWindow/Results/BtnContinue"}
+{"op":"wait","seconds":3}
+{"op":"click","path":"MainCanvas/ScoreWindow/Earnings/BtnReplay"}
+{"op":"frames","n":40}
+)" + kDump;
+    fs::path save = ReturningPlayersSave(true);
+    GameRun r = scripted_run::Run("--headless --seed 5 --level 1 --save-dir " + save.string(), script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.dumps.size(), 2u);
+    EXPECT_EQ(r.dumps[0]["screen"], "results");
+    const auto& controls = r.dumps[0]["controls"];
+    auto listed = [&](const char* path) {
+        return std::find(controls.begin(), controls.end(), path) != controls.end();
+    };
+    EXPECT_TRUE(listed("MainCanvas/ScoreWindow/Results/BtnContinue")) << controls.dump();
+    for (const char* hud : {"MainCanvas/Gameplay/HUD/BtnPause", "MainCanvas/Gameplay/HUD/BtnID"})
+        EXPECT_FALSE(listed(hud)) << hud << " is under the window";
+    EXPECT_NE(r.dumps[1]["screen"], "splash");
 }
 
 TEST(ScreenScript, AScreenThatNeverComesOrIsNotANameStopsTheScript) {

@@ -55,6 +55,7 @@ TEST_F(BonusLevelPlay, HoldingLetsInLiftingTurnsAwayAndThePayFollowsTheStarsAndT
     EXPECT_EQ(bonus().admitted(), 0) << "nothing is decided while the rules are up";
     CloseRules();
     EXPECT_FALSE(BonusLevelManager::isRuleWindowOpen);
+    EXPECT_FALSE(GameManager::isRuleWindowOpen) << "the one rules window is closed for the door too";
     EXPECT_FALSE(BonusLevelManager::isTutorial) << "the tutorial was played before";
 
     BonusLevelManager::Result result;

@@ -5,6 +5,7 @@
 #include "game/door/InputManager.h"
 #include "game/save/SaveKeys.h"
 #include "game/shift/StarRating.h"
+#include "game/ui/RulesWindow.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/input/Gesture.h"
@@ -70,6 +71,8 @@ TEST_F(WeaponShift, AWeaponCarrierOpensTheScannerAndSwipesWaitUntilItsWeaponIsFo
     EXPECT_FALSE(carrier->correct);
     EXPECT_TRUE(InputManager::IsScanning());
     EXPECT_TRUE(scene().Find("MainCanvas/Scanner")->activeInHierarchy());
+    engine::Animator* body = carrier->current->anim;
+    EXPECT_TRUE(body->GetBool("Scan")) << "the client's body knows the scanner's pose";
 
     const int attended = GameManager::peopleAttended;
     const int score = GameManager::Score();
@@ -98,6 +101,7 @@ TEST_F(WeaponShift, AWeaponCarrierOpensTheScannerAndSwipesWaitUntilItsWeaponIsFo
     EXPECT_EQ(GameManager::peopleAttended, attended + 1);
     EXPECT_EQ(GameManager::Score(), score) << "a refusal changes no score";
     EXPECT_FALSE(scene().Find("MainCanvas/Scanner")->activeInHierarchy());
+    EXPECT_FALSE(body->GetBool("Scan"));
 
     ASSERT_TRUE(WaitForDoor()) << "the next client comes up to the door";
     EXPECT_FALSE(gm->isGameOver);
@@ -206,6 +210,12 @@ TEST_F(XRayNight, EveryPairIsScannedRefusedForTwoPointsAndTheCameraMovesOnToTheN
     for (People* p : gm->people) EXPECT_TRUE(p->isXRays);
     EXPECT_TRUE(scene().Find("DanceFloor/Dancers")->activeSelf()) << "the floor is dancing";
     EXPECT_FALSE(InputManager::IsScanning()) << "the rules come first";
+    auto* rules = scene().FindObjectOfType<RulesWindow>(true);
+    ASSERT_NE(rules, nullptr);
+    for (engine::GameObject* hands : {rules->bouncerHands, rules->bouncerHandsFemale}) {
+        ASSERT_NE(hands, nullptr);
+        EXPECT_FALSE(hands->activeSelf()) << hands->name << " stay away under the rules inside the club";
+    }
     CloseRules();
     EXPECT_TRUE(InputManager::IsScanning()) << "the first pair is scanned as soon as the rules close";
 

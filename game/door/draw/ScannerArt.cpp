@@ -25,7 +25,6 @@ Vector2 At(const Box& b, float u, float v) {
 }
 
 const Color kBone = Color::Hex(0xe8fbff);
-const Color kMetal = Color::Hex(0x2b3440);
 
 void DrawLens(Painter& p, const Box& box, Color tint) {
     const float r = box.width * 0.12f;

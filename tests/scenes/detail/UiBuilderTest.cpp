@@ -99,6 +99,26 @@ TEST_F(UiBuilderTest, ButtonLabelsArePlainBoldOrLocalisedAndOnlyTheLocalisedOneF
     }
 }
 
+TEST_F(UiBuilderTest, ALocalisedLabelShowsItsTextWhetherOrNotItIsMadeInABuildScope) {
+    GameObject* canvas = ui.Canvas("Canvas", 0);
+    engine::Text* loose = ui.Label(ui.Box("loose", canvas, {0.5f, 0.5f}, {500, 150}), "PLAY", 40);
+    engine::Text* built = nullptr;
+    {
+        auto build = scene.Build();
+        built = ui.Label(ui.Box("built", canvas, {0.5f, 0.5f}, {500, 150}), "PLAY", 40);
+    }
+    for (engine::Text* t : {loose, built}) {
+        EXPECT_EQ(t->text, "Play");
+        t->gameObject()->SetActive(false);
+        t->gameObject()->SetActive(true);
+        EXPECT_EQ(t->text, "Play");
+    }
+    engine::Localization::SetTables("es", {{"PLAY", "Jugar"}}, {});
+    Language::changed.Invoke();
+    EXPECT_EQ(loose->text, "Jugar");
+    EXPECT_EQ(built->text, "Jugar");
+}
+
 TEST_F(UiBuilderTest, AVideoButtonPutsItsMarkBeforeTheLabelAndKeepsTheLabelRightOfIt) {
     GameObject* o = ui.Box("BtnVideo", ui.Canvas("Canvas", 0), {0.5f, 0.5f}, {560, 140});
     ui.VideoButton(o, "button_play", "UNLOCK", 50);
