@@ -68,6 +68,8 @@ public:
     virtual void Ready();
     /// Ends the shift once every client is attended; acts once per shift.
     virtual void OnGameOver();
+    /// The rules window has closed on this shift; the door tutorials start their first hint here.
+    virtual void RulesClosed() {}
 
     // Per-level configuration (scene data, from data/levels.json).
     int clientsInLevel = 10;

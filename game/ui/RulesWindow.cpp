@@ -65,7 +65,10 @@ void RulesWindow::Close() {
         const bool female = SaveManager::IsFemaleBouncer();
         if (engine::Animator* a = HandsAnimator(female)) a->SetTrigger("Window");
         SetShown(female ? bouncerHandsFemale : bouncerHands, true);
-        if (GameManager::instance) GameManager::instance->CheckFakeOnFirst();
+        if (GameManager::instance) {
+            GameManager::instance->CheckFakeOnFirst();
+            GameManager::instance->RulesClosed();
+        }
         if (engine::Camera* cam = engine::Camera::main()) SetShown(Child(cam->gameObject(), 1), false);
         SetShown(GameplayCanvas, true);
         if (!(SaveManager::WasTutorialPlayed() && SaveManager::WasTutorialFakeIDPlayed()))

@@ -76,11 +76,17 @@ void TutorialManager::Restart() {
 
     if (!wasTutorialPlayed) {
         peopleNumber = totalSize;
-        SetSwipeHint(!orden.empty() && orden[0]);
+        firstHintPending = true;
         ShowDoorButtons(false);
     }
     if (UIManager* ui = UIManager::Instance())
         ui->InitProgress((peopleNumber - static_cast<int>(incorrectIndexes.size())) * 2);
+}
+
+void TutorialManager::RulesClosed() {
+    if (!firstHintPending) return;
+    firstHintPending = false;
+    if (!wasTutorialPlayed && !isGameOver && peopleAttended == 0) SetSwipeHint(!orden.empty() && orden[0]);
 }
 
 void TutorialManager::CalculateWrongOnes() {

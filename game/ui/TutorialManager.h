@@ -26,6 +26,8 @@ public:
     engine::Animator* tutorialAnim = nullptr;
     /// The overlay's object, shown while the tutorial is unplayed.
     engine::GameObject* overlay = nullptr;
+    /// The first client's hint waits for the rules window to close, so the hand never points over it.
+    bool firstHintPending = false;
     static constexpr const char* showRules = "Rules";
     static constexpr const char* showID = "ID";
     /// Tutorial steps done, reported to analytics.
@@ -38,6 +40,7 @@ public:
     void AssignClients() override;
     void Restart() override;
     void OnGameOver() override;
+    void RulesClosed() override;
 
     /// The rule-board button while the tutorial points at it: the overlay goes on to the ID button.
     void HideRulesAndShowID();

@@ -57,6 +57,7 @@ TEST_F(DoorTutorial, TheFirstLaunchPlaysTheTutorialShiftThatTeachesTheSwipesAndT
     TutorialManager* tutorial = Tutorial();
     ASSERT_NE(tutorial, nullptr) << "the first launch's shift is the tutorial";
     EXPECT_EQ(tutorial->level->levelNo, 1);
+    EXPECT_EQ(Step(), "") << "no hand points over the rules window";
     CloseRules();
 
     // Five clients; the two to turn away are underage, and the bar's limit counts the three to let in.
