@@ -1,16 +1,14 @@
 // The rewarded video on screen over a shift: the frame drawn by the software renderer.
+#include "bench/SteppedFrames.h"
 #include "engine/locale/Localization.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
-#include "engine/render/backend/OffscreenCanvas.h"
-#include "engine/render/backend/SdlRenderTargetPainters.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdMediation.h"
 #include "game/services/LocalAdMediation.h"
-#include "scenes/FrameDrawing.h"
 #include "scenes/MainSceneBuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -36,15 +34,7 @@ static void BM_RewardedVideoFrameRenderSoftware(benchmark::State& state) {
         for (int i = 0; i < 10; ++i) scene.Step(1.f / 60.f);
         AdManager::Instance()->ShowRewardedAd(AdManager::AdType::hint);
         scene.Step(1.f / 60.f);
-        auto canvas = engine::OffscreenCanvas::Create(static_cast<int>(state.range(0)),
-                                                      static_cast<int>(state.range(1)));
-        engine::SdlRenderTargetPainters targets;
-        for (auto _ : state) {
-            scene.Step(1.f / 60.f);
-            canvas->painter().BeginFrame();
-            DrawFrame(scene, canvas->painter(), &targets);
-            canvas->painter().EndFrame();
-        }
+        PaintSteppedFrames(state, scene);
         if (!AdMediation::Current().IsShowingRewardedAd()) state.SkipWithError("the video is not on screen");
     }
     AdMediation::Install(nullptr);

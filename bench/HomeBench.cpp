@@ -1,14 +1,12 @@
 // The home screen with every decoration shown and the shop open: the frame drawn by the software renderer.
+#include "bench/SteppedFrames.h"
 #include "engine/locale/Localization.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
-#include "engine/render/backend/OffscreenCanvas.h"
-#include "engine/render/backend/SdlRenderTargetPainters.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/save/SaveManager.h"
-#include "scenes/FrameDrawing.h"
 #include "scenes/HomeScreens.h"
 #include "scenes/MainSceneBuilder.h"
 
@@ -37,15 +35,7 @@ static void BM_HomeFrameRenderSoftware(benchmark::State& state) {
         BuildMainScene(scene, options);
         HomeScreens::Open(scene, "shop");
         for (int i = 0; i < 30; ++i) scene.Step(1.f / 60.f);
-        auto canvas = engine::OffscreenCanvas::Create(static_cast<int>(state.range(0)),
-                                                      static_cast<int>(state.range(1)));
-        engine::SdlRenderTargetPainters targets;
-        for (auto _ : state) {
-            scene.Step(1.f / 60.f);
-            canvas->painter().BeginFrame();
-            DrawFrame(scene, canvas->painter(), &targets);
-            canvas->painter().EndFrame();
-        }
+        PaintSteppedFrames(state, scene);
     }
     engine::PlayerPrefs::SetBackend(nullptr);
     engine::Scene::SetActive(nullptr);
