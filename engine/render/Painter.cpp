@@ -1,5 +1,6 @@
 #include "engine/render/Painter.h"
 
+#include "engine/math/Hash64.h"
 #include "engine/platform/Log.h"
 #include "engine/render/RenderTarget.h"
 
@@ -189,6 +190,153 @@ void Painter::BeginFrame() {
                      " clips, " + std::to_string(alphas_.size()) + " alphas); starting clean");
     SetViewport(size_, root_, rootClip_);
     ResetStats();
+    if (keeping_) StopKeeping();
+    keptDepth_ = 0;
+    ++frames_;
+    if (frames_ % 30 == 0) {
+        for (auto it = kept_.begin(); it != kept_.end();)
+            it = it->second.lastUsed + kKeptIdleFrames < frames_ ? kept_.erase(it) : std::next(it);
+        for (auto it = seen_.begin(); it != seen_.end();)
+            it = it->second + kKeptIdleFrames < frames_ ? seen_.erase(it) : std::next(it);
+    }
+}
+
+// --- kept drawing ----------------------------------------------------------------------------------
+
+Painter::Kept::Kept(Painter& p, uint64_t key) : p_(p) {
+    const bool outermost = p_.keptDepth_++ == 0;
+    if (!outermost || key == 0 || !p_.keepsDrawing()) return;
+    replayed_ = p_.Replay(key);
+    if (replayed_) return;
+    auto [seen, first] = p_.seen_.try_emplace(key, p_.frames_);
+    seen->second = p_.frames_;
+    if (first) return;
+    p_.seen_.erase(seen);
+    p_.StartKeeping(key);
+    keeping_ = true;
+}
+
+Painter::Kept::~Kept() {
+    if (keeping_) p_.StopKeeping();
+    if (p_.keptDepth_ > 0) --p_.keptDepth_;
+}
+
+bool Painter::Replay(uint64_t key) {
+    auto it = kept_.find(key);
+    if (it == kept_.end()) return false;
+    KeptDrawing& k = it->second;
+    if (k.alpha != alpha_ || !(k.clip == clip_)) return false;
+    const bool same = k.transform == transform_;
+    const Affine2 d = same ? Affine2{} : transform_ * k.transform.Inverse();
+    if (!same) {
+        // A turn and a move only: outlines and feathered edges were made in device pixels.
+        constexpr float kTolerance = 1e-4f;
+        if (!k.movable || std::fabs(d.a - d.d) > kTolerance || std::fabs(d.b + d.c) > kTolerance ||
+            std::fabs(d.a * d.a + d.b * d.b - 1.f) > kTolerance)
+            return false;
+    }
+    k.lastUsed = frames_;
+    uint64_t moved = same ? 0 : HashBytes(0x6B6570746D6F7665ull, &d, sizeof d);
+    for (size_t i = 0; i < k.calls.size(); ++i) {
+        const KeptCall& call = k.calls[i];
+        if (call.text) {
+            const Affine2 runTransform = same ? call.runTransform : d * call.runTransform;
+            TextRunDraw run{call.runText,  call.size,  call.bold,   call.color,
+                            call.baseline, call.width, runTransform};
+            DrawInfo info{DrawKind::Text, same ? call.bounds : d.ApplyBounds(call.bounds),
+                          call.color,     call.clip,
+                          nullptr,        tag_};
+            SubmitText(run, info);
+            continue;
+        }
+        std::span<const PaintVertex> vertices{k.vertices.data() + call.vertex, call.vertices};
+        if (!same) {
+            replayVertices_.assign(vertices.begin(), vertices.end());
+            for (PaintVertex& v : replayVertices_) {
+                const Vector2 p = d.Apply({v.x, v.y});
+                v.x = p.x;
+                v.y = p.y;
+            }
+            vertices = replayVertices_;
+        }
+        DrawInfo info{
+            call.kind, same ? call.bounds : d.ApplyBounds(call.bounds), call.color, call.clip, nullptr, tag_};
+        info.keptHash = Mix(Mix(k.content, i), moved) | 1;
+        SubmitMesh(vertices, {k.indices.data() + call.index, call.indices}, info);
+    }
+    stats_.drawCalls += k.stats.drawCalls;
+    stats_.triangles += k.stats.triangles;
+    stats_.textRuns += k.stats.textRuns;
+    ++stats_.replayed;
+    return true;
+}
+
+void Painter::StartKeeping(uint64_t key) {
+    KeptDrawing& k = kept_[key];
+    k = KeptDrawing{};
+    k.transform = transform_;
+    k.clip = clip_;
+    k.alpha = alpha_;
+    k.lastUsed = frames_;
+    keeping_ = &k;
+    keepingKey_ = key;
+    culledAtKeep_ = stats_.culled;
+    // What was drawn so far this frame is not part of it.
+    k.stats = stats_;
+}
+
+void Painter::StopKeeping() {
+    if (!keeping_) return; // let go of on the way (an image)
+    KeptDrawing& k = *keeping_;
+    keeping_ = nullptr;
+    if (stats_.culled != culledAtKeep_) k.movable = false;
+    k.stats = {stats_.drawCalls - k.stats.drawCalls, stats_.triangles - k.stats.triangles,
+               stats_.textRuns - k.stats.textRuns, 0, 0};
+    uint64_t h = HashBytes(0x6B65707464726177ull, k.vertices.data(), k.vertices.size() * sizeof(PaintVertex));
+    k.content = HashBytes(h, k.indices.data(), k.indices.size() * sizeof(int));
+    if (!k.movable && k.calls.empty()) kept_.erase(keepingKey_);
+}
+
+void Painter::KeepMesh(DrawKind kind, const Box& bounds, Color color, const ImageView* image) {
+    KeptDrawing& k = *keeping_;
+    if (image) {
+        // Its pixels may change under the same view: drawn afresh each time, never kept.
+        k.movable = false;
+        kept_.erase(keepingKey_);
+        keeping_ = nullptr;
+        return;
+    }
+    KeptCall call;
+    call.kind = kind;
+    call.bounds = bounds;
+    call.clip = clip_;
+    // A clip closer than the kept drawing's own would not follow it when it moves.
+    if (!(clip_ == k.clip)) k.movable = false;
+    call.color = color;
+    call.vertex = k.vertices.size();
+    call.vertices = mesh_.vertices.size();
+    call.index = k.indices.size();
+    call.indices = mesh_.indices.size();
+    k.vertices.insert(k.vertices.end(), mesh_.vertices.begin(), mesh_.vertices.end());
+    k.indices.insert(k.indices.end(), mesh_.indices.begin(), mesh_.indices.end());
+    k.calls.push_back(std::move(call));
+}
+
+void Painter::KeepText(const TextRunDraw& run, const DrawInfo& info) {
+    KeptCall call;
+    call.text = true;
+    call.kind = DrawKind::Text;
+    call.bounds = info.bounds;
+    call.clip = clip_;
+    if (!(clip_ == keeping_->clip)) keeping_->movable = false;
+    call.color = run.color;
+    call.runText = run.text;
+    call.size = run.size;
+    call.width = run.width;
+    call.bold = run.bold;
+    call.baseline = run.baseline;
+    call.runTransform = run.transform;
+    keeping_->calls.push_back(std::move(call));
 }
 
 // --- state -----------------------------------------------------------------------------------------
@@ -224,6 +372,60 @@ void Painter::PopClip() {
     clips_.pop_back();
 }
 
+void Painter::PushHalfPlane(Vector2 point, Vector2 along, Vector2 inside) {
+    HalfPlane h{transform_.Apply(point), transform_.ApplyVector(along), 1};
+    const Vector2 in = transform_.Apply(inside);
+    h.side = h.Inside(in.x, in.y) < 0 ? -1.f : 1.f;
+    halfPlanes_.push_back(h);
+}
+void Painter::PopHalfPlane() {
+    if (!halfPlanes_.empty()) halfPlanes_.pop_back();
+}
+
+void Painter::CutMesh(const HalfPlane& h) {
+    // Each triangle keeps the part on the inside: none, itself, or a triangle or quad cut along the line.
+    std::vector<PaintVertex>& v = mesh_.vertices;
+    std::vector<int> kept;
+    kept.reserve(mesh_.indices.size());
+    auto cut = [&](const PaintVertex& a, const PaintVertex& b, float fa, float fb) {
+        const float t = fa / (fa - fb);
+        auto mix8 = [t](uint8_t x, uint8_t y) {
+            return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+        };
+        v.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, mix8(a.r, b.r), mix8(a.g, b.g),
+                     mix8(a.b, b.b), mix8(a.a, b.a), a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t});
+        return static_cast<int>(v.size() - 1);
+    };
+    for (size_t i = 0; i + 2 < mesh_.indices.size(); i += 3) {
+        const int idx[3] = {mesh_.indices[i], mesh_.indices[i + 1], mesh_.indices[i + 2]};
+        float f[3];
+        int inside = 0;
+        for (int k = 0; k < 3; ++k) {
+            const PaintVertex& p = v[static_cast<size_t>(idx[k])];
+            f[k] = h.Inside(p.x, p.y);
+            inside += f[k] >= 0;
+        }
+        if (inside == 3) {
+            kept.insert(kept.end(), idx, idx + 3);
+            continue;
+        }
+        if (inside == 0) continue;
+        int poly[4], n = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int a = idx[k], b = idx[(k + 1) % 3];
+            const float fa = f[k], fb = f[(k + 1) % 3];
+            if (fa >= 0) poly[n++] = a;
+            if ((fa >= 0) != (fb >= 0)) {
+                // Copies: `cut` may grow the vertex array.
+                const PaintVertex va = v[static_cast<size_t>(a)], vb = v[static_cast<size_t>(b)];
+                poly[n++] = cut(va, vb, fa, fb);
+            }
+        }
+        for (int k = 1; k + 1 < n; ++k) kept.insert(kept.end(), {poly[0], poly[k], poly[k + 1]});
+    }
+    mesh_.indices.swap(kept);
+}
+
 void Painter::PushAlpha(float a) {
     alphas_.push_back(alpha_);
     alpha_ *= std::isfinite(a) ? std::clamp(a, 0.f, 1.f) : 0.f;
@@ -248,13 +450,14 @@ void Painter::PopTag() {
 
 Painter::Scope::Scope(Painter& p)
     : p_(p), transform_(p.transform_), transforms_(p.transforms_.size()), clips_(p.clips_.size()),
-      alphas_(p.alphas_.size()), tags_(p.tags_.size()) {}
+      alphas_(p.alphas_.size()), tags_(p.tags_.size()), halfPlanes_(p.halfPlanes_.size()) {}
 
 Painter::Scope::~Scope() {
     while (p_.transforms_.size() > transforms_) p_.PopTransform();
     while (p_.clips_.size() > clips_) p_.PopClip();
     while (p_.alphas_.size() > alphas_) p_.PopAlpha();
     while (p_.tags_.size() > tags_) p_.PopTag();
+    while (p_.halfPlanes_.size() > halfPlanes_) p_.PopHalfPlane();
     p_.transform_ = transform_;
 }
 
@@ -282,12 +485,16 @@ Box Painter::BoundsOf(std::span<const Vector2> pts) {
 }
 
 void Painter::Submit(DrawKind kind, const Box& bounds, Color color, const ImageView* image) {
+    for (const HalfPlane& h : halfPlanes_) CutMesh(h);
+    // Cut away whole: nothing was lost to the clip, so kept drawing stays movable.
+    if (!halfPlanes_.empty() && mesh_.indices.empty()) return;
     if (mesh_.indices.empty() || !bounds.Overlaps(clip_)) {
         ++stats_.culled;
         return;
     }
     ++stats_.drawCalls;
     stats_.triangles += mesh_.indices.size() / 3;
+    if (keeping_) KeepMesh(kind, bounds, color, image);
     DrawInfo info{kind, bounds, color, clip_, image, tag_};
     SubmitMesh(mesh_.vertices, mesh_.indices, info);
 }
@@ -477,8 +684,10 @@ void Painter::DrawPolyline(std::span<const Vector2> points, float width, Color c
     // A round piece about `c` from angle a0 to a1 (radians): a fan, feathered at its rim.
     auto fan = [&](Vector2 c, float a0, float a1) {
         float sweep = a1 - a0;
-        int segs = std::max(
-            1, static_cast<int>(std::ceil(Tessellator::CircleSegments(hw) * std::fabs(sweep) / (2 * kPi))));
+        // A sweep a hair over a whole number of segments (a right-angle turn, give or take rounding) takes
+        // that number, so that the same turn gets the same fan however the drawing is turned.
+        int segs = std::max(1, static_cast<int>(std::ceil(
+                                   Tessellator::CircleSegments(hw) * std::fabs(sweep) / (2 * kPi) - 1e-3f)));
         int center = static_cast<int>(mesh_.vertices.size());
         mesh_.vertices.push_back(Vert(c, color));
         for (int i = 0; i <= segs; ++i) {
@@ -607,8 +816,10 @@ void Painter::FillGradientDevice(std::vector<Vector2>& pts, Vector2 from, Vector
         bool up = tb > ta;
         for (size_t k = 0; k < stops.size(); ++k) {
             const GradientStop& s = stops[up ? k : stops.size() - 1 - k];
-            if ((s.offset - ta) * (s.offset - tb) < 0)
-                ring.push_back(Vector2::Lerp(a, b, (s.offset - ta) / (tb - ta)));
+            // Not at a corner: a stop that falls on one (a box's gradient running corner to corner) would
+            // come and go with rounding as the drawing turns, and with it a point on the rim.
+            const float u = (s.offset - ta) / (tb - ta);
+            if (u > 1e-4f && u < 1 - 1e-4f) ring.push_back(Vector2::Lerp(a, b, u));
         }
     }
 
@@ -887,6 +1098,7 @@ void Painter::DrawRichText(std::span<const TextSpan> spans, const Box& box, cons
             ++stats_.drawCalls;
             TextRunDraw run{item.text, item.size, item.bold, c, baseline, item.width, transform_};
             DrawInfo info{DrawKind::Text, bounds, c, clip_, nullptr, tag_};
+            if (keeping_) KeepText(run, info);
             SubmitText(run, info);
         }
     }

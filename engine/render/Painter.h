@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -161,6 +162,13 @@ public:
     /// The clip in device pixels.
     const Box& clip() const { return clip_; }
 
+    /// Restricts drawing to the side of the line through `point` along `along` that `inside` points to
+    /// (current coordinates), until the matching pop. Unlike a clip box it turns with the transform:
+    /// shapes are cut along the line itself (a hard edge), so a turned drawing is cut where it would be
+    /// unturned.
+    void PushHalfPlane(Vector2 point, Vector2 along, Vector2 inside);
+    void PopHalfPlane();
+
     /// Multiplies the alpha of everything drawn until the matching pop.
     void PushAlpha(float alpha);
     void PopAlpha();
@@ -183,15 +191,43 @@ public:
     private:
         Painter& p_;
         Affine2 transform_;
-        size_t transforms_, clips_, alphas_, tags_;
+        size_t transforms_, clips_, alphas_, tags_, halfPlanes_;
     };
+
+    /// Drawing kept for later frames. While a `Kept` lives, what reaches the backend is kept under its key;
+    /// on a later frame a `Kept` with the same key hands the kept drawing to the backend again, moved with
+    /// the transform, and the caller skips drawing it (`replayed()`). The key stands for everything the
+    /// drawing depends on apart from the transform. Kept drawing comes back only under the same clip,
+    /// alpha and scale, turned and moved at most, which leaves every outline and feathered edge as wide
+    /// as it was drawn; drawing partly culled or clipped closer when it was kept is never moved, and an
+    /// image draw is never kept. Drawing is kept the second time its key is drawn (drawing that changes
+    /// every frame is never copied) and let go when unused for a while. Painters that record or count
+    /// draw calls keep nothing, so
+    /// their callers always draw, and so does a key of 0. `Kept` scopes do not nest: an inner one draws
+    /// into the outer one.
+    class Kept {
+    public:
+        Kept(Painter& p, uint64_t key);
+        Kept(const Kept&) = delete;
+        Kept& operator=(const Kept&) = delete;
+        ~Kept();
+        bool replayed() const { return replayed_; }
+
+    private:
+        Painter& p_;
+        bool replayed_ = false, keeping_ = false;
+    };
+    /// Frames a kept drawing survives unused.
+    static constexpr uint64_t kKeptIdleFrames = 90;
+    size_t keptDrawings() const { return kept_.size(); }
 
     /// What reached the backend since the last `ResetStats` (or frame start).
     struct Stats {
         size_t drawCalls = 0;
         size_t triangles = 0;
         size_t textRuns = 0;
-        size_t culled = 0; ///< calls dropped because they were invisible or clipped away
+        size_t culled = 0;   ///< calls dropped because they were invisible or clipped away
+        size_t replayed = 0; ///< kept drawings handed over again (see `Kept`)
     };
     const Stats& stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
@@ -211,6 +247,9 @@ protected:
         const Box& clip;        ///< device pixels; triangles outside it must not show
         const ImageView* image; ///< the texture of an image draw, else null
         const std::string& tag;
+        /// Non-zero for kept drawing handed over again: equal values mean equal vertices and indices, so a
+        /// backend that compares frames need not read them.
+        uint64_t keptHash = 0;
     };
     /// Triangles in device pixels (`indices` are triples into `vertices`).
     virtual void SubmitMesh(std::span<const PaintVertex> vertices, std::span<const int> indices,
@@ -234,6 +273,8 @@ protected:
     virtual bool antiAlias() const { return false; }
     /// Whether `tag()` is worth keeping up to date (recording painters).
     virtual bool wantsTags() const { return false; }
+    /// Whether drawing may be kept and handed over again (see `Kept`): painters that draw pixels.
+    virtual bool keepsDrawing() const { return false; }
 
 private:
     // Scratch geometry in device pixels, reused so that a steady frame does not allocate.
@@ -260,6 +301,38 @@ private:
                    DrawKind kind, const Box& bounds);
     void Submit(DrawKind kind, const Box& bounds, Color color, const ImageView* image = nullptr);
 
+    /// One call that reached the backend while drawing was kept.
+    struct KeptCall {
+        bool text = false;
+        DrawKind kind = DrawKind::Mesh;
+        Box bounds;
+        Box clip; ///< device pixels
+        Color color;
+        size_t vertex = 0, vertices = 0, index = 0, indices = 0; ///< into the kept drawing's arrays
+        std::string runText;                                     ///< a text run's text and layout
+        float size = 0, width = 0;
+        bool bold = false;
+        Vector2 baseline;
+        Affine2 runTransform;
+    };
+    struct KeptDrawing {
+        Affine2 transform; ///< when it was drawn
+        Box clip;
+        float alpha = 1;
+        std::vector<PaintVertex> vertices;
+        std::vector<int> indices;
+        std::vector<KeptCall> calls;
+        uint64_t content = 0; ///< a hash of the vertices and indices
+        uint64_t lastUsed = 0;
+        bool movable = true; ///< nothing was culled or clipped closer while it was kept
+        Stats stats;
+    };
+    bool Replay(uint64_t key);
+    void StartKeeping(uint64_t key);
+    void StopKeeping();
+    void KeepMesh(DrawKind kind, const Box& bounds, Color color, const ImageView* image);
+    void KeepText(const TextRunDraw& run, const DrawInfo& info);
+
     Vector2 size_;
     Affine2 root_;
     Box rootClip_;
@@ -269,10 +342,30 @@ private:
     std::string tag_;
     std::vector<Affine2> transforms_;
     std::vector<Box> clips_;
+    /// Device pixels: a point on the line, the line's direction, and which side (+1 or -1) is inside.
+    struct HalfPlane {
+        Vector2 point, along;
+        float side;
+        float Inside(float x, float y) const {
+            return side * (along.x * (y - point.y) - along.y * (x - point.x));
+        }
+    };
+    std::vector<HalfPlane> halfPlanes_;
+    void CutMesh(const HalfPlane& h);
     std::vector<float> alphas_;
     std::vector<size_t> tags_;
     Stats stats_;
     Mesh mesh_;
+    std::unordered_map<uint64_t, KeptDrawing> kept_;
+    /// Keys drawn once and not kept yet, with the frame they were last drawn: drawing is kept only when
+    /// its key comes back, so drawing that changes every frame is never copied.
+    std::unordered_map<uint64_t, uint64_t> seen_;
+    KeptDrawing* keeping_ = nullptr;
+    uint64_t keepingKey_ = 0;
+    size_t culledAtKeep_ = 0;
+    int keptDepth_ = 0;
+    uint64_t frames_ = 0;
+    std::vector<PaintVertex> replayVertices_;
     std::vector<Vector2> scratch_, scratch2_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/SoftwarePainter.h"
 
+#include "engine/math/Hash64.h"
 #include "engine/platform/CpuCores.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/detail/BandWorkers.h"
@@ -26,28 +27,10 @@ constexpr int kMaxBandCount = 48;
 // waking them is cheap beside it, small enough that they start early.
 constexpr size_t kLaunchCommands = 384;
 
-// A 64-bit mix step: a bijection of `h` for every `v`, so two sequences that differ in one word always
-// end differently, and order matters.
-inline uint64_t Mix(uint64_t h, uint64_t v) {
-    h ^= v;
-    h *= 0x9E3779B97F4A7C15ull;
-    return h ^ (h >> 29);
-}
-
-uint64_t HashBytes(uint64_t h, const void* data, size_t n) {
-    const auto* b = static_cast<const uint8_t*>(data);
-    h = Mix(h, n);
-    for (; n >= 8; n -= 8, b += 8) {
-        uint64_t w;
-        std::memcpy(&w, b, 8);
-        h = Mix(h, w);
-    }
-    if (n > 0) {
-        uint64_t w = 0;
-        std::memcpy(&w, b, n);
-        h = Mix(h, w);
-    }
-    return h;
+// An image with an id shows the same pixels for as long as its version stays (see `ImageView`): the pair
+// stands for them, so a steady frame need not read them.
+uint64_t ImageKey(const ImageView& img) {
+    return img.id == 0 ? 0 : Mix(Mix(0x696D616765ull, img.id), img.version) | 1;
 }
 
 constexpr uint64_t kStripSeed = 0x51ED270B27A2F3C5ull;
@@ -257,9 +240,15 @@ uint64_t SoftwarePainter::CommandHash(const Command& c, const Batch& batch) {
     case Command::Kind::Clear:
         break;
     case Command::Kind::Mesh:
-        h = HashBytes(h, batch.vertices.data() + c.vertex, c.vertices * sizeof(PaintVertex));
-        h = HashBytes(h, batch.indices.data() + c.index, c.indices * sizeof(int));
-        if (c.width > 0)
+        if (c.kept) {
+            h = Mix(h, c.kept);
+        } else {
+            h = HashBytes(h, batch.vertices.data() + c.vertex, c.vertices * sizeof(PaintVertex));
+            h = HashBytes(h, batch.indices.data() + c.index, c.indices * sizeof(int));
+        }
+        if (c.imageKey)
+            h = Mix(h, c.imageKey);
+        else if (c.width > 0)
             h = HashBytes(h, batch.images.data() + c.image, static_cast<size_t>(c.width) * c.height * 4);
         break;
     case Command::Kind::Mask:
@@ -267,7 +256,10 @@ uint64_t SoftwarePainter::CommandHash(const Command& c, const Batch& batch) {
         break;
     case Command::Kind::Picture:
         h = HashBytes(h, c.toDevice, sizeof c.toDevice);
-        h = HashBytes(h, batch.images.data() + c.image, static_cast<size_t>(c.width) * c.height * 4);
+        if (c.imageKey)
+            h = Mix(h, c.imageKey);
+        else
+            h = HashBytes(h, batch.images.data() + c.image, static_cast<size_t>(c.width) * c.height * 4);
         break;
     }
     return h;
@@ -413,6 +405,7 @@ void SoftwarePainter::SubmitMesh(std::span<const PaintVertex> v, std::span<const
     if (!(top == top) || !(bottom == bottom) || !(left == left) || !(right == right))
         top = left = -1e30f, bottom = right = 1e30f; // not numbers: let the rasterizer judge
     Command c{Command::Kind::Mesh};
+    c.kept = info.image ? 0 : info.keptHash;
     c.vertex = batch_.vertices.size();
     c.vertices = v.size();
     c.index = batch_.indices.size();
@@ -420,6 +413,7 @@ void SoftwarePainter::SubmitMesh(std::span<const PaintVertex> v, std::span<const
     batch_.vertices.insert(batch_.vertices.end(), v.begin(), v.end());
     batch_.indices.insert(batch_.indices.end(), idx.begin(), idx.end());
     if (const ImageView* img = info.image) {
+        c.imageKey = ImageKey(*img);
         c.image = batch_.images.size();
         c.width = img->width;
         c.height = img->height;
@@ -448,6 +442,7 @@ bool SoftwarePainter::SubmitPicture(std::span<const PaintVertex> v, std::span<co
     const Affine2 m = Affine2::MapBox({0, 0, w, h}, {v[0].x, v[0].y}, {v[1].x, v[1].y}, {v[3].x, v[3].y});
     if (!(std::fabs(m.determinant()) > 1e-9f)) return true; // flattened to a line: nothing shows
     Command c{Command::Kind::Picture};
+    c.imageKey = ImageKey(*img);
     c.image = batch_.images.size();
     c.width = img->width;
     c.height = img->height;

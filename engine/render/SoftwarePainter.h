@@ -107,6 +107,7 @@ protected:
     bool SubmitPicture(std::span<const PaintVertex> vertices, std::span<const int> indices,
                        const DrawInfo& info);
     bool antiAlias() const override { return true; }
+    bool keepsDrawing() const override { return true; }
 
 private:
     struct CachedRun {
@@ -124,6 +125,8 @@ private:
         int maskX = 0, maskY = 0;
         uint8_t r = 0, g = 0, b = 0, a = 0;
         float toDevice[6] = {}; ///< a picture's map to device pixels (`Affine2` fields in order)
+        uint64_t kept = 0;      ///< kept drawing handed over again: stands for its vertices and indices
+        uint64_t imageKey = 0;  ///< an image's id and version, which stand for its pixels (0: none)
     };
 
     /// Drawing collected in order: the commands and the vertices, indices and images they point into.

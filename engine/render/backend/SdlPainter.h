@@ -56,6 +56,7 @@ protected:
                     const DrawInfo& info) override;
     void SubmitText(const TextRunDraw& run, const DrawInfo& info) override;
     bool antiAlias() const override { return true; }
+    bool keepsDrawing() const override { return true; }
 
 private:
     struct CachedTexture {
