@@ -3,6 +3,7 @@
 #include "game/clients/ClientPartRenderer.h"
 #include "game/clients/People.h"
 #include "game/clients/draw/detail/EffectArt.h"
+#include "game/clients/draw/detail/FigureKey.h"
 #include "game/clients/draw/detail/FigureLook.h"
 #include "game/clients/draw/detail/GarmentArt.h"
 #include "game/clients/draw/detail/HeadArt.h"
@@ -304,7 +305,8 @@ void ClientFigureRenderer::DrawBody(engine::Painter& painter, const engine::Came
     painter.Translate({s0.x, s0.y});
     painter.Scale(k);
     painter.Rotate(pose.sway * 4.f + pose.walk * pose.turn * 3.f);
-    const Pen pen(painter, kLine);
+    // The homeless blink runs on the clock: that figure is drawn afresh every frame.
+    const Pen pen(painter, kLine, look.build == Build::hobo ? 0 : FigureKey(look, pose));
     const Face& fc = look.face;
 
     if (look.build == Build::hobo) {
@@ -323,42 +325,49 @@ void ClientFigureRenderer::DrawBody(engine::Painter& painter, const engine::Came
         };
         {
             Pen::Tag tag(pen, "Body");
-            DrawBodySkin(pen, sk, fc.skin);
-            if (!look.shoes.shown) DrawBareFeet(pen, sk, fc.skin);
+            DrawNeck(pen, sk, fc.skin);
+            auto kept = pen.Keep(static_cast<uint64_t>(FigurePart::body));
+            if (!kept.replayed()) {
+                DrawBodySkin(pen, sk, fc.skin);
+                if (!look.shoes.shown) DrawBareFeet(pen, sk, fc.skin);
+            }
         }
-        if (pose.back) drawArms();
-        const bool female = look.build == Build::female;
-        if (look.shoes.shown) {
-            Pen::Tag tag(pen, "Shoes");
-            DrawShoes(pen, sk, look.shoes, female, fc.skin, pose.turn);
+        // Everything from the shoes to the arms moves with the body.
+        if (auto kept = pen.Keep(static_cast<uint64_t>(FigurePart::clothes)); !kept.replayed()) {
+            if (pose.back) drawArms();
+            const bool female = look.build == Build::female;
+            if (look.shoes.shown) {
+                Pen::Tag tag(pen, "Shoes");
+                DrawShoes(pen, sk, look.shoes, female, fc.skin, pose.turn);
+            }
+            if (look.trousers.shown) {
+                Pen::Tag tag(pen, "Trousers");
+                DrawTrousers(pen, sk, look.trousers);
+            }
+            if (look.shorts.shown) {
+                Pen::Tag tag(pen, "Shorts");
+                DrawShorts(pen, sk, look.shorts);
+            }
+            if (look.shirt.shown) {
+                Pen::Tag tag(pen, "Shirt");
+                DrawShirt(pen, sk, look.shirt, pose.back);
+            }
+            if (look.sweater.shown) {
+                Pen::Tag tag(pen, "Sweater");
+                DrawSweater(pen, sk, look.sweater, pose.back);
+            }
+            if (look.dress.shown) {
+                Pen::Tag tag(pen, "Dress");
+                DrawDress(pen, sk, look.dress, pose.back);
+            }
+            if (look.blazer.shown) {
+                Pen::Tag tag(pen, "Blazer");
+                DrawBlazer(pen, sk, look.blazer, pose.back);
+            }
+            if (look.build == Build::edgy && !pose.back) DrawWeapon(pen, sk);
+            DrawBodyAccessories(pen, sk, look, pose.back);
+            if (!pose.back) drawArms();
         }
-        if (look.trousers.shown) {
-            Pen::Tag tag(pen, "Trousers");
-            DrawTrousers(pen, sk, look.trousers);
-        }
-        if (look.shorts.shown) {
-            Pen::Tag tag(pen, "Shorts");
-            DrawShorts(pen, sk, look.shorts);
-        }
-        if (look.shirt.shown) {
-            Pen::Tag tag(pen, "Shirt");
-            DrawShirt(pen, sk, look.shirt, pose.back);
-        }
-        if (look.sweater.shown) {
-            Pen::Tag tag(pen, "Sweater");
-            DrawSweater(pen, sk, look.sweater, pose.back);
-        }
-        if (look.dress.shown) {
-            Pen::Tag tag(pen, "Dress");
-            DrawDress(pen, sk, look.dress, pose.back);
-        }
-        if (look.blazer.shown) {
-            Pen::Tag tag(pen, "Blazer");
-            DrawBlazer(pen, sk, look.blazer, pose.back);
-        }
-        if (look.build == Build::edgy && !pose.back) DrawWeapon(pen, sk);
-        DrawBodyAccessories(pen, sk, look, pose.back);
-        if (!pose.back) drawArms();
         {
             Pen::Tag tag(pen, "Head");
             DrawHead(pen, sk, fc, look.build, pose);

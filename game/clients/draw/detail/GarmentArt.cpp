@@ -95,12 +95,15 @@ void LightLegs(const Pen& pen, const Pts& l0, const Pts& l1, const Skeleton& sk)
 
 } // namespace
 
-void DrawBodySkin(const Pen& pen, const Skeleton& sk, Color skin) {
+void DrawNeck(const Pen& pen, const Skeleton& sk, Color skin) {
     Pts neck{{sk.dx, sk.shoulderY + 4}, {sk.head.x * 0.5f + sk.dx * 0.5f, sk.head.y + sk.headR.y - 3}};
     pen.Limb(neck, sk.neckW, skin);
     // The chin's shadow on the neck.
     pen.painter().FillEllipse({neck.back().x, neck.back().y + 1}, {sk.neckW * 0.55f, 3.f},
                               Color(0.2f, 0.08f, 0.05f, 0.22f));
+}
+
+void DrawBodySkin(const Pen& pen, const Skeleton& sk, Color skin) {
     Pts torso = sk.Torso(sk.shoulderY, sk.hipY + 4, 0, {sk.neckW * 0.5f, 0});
     Pts l0 = sk.Leg(0), l1 = sk.Leg(1);
     pen.Silhouette({torso}, {{l0, sk.legW}, {l1, sk.legW}}, skin);

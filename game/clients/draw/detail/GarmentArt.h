@@ -19,7 +19,9 @@ struct Sleeve {
 };
 
 // Each piece is drawn in the figure's centimetres (see Skeleton). Variants beyond the drawn ones wrap.
-/// The bare body under the clothes: legs, torso and neck (the arms come with their sleeves).
+/// The neck, which bends towards the swaying head, drawn before the body.
+void DrawNeck(const Pen& pen, const Skeleton& sk, Color skin);
+/// The bare body under the clothes: legs and torso (the arms come with their sleeves).
 void DrawBodySkin(const Pen& pen, const Skeleton& sk, Color skin);
 void DrawShoes(const Pen& pen, const Skeleton& sk, const Garment& g, bool female, Color skin, float turn);
 void DrawBareFeet(const Pen& pen, const Skeleton& sk, Color skin);

@@ -1,8 +1,10 @@
 #include "game/clients/draw/detail/HeadArt.h"
 
+#include "game/clients/draw/detail/FigureKey.h"
 #include "game/clients/draw/detail/Pen.h"
 #include "game/clients/draw/detail/Skeleton.h"
 
+#include "engine/math/Hash64.h"
 #include "engine/render/Painter.h"
 
 #include <algorithm>
@@ -344,6 +346,8 @@ void DrawHairBack(const Pen& pen, const Skeleton& sk, const Face& face, Build bu
     const Vector2 r = sk.headR;
     HeadSpace head(pen, sk);
     const float swing = pose.sway * 4.f + pose.walk * std::sin(pose.phase) * 2.f;
+    auto kept = pen.Keep(engine::MixFloat(static_cast<uint64_t>(FigurePart::hairBack), swing));
+    if (kept.replayed()) return;
     auto longBack = [&](float bottom, float wide) {
         Pts b{{-r.x - wide * 0.6f, -r.y * 0.4f},
               {r.x + wide * 0.6f, -r.y * 0.4f},
@@ -429,6 +433,8 @@ void DrawHead(const Pen& pen, const Skeleton& sk, const Face& face, Build build,
     const Vector2 r = sk.headR;
     const bool female = build == Build::female;
     HeadSpace head(pen, sk);
+    auto kept = pen.Keep(static_cast<uint64_t>(FigurePart::head));
+    if (kept.replayed()) return;
     const float fx = pose.back ? 0.f : FaceShift(pose);
 
     // Ears: both from behind; from the front the one turned away slips behind the head.
@@ -481,6 +487,8 @@ void DrawGlasses(const Pen& pen, const Skeleton& sk, const Garment& g, const Pos
     if (pose.back) return;
     Painter& p = pen.painter();
     HeadSpace head(pen, sk);
+    auto kept = pen.Keep(static_cast<uint64_t>(FigurePart::glasses));
+    if (kept.replayed()) return;
     const float fx = FaceShift(pose);
     const Color frame = g.color, ink = Pen::Ink(g.color);
     for (int s = -1; s <= 1; s += 2) {
@@ -500,6 +508,8 @@ void DrawHairFront(const Pen& pen, const Skeleton& sk, const Face& face, Build b
     const Vector2 r = sk.headR;
     Painter& p = pen.painter();
     HeadSpace head(pen, sk);
+    auto kept = pen.Keep(static_cast<uint64_t>(FigurePart::hairFront));
+    if (kept.replayed()) return;
     if (style == Hair::none) {
         p.FillEllipse({-r.x * 0.35f, -r.y * 0.7f}, {5.f, 2.5f}, Color(1, 1, 1, 0.3f));
         return;
@@ -671,6 +681,8 @@ void DrawHat(const Pen& pen, const Skeleton& sk, const Garment& g, const Pose& p
     const Vector2 r = sk.headR;
     Painter& p = pen.painter();
     HeadSpace head(pen, sk);
+    auto kept = pen.Keep(static_cast<uint64_t>(FigurePart::hat));
+    if (kept.replayed()) return;
     const float fx = pose.back ? 0.f : FaceShift(pose) * 0.6f;
     switch (((g.variant % 4) + 4) % 4) {
     case 0: { // a baseball cap: crown, panel seams, the bill

@@ -1,6 +1,7 @@
 #include "game/clients/draw/detail/Pen.h"
 
 #include "engine/math/Box.h"
+#include "engine/math/Hash64.h"
 #include "engine/render/Painter.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@ namespace client_draw {
 
 namespace {
 constexpr float kDeg = std::numbers::pi_v<float> / 180.f;
-// Far enough to cover any figure: the clip boxes of the light are half-planes in practice.
-constexpr float kFar = 100000.f;
 const Color kShade{0.f, 0.f, 0.05f, 0.17f};
 const Color kSheen{1.f, 1.f, 1.f, 0.10f};
 } // namespace
@@ -31,6 +30,10 @@ Pen::Frame::Frame(const Pen& pen, Vector2 origin, float degrees) : painter_(pen.
 }
 Pen::Frame::~Frame() {
     painter_.PopTransform();
+}
+
+engine::Painter::Kept Pen::Keep(uint64_t part) const {
+    return engine::Painter::Kept(painter_, key_ == 0 ? 0 : engine::Mix(key_, part));
 }
 
 Color Pen::Ink(Color c) {
@@ -75,12 +78,14 @@ void Pen::Path(std::span<const Vector2> points, float width, Color color) const 
 
 void Pen::Light(std::span<const Vector2> polygon, float fromX, float toX) const {
     if (polygon.size() < 3) return;
-    painter_.PushClip(engine::Box(fromX, -kFar, 2 * kFar, 2 * kFar));
+    // Cut along the figure's own vertical lines, which turn with it (a clip box would widen to its
+    // bounding box on a turned figure and shade the whole piece).
+    painter_.PushHalfPlane({fromX, 0}, {0, 1}, {fromX + 1, 0});
     painter_.FillPolygon(polygon, kShade);
-    painter_.PopClip();
-    painter_.PushClip(engine::Box(-kFar, -kFar, toX + kFar, 2 * kFar));
+    painter_.PopHalfPlane();
+    painter_.PushHalfPlane({toX, 0}, {0, 1}, {toX - 1, 0});
     painter_.FillPolygon(polygon, kSheen);
-    painter_.PopClip();
+    painter_.PopHalfPlane();
 }
 
 void Pen::ShadeLimb(std::span<const Vector2> path, float width) const {

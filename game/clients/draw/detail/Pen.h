@@ -2,14 +2,12 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Painter.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <vector>
-
-namespace engine {
-class Painter;
-}
 
 namespace client_draw {
 
@@ -27,9 +25,13 @@ struct Stroke {
 /// feet, y down), so the outline thins with distance like the rest of the figure.
 class Pen {
 public:
-    Pen(engine::Painter& painter, float line) : painter_(painter), line_(line) {}
+    /// `key` stands for the figure's look and pose but for what only turns it (0: nothing is kept).
+    Pen(engine::Painter& painter, float line, uint64_t key = 0) : painter_(painter), line_(line), key_(key) {}
 
     engine::Painter& painter() const { return painter_; }
+    /// Keeps one part of the figure, drawn in the frame it moves rigidly with, under the pen's key and
+    /// `part`, so that a later frame showing the same part only turned or moved hands it over again.
+    engine::Painter::Kept Keep(uint64_t part) const;
 
     /// Names the draw calls of one piece (a garment, the face) for as long as it lives.
     class Tag {
@@ -110,6 +112,7 @@ public:
 private:
     engine::Painter& painter_;
     float line_;
+    uint64_t key_;
 };
 
 } // namespace client_draw
