@@ -13,6 +13,8 @@ Painter* SdlRenderTargetPainters::Begin(RenderTarget& target, Color clear) {
         canvases_.erase(&target);
         return nullptr;
     }
+    // Kept from one picture to the next: a photo that did not change costs no painting and no copy.
+    c->painter().SetRetained(true);
     c->painter().BeginFrame();
     c->painter().Clear(clear);
     return &c->painter();
@@ -21,8 +23,9 @@ Painter* SdlRenderTargetPainters::Begin(RenderTarget& target, Color clear) {
 void SdlRenderTargetPainters::End(RenderTarget& target) {
     auto it = canvases_.find(&target);
     if (it == canvases_.end()) return;
-    it->second->painter().EndFrame();
-    it->second->CopyTo(target);
+    SoftwarePainter& painter = it->second->painter();
+    painter.EndFrame();
+    if (!painter.damage().empty() || target.version == 0) it->second->CopyTo(target);
 }
 
 void SdlRenderTargetPainters::Forget(const RenderTarget& target) {

@@ -3,10 +3,12 @@
 #include "game/widgets/draw/ArtKit.h"
 #include "game/ui/draw/WorldProjector.h"
 
+#include "engine/math/Hash64.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -116,10 +118,24 @@ void BackdropRenderer::Draw(Painter& painter, const engine::Camera& camera) {
         DrawInside(painter, w, l);
         return;
     }
-    DrawFacades(painter, w, l);
-    DrawStreet(painter, w, l);
-    DrawClubWall(painter, w, l);
-    DrawLamps(painter, w, l);
+    {
+        // The street stands still for as long as the camera does: drawn once and handed over again.
+        const engine::Transform* view = camera.transform();
+        const engine::Vector3 at = view->position();
+        const engine::Quaternion turn = view->rotation();
+        const engine::Vector2 pixels = camera.pixelSize();
+        uint64_t key = engine::Mix(0x73747265657400ull, static_cast<uint64_t>(l.time));
+        for (float v : {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w, camera.fieldOfView,
+                        camera.nearClipPlane, pixels.x, pixels.y})
+            key = engine::MixFloat(key, v);
+        Painter::Kept kept(painter, key);
+        if (!kept.replayed()) {
+            DrawFacades(painter, w, l);
+            DrawStreet(painter, w, l);
+            DrawClubWall(painter, w, l);
+            DrawLamps(painter, w, l);
+        }
+    }
     DrawSign(painter, w, l);
     DrawWeather(painter, w, l);
 }

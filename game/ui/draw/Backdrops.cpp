@@ -2,6 +2,7 @@
 
 #include "game/widgets/draw/ArtKit.h"
 
+#include "engine/math/Hash64.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/time/Time.h"
@@ -84,6 +85,19 @@ void Moon(Painter& p, const NightLook& l, Color tint) {
     p.FillPolygon(crescent, ArtKit::Mul(l.moon, tint));
 }
 
+// The red light on the antenna of the `i`th building blinks.
+bool AntennaLit(float t, int i) {
+    return std::fmod(t + static_cast<float>(i) * 0.37f, 1.6f) < 0.8f;
+}
+
+// Which antenna lights are on (far more bits than buildings in a row).
+uint64_t AntennaLights(float t) {
+    uint64_t bits = 1;
+    for (int i = 0; i < 63; ++i)
+        if (AntennaLit(t, i)) bits |= uint64_t{2} << i;
+    return bits;
+}
+
 /// One row of buildings across the picture, standing on the ground line.
 void Skyline(Painter& p, const NightLook& l, Color tint, int seed, float minH, float maxH, Color face,
              float windowSize, bool antennas) {
@@ -108,7 +122,7 @@ void Skyline(Painter& p, const NightLook& l, Color tint, int seed, float minH, f
         if (antennas && h > maxH * 0.8f) {
             Vector2 top{b.x + w * 0.5f, b.y};
             p.DrawLine(top, {top.x, top.y - 40}, 3, ArtKit::Mul(shade, tint));
-            float blink = std::fmod(t + static_cast<float>(i) * 0.37f, 1.6f) < 0.8f ? 1.f : 0.25f;
+            float blink = AntennaLit(t, i) ? 1.f : 0.25f;
             Color red{1, 0.15f, 0.2f, blink};
             ArtKit::Glow(p, {top.x, top.y - 40}, {12, 12},
                          ArtKit::Mul(ArtKit::WithAlpha(red, 0.6f * blink), tint));
@@ -251,8 +265,17 @@ void Backdrops::Draw(Painter& p, const Box& box, Color tint, NightLook::Time tim
         StageWall(p, l, tint);
         return;
     }
-    Sky(p, l, tint);
+    // The sky and the city stand still but for the stars and the antennas' lights: drawn once for each
+    // state of the lights and handed over again.
+    uint64_t key = engine::Mix(0x736B79ull, static_cast<uint64_t>(time));
+    for (float v : {tint.r, tint.g, tint.b, tint.a}) key = engine::MixFloat(key, v);
+    {
+        Painter::Kept kept(p, key);
+        if (!kept.replayed()) Sky(p, l, tint);
+    }
     Stars(p, l, tint);
+    Painter::Kept kept(p, engine::Mix(key, AntennaLights(Seconds())));
+    if (kept.replayed()) return;
     Moon(p, l, tint);
     Skyline(p, l, tint, 11, 90, 215, ArtKit::Shade(l.buildingFar, 0.12f), 3.5f, true);
     Haze(p, l, tint);
