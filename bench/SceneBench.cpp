@@ -1,5 +1,6 @@
-// The real door with the longest queue: one frame's update, and one frame drawn by the software renderer
-// at the phone's full resolution.
+// The real door with the longest queue (level 59; level 60 is an x-ray night inside the club, where the
+// dance floor, its lights and the dancers move all the time): one frame's update, and one frame drawn by
+// the software renderer at the phone's full resolution.
 #include "engine/locale/Localization.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -18,11 +19,11 @@
 #include <memory>
 
 namespace {
-constexpr int kLongestQueueLevel = 60;
+constexpr int kLongestQueueLevel = 59, kXRayNight = 60;
 
 struct Door {
     engine::Scene scene;
-    Door() {
+    explicit Door(int level = kLongestQueueLevel) {
         engine::Time::Reset();
         engine::Random::InitState(1);
         engine::PlayerPrefs::SetBackend(std::make_unique<engine::MemoryPrefsBackend>());
@@ -30,7 +31,7 @@ struct Door {
         MainSceneOptions options;
         options.dataDir = VR_DATA_DIR;
         BuildMainScene(scene, options);
-        StartLevelShift(scene, kLongestQueueLevel);
+        StartLevelShift(scene, level);
         // Let the queue settle into its walk-up before measuring.
         for (int i = 0; i < 120; ++i) scene.Step(1.f / 60.f);
     }
@@ -62,9 +63,10 @@ static void BM_ShiftFrameRenderSoftware(benchmark::State& state) {
 BENCHMARK(BM_ShiftFrameRenderSoftware)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
 // The window's way: the door moves on a frame between two paintings, and the retained picture repaints
-// only the tiles whose drawing changed (the queue's idle sway, the lit windows' pulse).
+// only the tiles whose drawing changed (the queue's idle sway, the twinkling stars). A third argument of
+// 60 measures the x-ray night instead.
 static void BM_ShiftFrameRenderRetained(benchmark::State& state) {
-    Door door;
+    Door door(state.range(2) > 0 ? static_cast<int>(state.range(2)) : kLongestQueueLevel);
     // The rules read and closed, the queue walked up and waiting: what a player deciding on the first
     // client sees.
     if (engine::GameObject* close = door.scene.Find("MainCanvas/RulesWindow/BtnClose"))
@@ -74,7 +76,7 @@ static void BM_ShiftFrameRenderRetained(benchmark::State& state) {
         engine::OffscreenCanvas::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     canvas->painter().SetRetained(true);
     engine::SdlRenderTargetPainters targets;
-    double repainted = 0;
+    double repainted = 0, replayed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         engine::Time::BeginFrame(1.f / 60.f);
@@ -86,10 +88,17 @@ static void BM_ShiftFrameRenderRetained(benchmark::State& state) {
         DrawFrame(door.scene, canvas->painter(), &targets);
         canvas->painter().EndFrame();
         for (const auto& a : canvas->painter().damage()) repainted += a.pixels();
+        replayed += static_cast<double>(canvas->painter().stats().replayed);
     }
+    state.counters["replayed"] = replayed / static_cast<double>(state.iterations());
+    state.counters["kept"] = static_cast<double>(canvas->painter().keptDrawings());
     state.counters["repainted%"] =
         100.0 * repainted / static_cast<double>(state.iterations()) /
         (static_cast<double>(state.range(0)) * static_cast<double>(state.range(1)));
     state.counters["threads"] = canvas->painter().threads();
 }
-BENCHMARK(BM_ShiftFrameRenderRetained)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShiftFrameRenderRetained)
+    ->Args({1080, 1920, kLongestQueueLevel})
+    ->Args({540, 960, kLongestQueueLevel})
+    ->Args({1080, 1920, kXRayNight})
+    ->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window under a display (Xvfb will do) against a bare SDL window presenting at the same rate
 # (vr_floor_window): frame times, CPU per second and peak memory while the player waits at the door of
-# level 60 (the rules closed, the longest queue walked up), at 540 x 960 and 1080 x 1920, on every core and
+# level 59 (the rules closed, the longest queue of a night at the door walked up; LEVEL=60 measures the
+# x-ray night inside the club instead), at 540 x 960 and 1080 x 1920, on every core and
 # pinned to two (taskset -c 0,1). CPU and memory are read from /proc between WARM and WARM+SECONDS of the
 # run, so start-up is left out.
 # Usage: DISPLAY=:99 bench/window-bench.sh [BUILD_DIR] [SECONDS] [RENDERER]
@@ -14,6 +15,7 @@ seconds="${2:-6}"
 renderer="${3:-auto}"
 warm=4
 pair="${PAIR:-0,1}"
+level="${LEVEL:-59}"
 : "${DISPLAY:?needs a DISPLAY (Xvfb will do)}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 tmp=$(mktemp -d)
@@ -50,7 +52,7 @@ for size in 540x960 1080x1920; do
     rm -rf "$tmp/save"
     total=$((warm + seconds + 1))
     read -r game_cpu game_mem < <(measure "${pin[@]}" "$build/velvet-rope" --window "$size" --renderer "$renderer" \
-      --level 60 --seed 1 --seconds "$total" --save-dir "$tmp/save" --script "$tmp/door.jsonl" \
+      --level "$level" --seed 1 --seconds "$total" --save-dir "$tmp/save" --script "$tmp/door.jsonl" \
       --frame-stats "$tmp/frames.json")
     read -r floor_cpu floor_mem < <(measure "${pin[@]}" "$build/vr_floor_window" --window "$size" \
       --renderer "$floor_renderer" --seconds "$total")
