@@ -193,15 +193,38 @@ void Painter::BeginFrame() {
     if (keeping_) StopKeeping();
     keptDepth_ = 0;
     ++frames_;
-    if (frames_ % 30 == 0) {
-        for (auto it = kept_.begin(); it != kept_.end();)
-            it = it->second.lastUsed + kKeptIdleFrames < frames_ ? kept_.erase(it) : std::next(it);
-        for (auto it = seen_.begin(); it != seen_.end();)
-            it = it->second + kKeptIdleFrames < frames_ ? seen_.erase(it) : std::next(it);
+    if (frames_ % 10 == 0 || keptBytes_ > kKeptBudgetBytes) LetGoOfKept();
+}
+
+void Painter::LetGoOfKept() {
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        if (it->second.lastUsed + kKeptIdleFrames >= frames_) {
+            ++it;
+            continue;
+        }
+        keptBytes_ -= it->second.bytes;
+        it = kept_.erase(it);
+    }
+    for (auto it = seen_.begin(); it != seen_.end();)
+        it = it->second + kKeptIdleFrames < frames_ ? seen_.erase(it) : std::next(it);
+    if (keptBytes_ <= kKeptBudgetBytes) return;
+    std::vector<std::pair<uint64_t, uint64_t>> byAge;
+    for (const auto& [key, k] : kept_) byAge.emplace_back(k.lastUsed, key);
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [used, key] : byAge) {
+        if (keptBytes_ <= kKeptBudgetBytes) break;
+        auto it = kept_.find(key);
+        keptBytes_ -= it->second.bytes;
+        kept_.erase(it);
     }
 }
 
 // --- kept drawing ----------------------------------------------------------------------------------
+
+uint64_t MeshHash(std::span<const PaintVertex> vertices, std::span<const int> indices) {
+    uint64_t h = HashBytes(0x6D657368ull, vertices.data(), vertices.size() * sizeof(PaintVertex));
+    return HashBytes(h, indices.data(), indices.size() * sizeof(int)) | 1;
+}
 
 Painter::Kept::Kept(Painter& p, uint64_t key) : p_(p) {
     const bool outermost = p_.keptDepth_++ == 0;
@@ -261,7 +284,7 @@ bool Painter::Replay(uint64_t key) {
         }
         DrawInfo info{
             call.kind, same ? call.bounds : d.ApplyBounds(call.bounds), call.color, call.clip, nullptr, tag_};
-        info.keptHash = Mix(Mix(k.content, i), moved) | 1;
+        info.keptHash = same ? call.hash : Mix(call.hash, moved) | 1;
         SubmitMesh(vertices, {k.indices.data() + call.index, call.indices}, info);
     }
     stats_.drawCalls += k.stats.drawCalls;
@@ -273,6 +296,7 @@ bool Painter::Replay(uint64_t key) {
 
 void Painter::StartKeeping(uint64_t key) {
     KeptDrawing& k = kept_[key];
+    keptBytes_ -= k.bytes;
     k = KeptDrawing{};
     k.transform = transform_;
     k.clip = clip_;
@@ -292,9 +316,16 @@ void Painter::StopKeeping() {
     if (stats_.culled != culledAtKeep_) k.movable = false;
     k.stats = {stats_.drawCalls - k.stats.drawCalls, stats_.triangles - k.stats.triangles,
                stats_.textRuns - k.stats.textRuns, 0, 0};
-    uint64_t h = HashBytes(0x6B65707464726177ull, k.vertices.data(), k.vertices.size() * sizeof(PaintVertex));
-    k.content = HashBytes(h, k.indices.data(), k.indices.size() * sizeof(int));
-    if (!k.movable && k.calls.empty()) kept_.erase(keepingKey_);
+    if (k.calls.empty()) {
+        kept_.erase(keepingKey_);
+        return;
+    }
+    k.vertices.shrink_to_fit();
+    k.indices.shrink_to_fit();
+    k.calls.shrink_to_fit();
+    k.bytes = sizeof k + k.vertices.capacity() * sizeof(PaintVertex) + k.indices.capacity() * sizeof(int) +
+              k.calls.capacity() * sizeof(KeptCall);
+    keptBytes_ += k.bytes;
 }
 
 void Painter::KeepMesh(DrawKind kind, const Box& bounds, Color color, const ImageView* image) {
@@ -317,6 +348,7 @@ void Painter::KeepMesh(DrawKind kind, const Box& bounds, Color color, const Imag
     call.vertices = mesh_.vertices.size();
     call.index = k.indices.size();
     call.indices = mesh_.indices.size();
+    call.hash = MeshHash(mesh_.vertices, mesh_.indices);
     k.vertices.insert(k.vertices.end(), mesh_.vertices.begin(), mesh_.vertices.end());
     k.indices.insert(k.indices.end(), mesh_.indices.begin(), mesh_.indices.end());
     k.calls.push_back(std::move(call));

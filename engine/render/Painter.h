@@ -52,6 +52,10 @@ struct PaintVertex {
     float u = 0, v = 0;
 };
 
+/// A hash of a mesh's vertices and indices, the same wherever it is taken (never 0): how a backend that
+/// compares frames tells a mesh it has already shown.
+uint64_t MeshHash(std::span<const PaintVertex> vertices, std::span<const int> indices);
+
 /// The 2D drawing API every picture in the game is made with. Coordinates are reference pixels of the
 /// target (1080 x 1920 for the screen, the target's own size for an offscreen image), origin top left, y
 /// down.
@@ -217,9 +221,12 @@ public:
         Painter& p_;
         bool replayed_ = false, keeping_ = false;
     };
-    /// Frames a kept drawing survives unused.
-    static constexpr uint64_t kKeptIdleFrames = 90;
+    /// Frames a kept drawing survives unused, and the most kept drawing held (the least recently used
+    /// goes first beyond it).
+    static constexpr uint64_t kKeptIdleFrames = 30;
+    static constexpr size_t kKeptBudgetBytes = size_t{12} << 20;
     size_t keptDrawings() const { return kept_.size(); }
+    size_t keptBytes() const { return keptBytes_; }
 
     /// What reached the backend since the last `ResetStats` (or frame start).
     struct Stats {
@@ -247,8 +254,8 @@ protected:
         const Box& clip;        ///< device pixels; triangles outside it must not show
         const ImageView* image; ///< the texture of an image draw, else null
         const std::string& tag;
-        /// Non-zero for kept drawing handed over again: equal values mean equal vertices and indices, so a
-        /// backend that compares frames need not read them.
+        /// Non-zero for kept drawing handed over again: its `MeshHash` where it was kept, so a backend that
+        /// compares frames need not read the vertices (moved, a hash of that and of the move).
         uint64_t keptHash = 0;
     };
     /// Triangles in device pixels (`indices` are triples into `vertices`).
@@ -309,6 +316,7 @@ private:
         Box clip; ///< device pixels
         Color color;
         size_t vertex = 0, vertices = 0, index = 0, indices = 0; ///< into the kept drawing's arrays
+        uint64_t hash = 0;                                       ///< `MeshHash` of its vertices and indices
         std::string runText;                                     ///< a text run's text and layout
         float size = 0, width = 0;
         bool bold = false;
@@ -322,10 +330,10 @@ private:
         std::vector<PaintVertex> vertices;
         std::vector<int> indices;
         std::vector<KeptCall> calls;
-        uint64_t content = 0; ///< a hash of the vertices and indices
         uint64_t lastUsed = 0;
         bool movable = true; ///< nothing was culled or clipped closer while it was kept
         Stats stats;
+        size_t bytes = 0;
     };
     bool Replay(uint64_t key);
     void StartKeeping(uint64_t key);
@@ -364,6 +372,8 @@ private:
     uint64_t keepingKey_ = 0;
     size_t culledAtKeep_ = 0;
     int keptDepth_ = 0;
+    size_t keptBytes_ = 0;
+    void LetGoOfKept();
     uint64_t frames_ = 0;
     std::vector<PaintVertex> replayVertices_;
     std::vector<Vector2> scratch_, scratch2_;

@@ -240,12 +240,9 @@ uint64_t SoftwarePainter::CommandHash(const Command& c, const Batch& batch) {
     case Command::Kind::Clear:
         break;
     case Command::Kind::Mesh:
-        if (c.kept) {
-            h = Mix(h, c.kept);
-        } else {
-            h = HashBytes(h, batch.vertices.data() + c.vertex, c.vertices * sizeof(PaintVertex));
-            h = HashBytes(h, batch.indices.data() + c.index, c.indices * sizeof(int));
-        }
+        h = Mix(h, c.kept ? c.kept
+                          : MeshHash({batch.vertices.data() + c.vertex, c.vertices},
+                                     {batch.indices.data() + c.index, c.indices}));
         if (c.imageKey)
             h = Mix(h, c.imageKey);
         else if (c.width > 0)

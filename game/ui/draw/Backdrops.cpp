@@ -24,6 +24,10 @@ constexpr float W = Backdrops::kWidth;
 constexpr float H = Backdrops::kHorizon;
 /// The part of the picture the door camera sees (the rest is there for the camera's shake and moves).
 constexpr float kViewLeft = 535, kViewRight = 1065, kViewTop = 225;
+// The far row of towers, the one with antennas: its seed and its lowest and highest buildings.
+constexpr int kFarRow = 11;
+constexpr float kFarLow = 90, kFarHigh = 215;
+constexpr float kTwinkleRate = 10; // brightness steps a second
 
 float Seconds() {
     return static_cast<float>(engine::Time::time);
@@ -43,8 +47,12 @@ void Stars(Painter& p, const NightLook& l, Color tint) {
         float u = kViewLeft - 60 + ArtKit::Hash01(i, 1) * (kViewRight - kViewLeft + 120);
         float v = kViewTop - 40 + ArtKit::Hash01(i, 2) * (H - kViewTop - 20);
         float r = 0.7f + ArtKit::Hash01(i, 3) * ArtKit::Hash01(i, 4) * 2.2f;
+        // Each star takes its next brightness ten times a second, at its own moment: too quick to see as
+        // steps on a dot this small, and only a few stars repainted in any one frame.
+        const float phase = ArtKit::Hash01(i, 7);
+        const float ts = (std::floor(t * kTwinkleRate + phase) - phase) / kTwinkleRate;
         float twinkle =
-            0.55f + 0.45f * std::sin(t * (1.2f + ArtKit::Hash01(i, 5) * 2.f) + static_cast<float>(i));
+            0.55f + 0.45f * std::sin(ts * (1.2f + ArtKit::Hash01(i, 5) * 2.f) + static_cast<float>(i));
         float fadeLow = std::clamp((H - 40 - v) / 160.f, 0.f, 1.f);
         Color c{1, 1, 0.92f + 0.08f * ArtKit::Hash01(i, 6), twinkle * fadeLow};
         if (r > 2.f)
@@ -90,11 +98,35 @@ bool AntennaLit(float t, int i) {
     return std::fmod(t + static_cast<float>(i) * 0.37f, 1.6f) < 0.8f;
 }
 
-// Which antenna lights are on (far more bits than buildings in a row).
-uint64_t AntennaLights(float t) {
+// One building of a skyline row: where it stands and how tall it is.
+struct Building {
+    float u, w, h;
+};
+
+// The buildings of a row, left to right, as `Skyline` lays them out.
+template <typename Visit> void EachBuilding(int seed, float minH, float maxH, Visit&& visit) {
+    float u = 0;
+    for (int i = 0; u < W; ++i) {
+        float w = 46 + ArtKit::Hash01(seed, i * 3) * 84;
+        float h = minH + ArtKit::Hash01(seed, i * 3 + 1) * (maxH - minH);
+        // The end of the street gets the tallest towers: they read as the city behind the club.
+        if (u + w > 690 && u < 800) h = std::max(h, maxH * 0.95f);
+        visit(i, Building{u, w, h});
+        u += w;
+    }
+}
+
+bool HasAntenna(const Building& b, float maxH) {
+    return b.h > maxH * 0.8f;
+}
+
+// Which of a row's antenna lights are on: the only part of the skyline that changes.
+uint64_t AntennaLights(float t, int seed, float minH, float maxH) {
     uint64_t bits = 1;
-    for (int i = 0; i < 63; ++i)
-        if (AntennaLit(t, i)) bits |= uint64_t{2} << i;
+    int antenna = 0;
+    EachBuilding(seed, minH, maxH, [&](int i, const Building& b) {
+        if (HasAntenna(b, maxH) && antenna < 63) bits |= static_cast<uint64_t>(AntennaLit(t, i)) << ++antenna;
+    });
     return bits;
 }
 
@@ -102,13 +134,8 @@ uint64_t AntennaLights(float t) {
 void Skyline(Painter& p, const NightLook& l, Color tint, int seed, float minH, float maxH, Color face,
              float windowSize, bool antennas) {
     float t = Seconds();
-    float u = 0;
-    int i = 0;
-    while (u < W) {
-        float w = 46 + ArtKit::Hash01(seed, i * 3) * 84;
-        float h = minH + ArtKit::Hash01(seed, i * 3 + 1) * (maxH - minH);
-        // The end of the street gets the tallest towers: they read as the city behind the club.
-        if (u + w > 690 && u < 800) h = std::max(h, maxH * 0.95f);
+    EachBuilding(seed, minH, maxH, [&](int i, const Building& building) {
+        const float u = building.u, w = building.w, h = building.h;
         Box b{u, H - h, w - 2, h + 4};
         Color shade = ArtKit::Shade(face, (ArtKit::Hash01(seed, i * 3 + 2) - 0.5f) * 0.16f);
         p.FillRect(b, ArtKit::Mul(shade, tint));
@@ -119,7 +146,7 @@ void Skyline(Painter& p, const NightLook& l, Color tint, int seed, float minH, f
             Box roof{b.x + w * 0.2f, b.y - 10, w * 0.4f, 12};
             p.FillRect(roof, ArtKit::Mul(shade, tint));
         }
-        if (antennas && h > maxH * 0.8f) {
+        if (antennas && HasAntenna(building, maxH)) {
             Vector2 top{b.x + w * 0.5f, b.y};
             p.DrawLine(top, {top.x, top.y - 40}, 3, ArtKit::Mul(shade, tint));
             float blink = AntennaLit(t, i) ? 1.f : 0.25f;
@@ -144,9 +171,7 @@ void Skyline(Painter& p, const NightLook& l, Color tint, int seed, float minH, f
                                ArtKit::Mul(win, tint));
                 }
         }
-        u += w;
-        ++i;
-    }
+    });
 }
 
 void Street(Painter& p, const NightLook& l, Color tint) {
@@ -274,10 +299,10 @@ void Backdrops::Draw(Painter& p, const Box& box, Color tint, NightLook::Time tim
         if (!kept.replayed()) Sky(p, l, tint);
     }
     Stars(p, l, tint);
-    Painter::Kept kept(p, engine::Mix(key, AntennaLights(Seconds())));
+    Painter::Kept kept(p, engine::Mix(key, AntennaLights(Seconds(), kFarRow, kFarLow, kFarHigh)));
     if (kept.replayed()) return;
     Moon(p, l, tint);
-    Skyline(p, l, tint, 11, 90, 215, ArtKit::Shade(l.buildingFar, 0.12f), 3.5f, true);
+    Skyline(p, l, tint, kFarRow, kFarLow, kFarHigh, ArtKit::Shade(l.buildingFar, 0.12f), 3.5f, true);
     Haze(p, l, tint);
     Skyline(p, l, tint, 23, 40, 110, l.buildingNear, 4.5f, false);
     Street(p, l, tint);

@@ -167,3 +167,17 @@ TEST(HalfPlane, CutsAlongItsLineWhenTurned) {
     EXPECT_LT(differing, 200);
     EXPECT_NEAR(lit, 60 * 120, 200);
 }
+
+TEST(KeptDrawing, HandedOverAgainItRepaintsNothingOfARetainedPicture) {
+    // Drawn, then kept, then handed over: the same pixels each time, so after the first frame nothing is
+    // repainted, whether the drawing was tessellated or handed over.
+    SoftwarePainter p(kSize, kSize, {kSize, kSize});
+    p.SetRetained(true);
+    for (int frame = 0; frame < 4; ++frame) {
+        Frame(p, 0.5f, {128, 170}, 21);
+        if (frame > 0) {
+            EXPECT_TRUE(p.damage().empty()) << frame;
+        }
+    }
+    EXPECT_EQ(p.stats().replayed, 1u);
+}
