@@ -526,8 +526,12 @@ void Painter::Submit(DrawKind kind, const Box& bounds, Color color, const ImageV
     }
     ++stats_.drawCalls;
     stats_.triangles += mesh_.indices.size() / 3;
-    if (keeping_) KeepMesh(kind, bounds, color, image);
     DrawInfo info{kind, bounds, color, clip_, image, tag_};
+    if (keeping_) {
+        KeepMesh(kind, bounds, color, image);
+        // Hashed once for both.
+        if (keeping_) info.keptHash = keeping_->calls.back().hash;
+    }
     SubmitMesh(mesh_.vertices, mesh_.indices, info);
 }
 
