@@ -33,6 +33,9 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 /// The outline, in the figure's centimetres.
 constexpr float kLine = 1.5f;
+// The idle sway: degrees of turn per unit of sway, the height of the figure's top above its feet
+// (centimetres, hat included), and the step the top may move in (device pixels).
+constexpr float kSwayDegrees = 4.f, kSwayTopCm = 230.f, kSwayStepPixels = 0.25f;
 /// How far a stride carries a client, in metres (one leg's swing is half of it).
 constexpr float kStride = 0.55f;
 /// Faster than this (metres a second) a client was put somewhere, not walked there.
@@ -253,7 +256,13 @@ void ClientFigureRenderer::DrawBody(engine::Painter& painter, const engine::Came
     Pose pose;
     pose.walk = m.walk;
     pose.phase = m.phase;
-    pose.sway = m.sway;
+    // The idle sway turns the figure by at most a few degrees: taken in steps that move the top of the head
+    // a quarter of a device pixel, a far client (whose sway is a pixel or two) is repainted a few times a
+    // second instead of every frame, and no step shows.
+    const float devicePerCm = k * painter.transform().scaleFactor();
+    const float swayStep =
+        kSwayStepPixels / (kSwayTopCm * kSwayDegrees * kPi / 180.f * std::max(devicePerCm, 1e-3f));
+    pose.sway = std::round(m.sway / swayStep) * swayStep;
     pose.armRaise = m.armRaise;
     pose.cheer = m.cheer;
     pose.slump = m.slump;
@@ -304,7 +313,7 @@ void ClientFigureRenderer::DrawBody(engine::Painter& painter, const engine::Came
     painter.PushTag(body.object->name);
     painter.Translate({s0.x, s0.y});
     painter.Scale(k);
-    painter.Rotate(pose.sway * 4.f + pose.walk * pose.turn * 3.f);
+    painter.Rotate(pose.sway * kSwayDegrees + pose.walk * pose.turn * 3.f);
     // The homeless blink runs on the clock: that figure is drawn afresh every frame.
     const Pen pen(painter, kLine, look.build == Build::hobo ? 0 : FigureKey(look, pose));
     const Face& fc = look.face;
