@@ -34,7 +34,8 @@ bool FrameTimes::Write(const std::string& path, const std::string& renderer) con
                      {"p90Ms", QuantileMs(0.9)},
                      {"p99Ms", QuantileMs(0.99)},
                      {"maxMs", QuantileMs(1.0)},
-                     {"renderer", renderer}};
+                     {"renderer", renderer},
+                     {"workMs", work_}};
     std::ofstream out(path);
     out << j.dump() << '\n';
     return static_cast<bool>(out);

@@ -13,8 +13,8 @@ public:
     size_t frames() const { return work_.size(); }
     /// The `q`-th quantile (0..1) in milliseconds; 0 with no frames.
     double QuantileMs(double q) const;
-    /// {"frames", "presented", "seconds", "fps", "p50Ms", "p90Ms", "p99Ms", "maxMs", "renderer"}; false when
-    /// the file cannot be written.
+    /// {"frames", "presented", "seconds", "fps", "p50Ms", "p90Ms", "p99Ms", "maxMs", "renderer", "workMs"
+    /// (every frame's time in order)}; false when the file cannot be written.
     bool Write(const std::string& path, const std::string& renderer) const;
 
 private:

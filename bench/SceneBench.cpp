@@ -92,6 +92,7 @@ static void BM_ShiftFrameRenderRetained(benchmark::State& state) {
     }
     state.counters["replayed"] = replayed / static_cast<double>(state.iterations());
     state.counters["kept"] = static_cast<double>(canvas->painter().keptDrawings());
+    state.counters["keptMiB"] = static_cast<double>(canvas->painter().keptBytes()) / (1 << 20);
     state.counters["repainted%"] =
         100.0 * repainted / static_cast<double>(state.iterations()) /
         (static_cast<double>(state.range(0)) * static_cast<double>(state.range(1)));
