@@ -47,7 +47,10 @@ constexpr float kShadowRadius = 0.36f;
 const Color kLeatherBag = Color::Hex(0x8B5A2B);
 
 float Approach(float value, float target, float rate, float dt) {
-    return value + (target - value) * std::min(1.f, rate * dt);
+    const float next = value + (target - value) * std::min(1.f, rate * dt);
+    // Arrived once within a thousandth: an easing that never ends would change the pose, and repaint the
+    // client, every frame for many seconds after it has visibly settled.
+    return std::fabs(target - next) < 1e-3f ? target : next;
 }
 
 Vector3 Flat(Vector3 v) {
