@@ -249,7 +249,7 @@ uint64_t SoftwarePainter::CommandHash(const Command& c, const Batch& batch) {
             h = HashBytes(h, batch.images.data() + c.image, static_cast<size_t>(c.width) * c.height * 4);
         break;
     case Command::Kind::Mask:
-        if (c.mask) h = HashBytes(h, c.mask, static_cast<size_t>(c.width) * c.height);
+        h = Mix(h, c.maskHash);
         break;
     case Command::Kind::Picture:
         h = HashBytes(h, c.toDevice, sizeof c.toDevice);
@@ -471,18 +471,20 @@ bool SoftwarePainter::SubmitPicture(std::span<const PaintVertex> v, std::span<co
     return true;
 }
 
-const GlyphRun& SoftwarePainter::Run(std::string_view text, int pixels, bool bold) {
+const SoftwarePainter::CachedRun& SoftwarePainter::Run(std::string_view text, int pixels, bool bold) {
     keyScratch_.assign(text);
     keyScratch_ += '\0';
     keyScratch_ += std::to_string(pixels);
     keyScratch_ += bold ? 'b' : 'r';
     auto it = runs_.find(keyScratch_);
     if (it == runs_.end()) {
-        it = runs_.emplace(keyScratch_, CachedRun{text_->Rasterize(text, pixels, bold), 0}).first;
+        GlyphRun run = text_->Rasterize(text, pixels, bold);
+        const uint64_t hash = HashBytes(0x676C797068ull, run.alpha.data(), run.alpha.size());
+        it = runs_.emplace(keyScratch_, CachedRun{std::move(run), 0, hash}).first;
         ++cacheStats_.rasterised;
     }
     it->second.lastUsed = frame_;
-    return it->second.run;
+    return it->second;
 }
 
 void SoftwarePainter::SubmitText(const TextRunDraw& r, const DrawInfo& info) {
@@ -490,7 +492,8 @@ void SoftwarePainter::SubmitText(const TextRunDraw& r, const DrawInfo& info) {
     float k = r.transform.scaleFactor();
     int pixels = std::min(kMaxTextPixels, static_cast<int>(std::lround(r.size * k)));
     if (pixels < 1) return;
-    const GlyphRun& g = Run(r.text, pixels, r.bold);
+    const CachedRun& cached = Run(r.text, pixels, r.bold);
+    const GlyphRun& g = cached.run;
     if (g.width <= 0 || g.height <= 0) return;
     float toLocal = r.size / static_cast<float>(pixels);
     float left = r.baseline.x, top = r.baseline.y - static_cast<float>(g.ascent) * toLocal;
@@ -505,6 +508,7 @@ void SoftwarePainter::SubmitText(const TextRunDraw& r, const DrawInfo& info) {
         Vector2 o = m.Apply({left, top});
         Command c{Command::Kind::Mask};
         c.mask = g.alpha.data();
+        c.maskHash = cached.hash;
         c.width = g.width;
         c.height = g.height;
         c.maskX = static_cast<int>(std::lround(o.x));
@@ -534,6 +538,7 @@ void SoftwarePainter::SubmitText(const TextRunDraw& r, const DrawInfo& info) {
     batch_.vertices.insert(batch_.vertices.end(), q, q + 4);
     batch_.indices.insert(batch_.indices.end(), kQuad, kQuad + 6);
     cmd.image = batch_.images.size();
+    cmd.imageKey = engine::Mix(cached.hash, 0x71756164ull) | 1; // white with the run's coverage
     cmd.width = g.width;
     cmd.height = g.height;
     batch_.images.resize(batch_.images.size() + g.alpha.size() * 4, 255);

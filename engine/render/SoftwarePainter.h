@@ -113,6 +113,7 @@ private:
     struct CachedRun {
         GlyphRun run;
         uint64_t lastUsed = 0;
+        uint64_t hash = 0; ///< of its coverage, taken once
     };
     /// One piece of drawing waiting to be carried out.
     struct Command {
@@ -127,6 +128,7 @@ private:
         float toDevice[6] = {}; ///< a picture's map to device pixels (`Affine2` fields in order)
         uint64_t kept = 0;      ///< kept drawing handed over again: stands for its vertices and indices
         uint64_t imageKey = 0;  ///< an image's id and version, which stand for its pixels (0: none)
+        uint64_t maskHash = 0;  ///< a glyph run's coverage, hashed when it was made
     };
 
     /// Drawing collected in order: the commands and the vertices, indices and images they point into.
@@ -150,7 +152,7 @@ private:
     /// The retained frame's way of `Flush`: repaints the strips whose drawing changed.
     void FlushChanged() const;
     static uint64_t CommandHash(const Command& c, const Batch& batch);
-    const GlyphRun& Run(std::string_view text, int pixels, bool bold);
+    const CachedRun& Run(std::string_view text, int pixels, bool bold);
 
     int width_, height_;
     int maxBands_ = 0;
