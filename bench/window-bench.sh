@@ -4,7 +4,8 @@
 # level 59 (the rules closed, the longest queue of a night at the door walked up; LEVEL=60 measures the
 # x-ray night inside the club instead), at 540 x 960 and 1080 x 1920, on every core and
 # pinned to two (taskset -c 0,1). CPU and memory are read from /proc between WARM and WARM+SECONDS of the
-# run, so start-up is left out.
+# run, and p50 and p99 taken over the frames from WARM on, so start-up is left out; the whole run's p99 is
+# printed beside them.
 # Usage: DISPLAY=:99 bench/window-bench.sh [BUILD_DIR] [SECONDS] [RENDERER]
 #   BUILD_DIR defaults to build/release; SECONDS to 6; RENDERER (auto, software, opengl) to auto.
 # PAIR picks the two cores of the pinned runs (default 0,1: pick two idle ones on a shared machine).
@@ -43,8 +44,8 @@ measure() {
   awk -v a="$c0" -v b="$c1" -v s="$seconds" -v m="$mem" 'BEGIN { printf "%.0f%% %s\n", 100 * (b - a) / s, m }'
 }
 
-printf '| size | cores | renderer | fps | p50 | p99 | CPU at the door | floor CPU | ratio | peak memory | floor memory | ratio |\n'
-printf '| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n'
+printf '| size | cores | renderer | fps | p50 | p99 | p99 whole run | CPU at the door | floor CPU | ratio | peak memory | floor memory | ratio |\n'
+printf '| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n'
 for size in 540x960 1080x1920; do
   for cores in all 2; do
     pin=()
@@ -56,11 +57,22 @@ for size in 540x960 1080x1920; do
       --frame-stats "$tmp/frames.json")
     read -r floor_cpu floor_mem < <(measure "${pin[@]}" "$build/vr_floor_window" --window "$size" \
       --renderer "$floor_renderer" --seconds "$total")
-    stats=$(python3 -c 'import json,sys; j=json.load(open(sys.argv[1])); print("%s %.1f %.1f %.1f" % (j["renderer"], j["fps"], j["p50Ms"], j["p99Ms"]))' "$tmp/frames.json")
-    read -r used fps p50 p99 <<<"$stats"
+    # p50 and p99 of the frames from the WARM-th second on (waiting at the door), and p99 of the whole run
+    # (start-up and the queue walking up included).
+    stats=$(python3 - "$tmp/frames.json" "$warm" <<'PY'
+import json, math, sys
+j = json.load(open(sys.argv[1]))
+work = j["workMs"][int(float(sys.argv[2]) * 60):] or j["workMs"]
+def q(xs, p):
+    xs = sorted(xs)
+    return xs[max(0, min(len(xs) - 1, math.ceil(p * len(xs)) - 1))]
+print("%s %.1f %.1f %.1f %.1f" % (j["renderer"], j["fps"], q(work, 0.5), q(work, 0.99), j["p99Ms"]))
+PY
+)
+    read -r used fps p50 p99 p99all <<<"$stats"
     ratio_cpu=$(awk -v a="${game_cpu%\%}" -v b="${floor_cpu%\%}" 'BEGIN { printf "%.1fx", (b > 0 ? a / b : 0) }')
     ratio_mem=$(awk -v a="$game_mem" -v b="$floor_mem" 'BEGIN { printf "%.2fx", (b > 0 ? a / b : 0) }')
-    printf '| %s | %s | %s | %s | %s ms | %s ms | %s | %s | %s | %s MiB | %s MiB | %s |\n' "${size/x/ × }" "$cores" \
-      "$used" "$fps" "$p50" "$p99" "$game_cpu" "$floor_cpu" "$ratio_cpu" "$game_mem" "$floor_mem" "$ratio_mem"
+    printf '| %s | %s | %s | %s | %s ms | %s ms | %s ms | %s | %s | %s | %s MiB | %s MiB | %s |\n' "${size/x/ × }" \
+      "$cores" "$used" "$fps" "$p50" "$p99" "$p99all" "$game_cpu" "$floor_cpu" "$ratio_cpu" "$game_mem" "$floor_mem" "$ratio_mem"
   done
 done
