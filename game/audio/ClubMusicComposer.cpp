@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <tuple>
@@ -24,7 +26,6 @@ namespace {
 constexpr int kSteps = 16;          ///< sixteenths in a bar
 constexpr float kTailSeconds = 4.f; ///< what rings past the loop's end, folded back onto its start
 constexpr size_t kMixBlock = 8192;  ///< samples mixed per step
-constexpr size_t kScanBlock = 65536;
 constexpr float kHarmonyLift = 1.5f, kLeadLift = 1.4f;
 
 /// The loop's form for 24 bars; other lengths are stretched onto it.
@@ -167,14 +168,13 @@ private:
 } // namespace
 
 struct ClubMusicComposer::Work {
-    enum class Stage { Kit, Write, Mix, Fold, Peak, Shape, Done };
+    enum class Stage { Kit, Write, Measure, Render, Done };
     enum class Bus { Drums, Bass, Chords, Lead };
     static constexpr size_t kBuses = 4;
 
     Work(Mood m, int barCount, int sampleRate)
         : mood(m), style(MusicStyle::For(m)), bars(std::max(barCount, 1)), rate(std::max(sampleRate, 8000)),
-          sixteenth(60.0 / style.bpm / 4.0), loopFrames(Frame(bars * kSteps * sixteenth)),
-          echo(Frame(sixteenth * 3), style.delayFeedback), room(rate) {
+          sixteenth(60.0 / style.bpm / 4.0), loopFrames(Frame(bars * kSteps * sixteenth)) {
         longest = loopFrames + static_cast<size_t>(kTailSeconds * static_cast<float>(rate));
         const uint32_t seed = style.seed;
         themeA = MakePhrase(seed + 100, style.leadDensity);
@@ -253,7 +253,7 @@ struct ClubMusicComposer::Work {
         return (s == Section::ThemeA || s == Section::ThemeB) && (next != s || bar + 1 == bars);
     }
 
-    const std::vector<float>& BassNote(int midi, int steps) {
+    std::vector<float>& BassNote(int midi, int steps) {
         auto& v = bassNotes[{midi, steps}];
         if (v.empty())
             v = audio_detail::Bass(rate, static_cast<float>(midi),
@@ -261,14 +261,14 @@ struct ClubMusicComposer::Work {
                                    style.bassCutoff);
         return v;
     }
-    const std::vector<float>& ChordHit(int degree, int steps, ChordVoice voice) {
+    std::vector<float>& ChordHit(int degree, int steps, ChordVoice voice) {
         auto& v = chordHits[{degree, steps, static_cast<int>(voice)}];
         if (v.empty())
             v = audio_detail::Chord(rate, Voicing(degree), static_cast<float>(steps * sixteenth * 0.9), voice,
                                     style.chordCutoff);
         return v;
     }
-    const std::vector<float>& LeadNote(int midi, int steps) {
+    std::vector<float>& LeadNote(int midi, int steps) {
         auto& v = leadNotes[{midi, steps}];
         if (v.empty())
             v = audio_detail::Lead(rate, static_cast<float>(midi),
@@ -364,7 +364,7 @@ struct ClubMusicComposer::Work {
 
     /// Records a sound starting at frame `at` on a bus; the buses are summed a block at a time when the
     /// loop is mixed, so no whole-loop buffer is held per bus.
-    void Record(Bus bus, const std::vector<float>& sound, size_t at, float gain) {
+    void Record(Bus bus, std::vector<float>& sound, size_t at, float gain) {
         if (sound.empty()) return;
         hits[static_cast<size_t>(bus)].push_back({&sound, at, gain});
         longest = std::max(longest, at + sound.size());
@@ -385,34 +385,114 @@ struct ClubMusicComposer::Work {
         }
     }
 
-    void MixBlock() {
-        const size_t end = std::min(mix.size(), cursor + kMixBlock);
-        const std::span<float> drums(busBlocks[0].data(), end - cursor),
-            bass(busBlocks[1].data(), end - cursor), chords(busBlocks[2].data(), end - cursor),
-            lead(busBlocks[3].data(), end - cursor);
+    /// What the mix carries from one sample to the next. Each pass starts from a fresh one, so the second
+    /// hears exactly what the first measured.
+    struct Effects {
+        explicit Effects(const Work& w)
+            : echo(w.Frame(w.sixteenth * 3), w.style.delayFeedback), room(w.rate) {}
+        audio_detail::Svf chordFilter;
+        Echo echo;
+        Room room;
+        float pump = 0, duck = 1;
+        size_t nextKick = 0;
+    };
+
+    /// Mixes frames [cursor, end) of the loop and its tail into `mixed`.
+    void MixBlock(size_t end) {
+        const size_t n = end - cursor;
+        const std::span<float> drums(busBlocks[0].data(), n), bass(busBlocks[1].data(), n),
+            chords(busBlocks[2].data(), n), lead(busBlocks[3].data(), n);
         SumBus(Bus::Drums, cursor, drums);
         SumBus(Bus::Bass, cursor, bass);
         SumBus(Bus::Chords, cursor, chords);
         SumBus(Bus::Lead, cursor, lead);
+        Effects& f = *fx;
         const float pumpDecay = std::exp(-1.f / (0.11f * static_cast<float>(rate)));
         for (size_t i = cursor; i < end; ++i) {
             const size_t b = i - cursor;
-            if (i % 64 == 0) chordFilter.Set(250.f * std::pow(60.f, ChordOpening(i)), 0.8f, rate);
+            if (i % 64 == 0) f.chordFilter.Set(250.f * std::pow(60.f, ChordOpening(i)), 0.8f, rate);
             // The harmony is written quieter than the drums; the mix lifts it to sit just under the kick.
-            const float c = chordFilter.Process(chords[b]).low * kHarmonyLift;
-            while (nextKick < kicks.size() && kicks[nextKick] <= i) {
-                pump = 1;
-                ++nextKick;
+            const float c = f.chordFilter.Process(chords[b]).low * kHarmonyLift;
+            while (f.nextKick < kicks.size() && kicks[f.nextKick] <= i) {
+                f.pump = 1;
+                ++f.nextKick;
             }
-            const float target = 1.f - style.sidechain * pump;
-            pump *= pumpDecay;
-            duck += (target - duck) * 0.02f;
+            const float target = 1.f - style.sidechain * f.pump;
+            f.pump *= pumpDecay;
+            f.duck += (target - f.duck) * 0.02f;
             const float l = lead[b] * kLeadLift;
-            const float e = echo.Process(l * style.delayMix + c * style.chordDelay);
-            const float r = room.Process((c + l + e) * style.reverbMix);
-            mix[i] = drums[b] + duck * (bass[b] + c + l + e) + r * (0.6f + 0.4f * duck);
+            const float e = f.echo.Process(l * style.delayMix + c * style.chordDelay);
+            const float r = f.room.Process((c + l + e) * style.reverbMix);
+            mixed[b] = drums[b] + f.duck * (bass[b] + c + l + e) + r * (0.6f + 0.4f * f.duck);
+        }
+    }
+
+    /// The first pass: the loop's loudest sample, with what rings past the end folded onto its start (the
+    /// start kept in `head`, the only part of the loop this pass holds).
+    void MeasureBlock() {
+        const size_t end = std::min(longest, cursor + kMixBlock);
+        MixBlock(end);
+        for (size_t i = cursor; i < end; ++i) {
+            const float v = mixed[i - cursor];
+            if (i < head.size())
+                head[i] = v;
+            else if (i < loopFrames)
+                peak = std::max(peak, std::fabs(v));
+            else // what rings past the end is heard at the start of the next time round
+                head[(i - loopFrames) % loopFrames] += v;
         }
         cursor = end;
+    }
+
+    /// The second pass: the loop mixed again, limited and written as 16-bit samples a block at a time.
+    void RenderBlock() {
+        const size_t end = std::min(loopFrames, cursor + kMixBlock);
+        MixBlock(end);
+        // A soft limiter: the kicks' peaks round off, the loop reaches the mood's loudness exactly.
+        const float drive = 1.f + style.loudness;
+        const float gain = peak > 0 ? drive / peak : 0.f;
+        const float outGain = style.loudness / std::tanh(drive);
+        for (size_t i = cursor; i < end; ++i) {
+            const float v = i < head.size() ? head[i] : mixed[i - cursor];
+            pcm.push_back(engine::AudioClip::ToPcm16(std::tanh(v * gain) * outGain));
+        }
+        cursor = end;
+        // A sound whose last hit has been mixed is not heard again: its memory goes now, while the loop
+        // grows, rather than both being held until the end.
+        while (nextRelease < releases.size() && releases[nextRelease].first <= cursor)
+            std::vector<float>().swap(*releases[nextRelease++].second);
+    }
+
+    /// Where each sound is heard for the last time, soonest first.
+    void PlanReleases() {
+        std::map<std::vector<float>*, size_t> last;
+        for (const auto& bus : hits)
+            for (const BusHit& h : bus) {
+                size_t& end = last[h.sound];
+                end = std::max(end, h.at + h.sound->size());
+            }
+        releases.clear();
+        for (const auto& [sound, end] : last) releases.emplace_back(end, sound);
+        std::sort(releases.begin(), releases.end());
+        nextRelease = 0;
+    }
+
+    /// Lets go of everything but the finished loop.
+    void FreeWork() {
+        for (auto& block : busBlocks) std::vector<float>().swap(block);
+        for (auto& bus : hits) std::vector<BusHit>().swap(bus);
+        std::vector<float>().swap(mixed);
+        std::vector<float>().swap(head);
+        std::vector<size_t>().swap(kicks);
+        releases.clear();
+        releases.shrink_to_fit();
+        for (std::vector<float>* v : {&kick, &clap, &openHat, &rim, &crash, &riser})
+            std::vector<float>().swap(*v);
+        for (auto& hat : hats) std::vector<float>().swap(hat);
+        bassNotes.clear();
+        leadNotes.clear();
+        chordHits.clear();
+        fx.reset();
     }
 
     bool Step() {
@@ -428,53 +508,35 @@ struct ClubMusicComposer::Work {
             }
             if (bar == bars) {
                 // The mix runs on until the last note has rung out, however far past the loop that is.
-                mix.assign(longest, 0.f);
+                head.assign(std::min(loopFrames, longest - loopFrames), 0.f);
                 for (auto& block : busBlocks) block.assign(kMixBlock, 0.f);
-                stage = Stage::Mix;
+                mixed.assign(kMixBlock, 0.f);
+                fx.emplace(*this);
+                stage = Stage::Measure;
                 cursor = 0;
             }
             return false;
-        case Stage::Mix:
-            MixBlock();
-            if (cursor == mix.size()) {
-                for (auto& block : busBlocks) std::vector<float>().swap(block);
-                for (auto& bus : hits) std::vector<BusHit>().swap(bus);
-                stage = Stage::Fold;
-            }
-            return false;
-        case Stage::Fold:
-            // What rings past the end is heard at the start of the next time round.
-            for (size_t i = loopFrames; i < mix.size(); ++i) mix[(i - loopFrames) % loopFrames] += mix[i];
-            mix.resize(loopFrames);
-            stage = Stage::Peak;
-            cursor = 0;
-            return false;
-        case Stage::Peak: {
-            const size_t end = std::min(mix.size(), cursor + kScanBlock);
-            for (size_t i = cursor; i < end; ++i) peak = std::max(peak, std::fabs(mix[i]));
-            cursor = end;
-            if (cursor == mix.size()) {
-                stage = Stage::Shape;
+        case Stage::Measure:
+            MeasureBlock();
+            if (cursor == longest) {
+                for (float v : head) peak = std::max(peak, std::fabs(v));
+                fx.emplace(*this);
+                PlanReleases();
+                pcm.reserve(loopFrames);
+                stage = Stage::Render;
                 cursor = 0;
             }
             return false;
-        }
-        case Stage::Shape: {
-            // A soft limiter: the kicks' peaks round off, the loop reaches the mood's loudness exactly.
-            const float drive = 1.f + style.loudness;
-            const float gain = peak > 0 ? drive / peak : 0.f;
-            const float outGain = style.loudness / std::tanh(drive);
-            const size_t end = std::min(mix.size(), cursor + kScanBlock / 2);
-            for (size_t i = cursor; i < end; ++i) mix[i] = std::tanh(mix[i] * gain) * outGain;
-            cursor = end;
-            if (cursor == mix.size()) {
-                result = engine::AudioClip::FromSamples("music_" + std::string(Name(mood)), std::move(mix), 1,
-                                                        rate);
-                mix.clear();
+        case Stage::Render:
+            RenderBlock();
+            if (cursor == loopFrames) {
+                result =
+                    engine::AudioClip::FromPcm16("music_" + std::string(Name(mood)), std::move(pcm), 1, rate);
+                pcm = {};
+                FreeWork();
                 stage = Stage::Done;
             }
             return stage == Stage::Done;
-        }
         case Stage::Done:
             return true;
         }
@@ -493,14 +555,19 @@ struct ClubMusicComposer::Work {
     /// One sound on a bus: where it starts and how loud. The sounds live in the kit and the note caches
     /// above, which keep them where they are until the loop is done.
     struct BusHit {
-        const std::vector<float>* sound;
+        std::vector<float>* sound;
         size_t at;
         float gain;
     };
     std::array<std::vector<BusHit>, kBuses> hits;
     std::array<std::vector<float>, kBuses> busBlocks; ///< one block of each bus while mixing
+    std::vector<float> mixed;                         ///< one block of the mix
     size_t longest = 0;                               ///< frames until the last note has rung out
-    std::vector<float> mix;                           ///< the loop and its tail, then the loop
+    /// The loop's first frames with the tail folded onto them, as long as the tail (or the loop).
+    std::vector<float> head;
+    std::vector<int16_t> pcm; ///< the finished loop as it is written
+    std::vector<std::pair<size_t, std::vector<float>*>> releases;
+    size_t nextRelease = 0;
     std::vector<size_t> kicks;
     std::vector<float> kick, clap, openHat, rim, crash, riser;
     std::array<std::vector<float>, 3> hats;
@@ -511,11 +578,8 @@ struct ClubMusicComposer::Work {
     Stage stage = Stage::Kit;
     int kitPiece = 0, bar = 0, step = 0;
     size_t cursor = 0;
-    audio_detail::Svf chordFilter;
-    Echo echo;
-    Room room;
-    float pump = 0, duck = 1, peak = 0;
-    size_t nextKick = 0;
+    std::optional<Effects> fx;
+    float peak = 0;
     std::shared_ptr<engine::AudioClip> result;
 };
 
