@@ -5,6 +5,7 @@
 #include "game/audio/detail/MusicStyle.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/platform/HeapMemory.h"
 
 #include <algorithm>
 #include <array>
@@ -23,9 +24,10 @@ using audio_detail::Rng;
 
 namespace {
 
-constexpr int kSteps = 16;          ///< sixteenths in a bar
-constexpr float kTailSeconds = 4.f; ///< what rings past the loop's end, folded back onto its start
-constexpr size_t kMixBlock = 8192;  ///< samples mixed per step
+constexpr int kSteps = 16;                  ///< sixteenths in a bar
+constexpr float kTailSeconds = 4.f;         ///< what rings past the loop's end, folded back onto its start
+constexpr size_t kMixBlock = 8192;          ///< samples mixed per step
+constexpr size_t kReturnBytes = 512 * 1024; ///< sounds let go before their memory is handed back
 constexpr float kHarmonyLift = 1.5f, kLeadLift = 1.4f;
 
 /// The loop's form for 24 bars; other lengths are stretched onto it.
@@ -457,10 +459,19 @@ struct ClubMusicComposer::Work {
             pcm.push_back(engine::AudioClip::ToPcm16(std::tanh(v * gain) * outGain));
         }
         cursor = end;
-        // A sound whose last hit has been mixed is not heard again: its memory goes now, while the loop
-        // grows, rather than both being held until the end.
-        while (nextRelease < releases.size() && releases[nextRelease].first <= cursor)
-            std::vector<float>().swap(*releases[nextRelease++].second);
+        // A sound whose last hit has been mixed is not heard again: its memory goes back to the system
+        // now, while the loop grows, rather than both being held until the end.
+        size_t released = 0;
+        while (nextRelease < releases.size() && releases[nextRelease].first <= cursor) {
+            std::vector<float>& sound = *releases[nextRelease++].second;
+            released += sound.size() * sizeof(float);
+            std::vector<float>().swap(sound);
+        }
+        unreturned += released;
+        if (unreturned >= kReturnBytes) {
+            engine::HeapMemory::Trim();
+            unreturned = 0;
+        }
     }
 
     /// Where each sound is heard for the last time, soonest first.
@@ -534,6 +545,7 @@ struct ClubMusicComposer::Work {
                     engine::AudioClip::FromPcm16("music_" + std::string(Name(mood)), std::move(pcm), 1, rate);
                 pcm = {};
                 FreeWork();
+                engine::HeapMemory::Trim();
                 stage = Stage::Done;
             }
             return stage == Stage::Done;
@@ -568,6 +580,7 @@ struct ClubMusicComposer::Work {
     std::vector<int16_t> pcm; ///< the finished loop as it is written
     std::vector<std::pair<size_t, std::vector<float>*>> releases;
     size_t nextRelease = 0;
+    size_t unreturned = 0; ///< bytes of sounds let go since the heap was last trimmed
     std::vector<size_t> kicks;
     std::vector<float> kick, clap, openHat, rim, crash, riser;
     std::array<std::vector<float>, 3> hats;
