@@ -467,6 +467,11 @@ struct ClubMusicComposer::Work {
             released += sound.size() * sizeof(float);
             std::vector<float>().swap(sound);
         }
+        // So is the folded start once it is written.
+        if (!head.empty() && cursor >= head.size()) {
+            released += head.size() * sizeof(float);
+            std::vector<float>().swap(head);
+        }
         unreturned += released;
         if (unreturned >= kReturnBytes) {
             engine::HeapMemory::Trim();
