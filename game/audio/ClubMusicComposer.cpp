@@ -430,7 +430,7 @@ struct ClubMusicComposer::Work {
     }
 
     /// The first pass: the loop's loudest sample, with what rings past the end folded onto its start (the
-    /// start kept in `head`, the only part of the loop this pass holds).
+    /// start kept in `head`, all of the loop this pass holds).
     void MeasureBlock() {
         const size_t end = std::min(longest, cursor + kMixBlock);
         MixBlock(end);
@@ -489,7 +489,8 @@ struct ClubMusicComposer::Work {
             }
         releases.clear();
         for (const auto& [sound, end] : last) releases.emplace_back(end, sound);
-        std::sort(releases.begin(), releases.end());
+        std::stable_sort(releases.begin(), releases.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         nextRelease = 0;
     }
 
