@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -195,23 +197,27 @@ struct ClubMusicComposer::Work {
         const uint32_t seed = style.seed;
         switch (piece) {
         case 0:
-            kick = audio_detail::Kick(rate, style.kickPunch, style.kickDecay, 0.5f);
+            kick = &Keep([this] { return audio_detail::Kick(rate, style.kickPunch, style.kickDecay, 0.5f); });
             return true;
         case 1:
-            clap = audio_detail::Clap(rate, seed + 1);
-            rim = audio_detail::Rim(rate, seed + 30);
+            clap = &Keep([this, seed] { return audio_detail::Clap(rate, seed + 1); });
+            rim = &Keep([this, seed] { return audio_detail::Rim(rate, seed + 30); });
             return true;
         case 2:
-            for (size_t i = 0; i < hats.size(); ++i)
-                hats[i] =
-                    audio_detail::Hat(rate, false, style.hatBrightness, seed + 10 + static_cast<uint32_t>(i));
+            for (uint32_t i = 0; i < hats.size(); ++i)
+                hats[i] = &Keep([this, seed, i] {
+                    return audio_detail::Hat(rate, false, style.hatBrightness, seed + 10 + i);
+                });
             return true;
         case 3:
-            openHat = audio_detail::Hat(rate, true, style.hatBrightness, seed + 20);
+            openHat =
+                &Keep([this, seed] { return audio_detail::Hat(rate, true, style.hatBrightness, seed + 20); });
             return true;
         case 4:
-            crash = audio_detail::Crash(rate, seed + 40);
-            riser = audio_detail::Riser(rate, static_cast<float>(kSteps * sixteenth), seed + 50);
+            crash = &Keep([this, seed] { return audio_detail::Crash(rate, seed + 40); });
+            riser = &Keep([this, seed] {
+                return audio_detail::Riser(rate, static_cast<float>(kSteps * sixteenth), seed + 50);
+            });
             return true;
         default:
             return false;
@@ -255,28 +261,62 @@ struct ClubMusicComposer::Work {
         return (s == Section::ThemeA || s == Section::ThemeB) && (next != s || bar + 1 == bars);
     }
 
-    std::vector<float>& BassNote(int midi, int steps) {
-        auto& v = bassNotes[{midi, steps}];
-        if (v.empty())
-            v = audio_detail::Bass(rate, static_cast<float>(midi),
-                                   static_cast<float>(steps * sixteenth * 0.92), style.bassGrit,
-                                   style.bassCutoff);
-        return v;
+    /// A kit piece or a note, rendered when first written. Each pass of the mix lets it go once its
+    /// last hit has rung out, and the second renders it again, to the same samples, when it first sounds:
+    /// so the second pass holds the sounds of the bars around it beside the growing loop, not every
+    /// sound the rest of the loop will need.
+    struct Sound {
+        std::function<std::vector<float>()> make;
+        std::vector<float> samples;
+        size_t frames = 0;
+        size_t lastEnd = 0; ///< the frame after its last hit has rung out
+        const std::vector<float>& Get() {
+            if (samples.empty() && frames > 0) samples = make();
+            return samples;
+        }
+        size_t Release() {
+            const size_t bytes = samples.size() * sizeof(float);
+            std::vector<float>().swap(samples);
+            return bytes;
+        }
+    };
+
+    Sound& Keep(std::function<std::vector<float>()> make) {
+        Sound& sound = sounds.emplace_back();
+        sound.samples = make();
+        sound.frames = sound.samples.size();
+        sound.make = std::move(make);
+        return sound;
     }
-    std::vector<float>& ChordHit(int degree, int steps, ChordVoice voice) {
-        auto& v = chordHits[{degree, steps, static_cast<int>(voice)}];
-        if (v.empty())
-            v = audio_detail::Chord(rate, Voicing(degree), static_cast<float>(steps * sixteenth * 0.9), voice,
-                                    style.chordCutoff);
-        return v;
+
+    Sound& BassNote(int midi, int steps) {
+        Sound*& sound = bassNotes[{midi, steps}];
+        if (!sound)
+            sound = &Keep([this, midi, steps] {
+                return audio_detail::Bass(rate, static_cast<float>(midi),
+                                          static_cast<float>(steps * sixteenth * 0.92), style.bassGrit,
+                                          style.bassCutoff);
+            });
+        return *sound;
     }
-    std::vector<float>& LeadNote(int midi, int steps) {
-        auto& v = leadNotes[{midi, steps}];
-        if (v.empty())
-            v = audio_detail::Lead(rate, static_cast<float>(midi),
-                                   static_cast<float>(steps * sixteenth * 0.85), style.leadVoice,
-                                   style.leadCutoff);
-        return v;
+    Sound& ChordHit(int degree, int steps, ChordVoice voice) {
+        Sound*& sound = chordHits[{degree, steps, static_cast<int>(voice)}];
+        if (!sound)
+            sound = &Keep([this, degree, steps, voice] {
+                return audio_detail::Chord(rate, Voicing(degree), static_cast<float>(steps * sixteenth * 0.9),
+                                           voice, style.chordCutoff);
+            });
+        return *sound;
+    }
+    Sound& LeadNote(int midi, int steps) {
+        Sound*& sound = leadNotes[{midi, steps}];
+        if (!sound)
+            sound = &Keep([this, midi, steps] {
+                return audio_detail::Lead(rate, static_cast<float>(midi),
+                                          static_cast<float>(steps * sixteenth * 0.85), style.leadVoice,
+                                          style.leadCutoff);
+            });
+        return *sound;
     }
 
     /// Writes what starts on one sixteenth of the loop; one new sound at most is rendered per kind, so a
@@ -290,9 +330,9 @@ struct ClubMusicComposer::Work {
         const float human = 0.85f + 0.15f * feel.Uniform();
 
         if (s == 0) {
-            if (bar == SectionStart(bar) && themed) Record(Bus::Drums, crash, at, 0.5f);
+            if (bar == SectionStart(bar) && themed) Record(Bus::Drums, *crash, at, 0.5f);
             if (section == Section::Break && (bar + 1 == bars || SectionOf(bar + 1, bars) != Section::Break))
-                Record(Bus::Drums, riser, at, 0.6f);
+                Record(Bus::Drums, *riser, at, 0.6f);
             // The break holds each chord for the whole bar, so the room and the echo have space to bloom.
             if (section == Section::Break) {
                 const ChordVoice held =
@@ -303,25 +343,25 @@ struct ClubMusicComposer::Work {
 
         const bool rolling = IsFill(bar) && s >= 12;
         if (section != Section::Break && Hit(style.kick, s) && !rolling) {
-            Record(Bus::Drums, kick, at, style.kickLevel);
+            Record(Bus::Drums, *kick, at, style.kickLevel);
             kicks.push_back(at);
         }
-        if (themed && Hit(style.clap, s)) Record(Bus::Drums, clap, at, style.clapLevel * human);
+        if (themed && Hit(style.clap, s)) Record(Bus::Drums, *clap, at, style.clapLevel * human);
         if (rolling) {
             // The roll into the next section: every sixteenth, getting louder.
             const float rise = 0.35f + 0.15f * static_cast<float>(s - 12);
-            Record(Bus::Drums, hasClaps ? clap : rim, at,
+            Record(Bus::Drums, hasClaps ? *clap : *rim, at,
                    (hasClaps ? style.clapLevel : style.percLevel) * rise);
         }
         if (Hit(style.hat, s) && (section != Section::Break || s % 4 == 2)) {
             const float accent = style.hat[s] == 'X' ? 1.35f : 1.f;
             const float breakGain = section == Section::Break ? 0.6f : 1.f;
-            Record(Bus::Drums, hats[static_cast<size_t>(bar * kSteps + s) % hats.size()], at,
+            Record(Bus::Drums, *hats[static_cast<size_t>(bar * kSteps + s) % hats.size()], at,
                    style.hatLevel * accent * human * breakGain);
         }
-        if (themed && Hit(style.openHat, s)) Record(Bus::Drums, openHat, at, style.openHatLevel * human);
+        if (themed && Hit(style.openHat, s)) Record(Bus::Drums, *openHat, at, style.openHatLevel * human);
         if (section != Section::Break && Hit(style.perc, s))
-            Record(Bus::Drums, rim, at, style.percLevel * human);
+            Record(Bus::Drums, *rim, at, style.percLevel * human);
 
         if (section != Section::Break &&
             std::string_view("rof").find(style.bass[s]) != std::string_view::npos) {
@@ -366,22 +406,23 @@ struct ClubMusicComposer::Work {
 
     /// Records a sound starting at frame `at` on a bus; the buses are summed a block at a time when the
     /// loop is mixed, so no whole-loop buffer is held per bus.
-    void Record(Bus bus, std::vector<float>& sound, size_t at, float gain) {
-        if (sound.empty()) return;
+    void Record(Bus bus, Sound& sound, size_t at, float gain) {
+        if (sound.frames == 0) return;
         hits[static_cast<size_t>(bus)].push_back({&sound, at, gain});
-        longest = std::max(longest, at + sound.size());
+        longest = std::max(longest, at + sound.frames);
+        sound.lastEnd = std::max(sound.lastEnd, at + sound.frames);
     }
 
     /// Sums what sounds on `bus` during frames [from, from + block.size()) into `block`, hit by hit in
     /// the order they were written, so every sample adds up exactly as a whole-loop buffer would.
-    void SumBus(Bus bus, size_t from, std::span<float> block) const {
+    void SumBus(Bus bus, size_t from, std::span<float> block) {
         std::fill(block.begin(), block.end(), 0.f);
         const size_t to = from + block.size();
         for (const BusHit& h : hits[static_cast<size_t>(bus)]) {
-            const size_t end = h.at + h.sound->size();
+            const size_t end = h.at + h.sound->frames;
             if (h.at >= to || end <= from) continue;
             const size_t first = std::max(h.at, from), last = std::min(end, to);
-            const float* src = h.sound->data() + (first - h.at);
+            const float* src = h.sound->Get().data() + (first - h.at);
             float* d = block.data() + (first - from);
             for (size_t i = 0; i < last - first; ++i) d[i] += src[i] * h.gain;
         }
@@ -444,6 +485,7 @@ struct ClubMusicComposer::Work {
                 head[(i - loopFrames) % loopFrames] += v;
         }
         cursor = end;
+        ReleaseFinished(0);
     }
 
     /// The second pass: the loop mixed again, limited and written as 16-bit samples a block at a time.
@@ -459,39 +501,35 @@ struct ClubMusicComposer::Work {
             pcm.push_back(engine::AudioClip::ToPcm16(std::tanh(v * gain) * outGain));
         }
         cursor = end;
-        // A sound whose last hit has been mixed is not heard again: its memory goes back to the system
-        // now, while the loop grows, rather than both being held until the end.
+        // The folded start, once written, is not needed again either.
         size_t released = 0;
-        while (nextRelease < releases.size() && releases[nextRelease].first <= cursor) {
-            std::vector<float>& sound = *releases[nextRelease++].second;
-            released += sound.size() * sizeof(float);
-            std::vector<float>().swap(sound);
-        }
-        // So is the folded start once it is written.
         if (!head.empty() && cursor >= head.size()) {
-            released += head.size() * sizeof(float);
+            released = head.size() * sizeof(float);
             std::vector<float>().swap(head);
         }
-        unreturned += released;
+        ReleaseFinished(released);
+    }
+
+    /// The sounds in the order their last hits ring out, for `ReleaseFinished`.
+    void PlanReleases() {
+        releases.clear();
+        for (Sound& sound : sounds)
+            if (sound.frames > 0 && sound.lastEnd > 0) releases.push_back(&sound);
+        std::stable_sort(releases.begin(), releases.end(),
+                         [](const Sound* a, const Sound* b) { return a->lastEnd < b->lastEnd; });
+        nextRelease = 0;
+    }
+
+    /// Lets go of the sounds not heard again in this pass, and hands their memory (with `alsoReleased`
+    /// bytes let go by the caller) back to the system once there is enough of it to be worth a trim.
+    void ReleaseFinished(size_t alsoReleased) {
+        unreturned += alsoReleased;
+        while (nextRelease < releases.size() && releases[nextRelease]->lastEnd <= cursor)
+            unreturned += releases[nextRelease++]->Release();
         if (unreturned >= kReturnBytes) {
             engine::HeapMemory::Trim();
             unreturned = 0;
         }
-    }
-
-    /// Where each sound is heard for the last time, soonest first.
-    void PlanReleases() {
-        std::map<std::vector<float>*, size_t> last;
-        for (const auto& bus : hits)
-            for (const BusHit& h : bus) {
-                size_t& end = last[h.sound];
-                end = std::max(end, h.at + h.sound->size());
-            }
-        releases.clear();
-        for (const auto& [sound, end] : last) releases.emplace_back(end, sound);
-        std::stable_sort(releases.begin(), releases.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        nextRelease = 0;
     }
 
     /// Lets go of everything but the finished loop.
@@ -503,12 +541,12 @@ struct ClubMusicComposer::Work {
         std::vector<size_t>().swap(kicks);
         releases.clear();
         releases.shrink_to_fit();
-        for (std::vector<float>* v : {&kick, &clap, &openHat, &rim, &crash, &riser})
-            std::vector<float>().swap(*v);
-        for (auto& hat : hats) std::vector<float>().swap(hat);
         bassNotes.clear();
         leadNotes.clear();
         chordHits.clear();
+        kick = clap = openHat = rim = crash = riser = nullptr;
+        hats.fill(nullptr);
+        sounds.clear();
         fx.reset();
     }
 
@@ -529,6 +567,7 @@ struct ClubMusicComposer::Work {
                 for (auto& block : busBlocks) block.assign(kMixBlock, 0.f);
                 mixed.assign(kMixBlock, 0.f);
                 fx.emplace(*this);
+                PlanReleases();
                 stage = Stage::Measure;
                 cursor = 0;
             }
@@ -538,7 +577,7 @@ struct ClubMusicComposer::Work {
             if (cursor == longest) {
                 for (float v : head) peak = std::max(peak, std::fabs(v));
                 fx.emplace(*this);
-                PlanReleases();
+                nextRelease = 0;
                 pcm.reserve(loopFrames);
                 stage = Stage::Render;
                 cursor = 0;
@@ -570,10 +609,10 @@ struct ClubMusicComposer::Work {
     int leadTonic = 0;
     bool hasClaps = false;
 
-    /// One sound on a bus: where it starts and how loud. The sounds live in the kit and the note caches
-    /// above, which keep them where they are until the loop is done.
+    /// One sound on a bus: where it starts and how loud. The sounds live in `sounds`, which keeps them
+    /// where they are until the loop is done.
     struct BusHit {
-        std::vector<float>* sound;
+        Sound* sound;
         size_t at;
         float gain;
     };
@@ -584,14 +623,16 @@ struct ClubMusicComposer::Work {
     /// The loop's first frames with the tail folded onto them, as long as the tail (or the loop).
     std::vector<float> head;
     std::vector<int16_t> pcm; ///< the finished loop as it is written
-    std::vector<std::pair<size_t, std::vector<float>*>> releases;
+    std::deque<Sound> sounds; ///< every kit piece and note, where hits can point at them
+    std::vector<Sound*> releases;
     size_t nextRelease = 0;
     size_t unreturned = 0; ///< bytes of sounds let go since the heap was last trimmed
     std::vector<size_t> kicks;
-    std::vector<float> kick, clap, openHat, rim, crash, riser;
-    std::array<std::vector<float>, 3> hats;
-    std::map<std::pair<int, int>, std::vector<float>> bassNotes, leadNotes;
-    std::map<std::tuple<int, int, int>, std::vector<float>> chordHits;
+    Sound *kick = nullptr, *clap = nullptr, *openHat = nullptr, *rim = nullptr, *crash = nullptr,
+          *riser = nullptr;
+    std::array<Sound*, 3> hats{};
+    std::map<std::pair<int, int>, Sound*> bassNotes, leadNotes;
+    std::map<std::tuple<int, int, int>, Sound*> chordHits;
     Phrase themeA, answerA, themeB, answerB, sparseA;
 
     Stage stage = Stage::Kit;
