@@ -501,7 +501,7 @@ struct ClubMusicComposer::Work {
             pcm.push_back(engine::AudioClip::ToPcm16(std::tanh(v * gain) * outGain));
         }
         cursor = end;
-        // The folded start, once written, is not needed again either.
+        // The folded start is not needed once it is written.
         size_t released = 0;
         if (!head.empty() && cursor >= head.size()) {
             released = head.size() * sizeof(float);
@@ -510,11 +510,11 @@ struct ClubMusicComposer::Work {
         ReleaseFinished(released);
     }
 
-    /// The sounds in the order their last hits ring out, for `ReleaseFinished`.
+    /// The sounds in the order their last hits ring out, for `ReleaseFinished`; a kit piece the mood never
+    /// plays goes first.
     void PlanReleases() {
         releases.clear();
-        for (Sound& sound : sounds)
-            if (sound.frames > 0 && sound.lastEnd > 0) releases.push_back(&sound);
+        for (Sound& sound : sounds) releases.push_back(&sound);
         std::stable_sort(releases.begin(), releases.end(),
                          [](const Sound* a, const Sound* b) { return a->lastEnd < b->lastEnd; });
         nextRelease = 0;
