@@ -23,7 +23,8 @@ static void BM_ComposeClubLoop(benchmark::State& state) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             if (done) break;
         }
-        loopBytes = static_cast<double>(composer.clip()->samples().size() * sizeof(float));
+        const auto& samples = composer.clip()->samples();
+        loopBytes = static_cast<double>(samples.size() * sizeof(samples[0]));
         benchmark::DoNotOptimize(composer.clip().get());
     }
     state.counters["longestStepMs"] = longest;

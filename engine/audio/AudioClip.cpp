@@ -7,27 +7,44 @@
 
 namespace engine {
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
+namespace {
+/// Why a clip of `count` samples cannot play, or empty when it can.
+std::string Refusal(size_t count, int channels, int frequency) {
+    if (channels != 1 && channels != 2)
+        return std::to_string(channels) + " channels; only mono and stereo play";
+    if (count % static_cast<size_t>(channels) != 0)
+        return std::to_string(count) + " samples do not make whole stereo frames";
+    if (frequency < 1000 || frequency > 192000)
+        return "sample rate " + std::to_string(frequency) + " Hz is out of range";
+    return {};
+}
+} // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency)
     : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), frequency_(frequency) {}
 
-std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> s, int channels,
+int16_t AudioClip::ToPcm16(float value) {
+    if (!std::isfinite(value)) return 0;
+    return static_cast<int16_t>(std::lrint(std::clamp(value, -1.f, 1.f) * kFullScale));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::vector<float>& s, int channels,
                                                   int frequency) {
-    if (channels != 1 && channels != 2) {
-        Log::Error("AudioClip " + name + ": " + std::to_string(channels) +
-                   " channels; only mono and stereo play");
+    if (std::string why = Refusal(s.size(), channels, frequency); !why.empty()) {
+        Log::Error("AudioClip " + name + ": " + why);
         return nullptr;
     }
-    if (s.size() % static_cast<size_t>(channels) != 0) {
-        Log::Error("AudioClip " + name + ": " + std::to_string(s.size()) +
-                   " samples do not make whole stereo frames");
+    std::vector<int16_t> pcm(s.size());
+    std::transform(s.begin(), s.end(), pcm.begin(), ToPcm16);
+    return std::make_shared<AudioClip>(std::move(name), std::move(pcm), channels, frequency);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromPcm16(std::string name, std::vector<int16_t> s, int channels,
+                                                int frequency) {
+    if (std::string why = Refusal(s.size(), channels, frequency); !why.empty()) {
+        Log::Error("AudioClip " + name + ": " + why);
         return nullptr;
     }
-    if (frequency < 1000 || frequency > 192000) {
-        Log::Error("AudioClip " + name + ": sample rate " + std::to_string(frequency) +
-                   " Hz is out of range");
-        return nullptr;
-    }
-    for (float& v : s) v = std::isfinite(v) ? std::clamp(v, -1.f, 1.f) : 0.f;
     return std::make_shared<AudioClip>(std::move(name), std::move(s), channels, frequency);
 }
 
@@ -36,9 +53,9 @@ std::shared_ptr<AudioClip> AudioClip::Generate(std::string name, float seconds,
                                                int frequency) {
     if (!(seconds > 0) || !generator) return FromSamples(std::move(name), {}, 1, frequency);
     size_t n = static_cast<size_t>(std::ceil(static_cast<double>(seconds) * frequency));
-    std::vector<float> s(n);
-    for (size_t i = 0; i < n; ++i) s[i] = generator(static_cast<double>(i) / frequency);
-    return FromSamples(std::move(name), std::move(s), 1, frequency);
+    std::vector<int16_t> s(n);
+    for (size_t i = 0; i < n; ++i) s[i] = ToPcm16(generator(static_cast<double>(i) / frequency));
+    return FromPcm16(std::move(name), std::move(s), 1, frequency);
 }
 
 } // namespace engine

@@ -218,18 +218,23 @@ void AudioMixer::MixLocked(float* out, size_t frames) {
             continue;
         }
 
-        const float* s = clip.samples().data();
+        const int16_t* s = clip.samples().data();
         int ch = clip.channels();
+        // Between two 16-bit samples, then to -1..1.
+        auto lerp = [](int16_t a, int16_t b, float frac) {
+            const float fa = static_cast<float>(a);
+            return (fa + (static_cast<float>(b) - fa) * frac) * (1.f / AudioClip::kFullScale);
+        };
         for (size_t i = 0; i < frames; ++i) {
             auto i0 = static_cast<size_t>(v.position);
             float frac = static_cast<float>(v.position - static_cast<double>(i0));
             size_t i1 = i0 + 1 < len ? i0 + 1 : (v.params.loop ? 0 : i0);
             float l, r;
             if (ch == 1) {
-                l = r = s[i0] + (s[i1] - s[i0]) * frac;
+                l = r = lerp(s[i0], s[i1], frac);
             } else {
-                l = s[i0 * 2] + (s[i1 * 2] - s[i0 * 2]) * frac;
-                r = s[i0 * 2 + 1] + (s[i1 * 2 + 1] - s[i0 * 2 + 1]) * frac;
+                l = lerp(s[i0 * 2], s[i1 * 2], frac);
+                r = lerp(s[i0 * 2 + 1], s[i1 * 2 + 1], frac);
             }
             if (filter) {
                 l = v.filter[0].Process(l);

@@ -5,11 +5,16 @@
 #include "game/audio/detail/MusicStyle.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/platform/HeapMemory.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <tuple>
@@ -21,10 +26,10 @@ using audio_detail::Rng;
 
 namespace {
 
-constexpr int kSteps = 16;          ///< sixteenths in a bar
-constexpr float kTailSeconds = 4.f; ///< what rings past the loop's end, folded back onto its start
-constexpr size_t kMixBlock = 8192;  ///< samples mixed per step
-constexpr size_t kScanBlock = 65536;
+constexpr int kSteps = 16;                  ///< sixteenths in a bar
+constexpr float kTailSeconds = 4.f;         ///< what rings past the loop's end, folded back onto its start
+constexpr size_t kMixBlock = 8192;          ///< samples mixed per step
+constexpr size_t kReturnBytes = 512 * 1024; ///< sounds let go before their memory is handed back
 constexpr float kHarmonyLift = 1.5f, kLeadLift = 1.4f;
 
 /// The loop's form for 24 bars; other lengths are stretched onto it.
@@ -167,14 +172,13 @@ private:
 } // namespace
 
 struct ClubMusicComposer::Work {
-    enum class Stage { Kit, Write, Mix, Fold, Peak, Shape, Done };
+    enum class Stage { Kit, Write, Measure, Render, Done };
     enum class Bus { Drums, Bass, Chords, Lead };
     static constexpr size_t kBuses = 4;
 
     Work(Mood m, int barCount, int sampleRate)
         : mood(m), style(MusicStyle::For(m)), bars(std::max(barCount, 1)), rate(std::max(sampleRate, 8000)),
-          sixteenth(60.0 / style.bpm / 4.0), loopFrames(Frame(bars * kSteps * sixteenth)),
-          echo(Frame(sixteenth * 3), style.delayFeedback), room(rate) {
+          sixteenth(60.0 / style.bpm / 4.0), loopFrames(Frame(bars * kSteps * sixteenth)) {
         longest = loopFrames + static_cast<size_t>(kTailSeconds * static_cast<float>(rate));
         const uint32_t seed = style.seed;
         themeA = MakePhrase(seed + 100, style.leadDensity);
@@ -193,23 +197,27 @@ struct ClubMusicComposer::Work {
         const uint32_t seed = style.seed;
         switch (piece) {
         case 0:
-            kick = audio_detail::Kick(rate, style.kickPunch, style.kickDecay, 0.5f);
+            kick = &Keep([this] { return audio_detail::Kick(rate, style.kickPunch, style.kickDecay, 0.5f); });
             return true;
         case 1:
-            clap = audio_detail::Clap(rate, seed + 1);
-            rim = audio_detail::Rim(rate, seed + 30);
+            clap = &Keep([this, seed] { return audio_detail::Clap(rate, seed + 1); });
+            rim = &Keep([this, seed] { return audio_detail::Rim(rate, seed + 30); });
             return true;
         case 2:
-            for (size_t i = 0; i < hats.size(); ++i)
-                hats[i] =
-                    audio_detail::Hat(rate, false, style.hatBrightness, seed + 10 + static_cast<uint32_t>(i));
+            for (uint32_t i = 0; i < hats.size(); ++i)
+                hats[i] = &Keep([this, seed, i] {
+                    return audio_detail::Hat(rate, false, style.hatBrightness, seed + 10 + i);
+                });
             return true;
         case 3:
-            openHat = audio_detail::Hat(rate, true, style.hatBrightness, seed + 20);
+            openHat =
+                &Keep([this, seed] { return audio_detail::Hat(rate, true, style.hatBrightness, seed + 20); });
             return true;
         case 4:
-            crash = audio_detail::Crash(rate, seed + 40);
-            riser = audio_detail::Riser(rate, static_cast<float>(kSteps * sixteenth), seed + 50);
+            crash = &Keep([this, seed] { return audio_detail::Crash(rate, seed + 40); });
+            riser = &Keep([this, seed] {
+                return audio_detail::Riser(rate, static_cast<float>(kSteps * sixteenth), seed + 50);
+            });
             return true;
         default:
             return false;
@@ -253,28 +261,62 @@ struct ClubMusicComposer::Work {
         return (s == Section::ThemeA || s == Section::ThemeB) && (next != s || bar + 1 == bars);
     }
 
-    const std::vector<float>& BassNote(int midi, int steps) {
-        auto& v = bassNotes[{midi, steps}];
-        if (v.empty())
-            v = audio_detail::Bass(rate, static_cast<float>(midi),
-                                   static_cast<float>(steps * sixteenth * 0.92), style.bassGrit,
-                                   style.bassCutoff);
-        return v;
+    /// A kit piece or a note, rendered when first written. Each pass of the mix lets it go once its
+    /// last hit has rung out, and the second renders it again, to the same samples, when it first sounds:
+    /// so the second pass holds the sounds of the bars around it beside the growing loop, not every
+    /// sound the rest of the loop will need.
+    struct Sound {
+        std::function<std::vector<float>()> make;
+        std::vector<float> samples;
+        size_t frames = 0;
+        size_t lastEnd = 0; ///< the frame after its last hit has rung out
+        const std::vector<float>& Get() {
+            if (samples.empty() && frames > 0) samples = make();
+            return samples;
+        }
+        size_t Release() {
+            const size_t bytes = samples.size() * sizeof(float);
+            std::vector<float>().swap(samples);
+            return bytes;
+        }
+    };
+
+    Sound& Keep(std::function<std::vector<float>()> make) {
+        Sound& sound = sounds.emplace_back();
+        sound.samples = make();
+        sound.frames = sound.samples.size();
+        sound.make = std::move(make);
+        return sound;
     }
-    const std::vector<float>& ChordHit(int degree, int steps, ChordVoice voice) {
-        auto& v = chordHits[{degree, steps, static_cast<int>(voice)}];
-        if (v.empty())
-            v = audio_detail::Chord(rate, Voicing(degree), static_cast<float>(steps * sixteenth * 0.9), voice,
-                                    style.chordCutoff);
-        return v;
+
+    Sound& BassNote(int midi, int steps) {
+        Sound*& sound = bassNotes[{midi, steps}];
+        if (!sound)
+            sound = &Keep([this, midi, steps] {
+                return audio_detail::Bass(rate, static_cast<float>(midi),
+                                          static_cast<float>(steps * sixteenth * 0.92), style.bassGrit,
+                                          style.bassCutoff);
+            });
+        return *sound;
     }
-    const std::vector<float>& LeadNote(int midi, int steps) {
-        auto& v = leadNotes[{midi, steps}];
-        if (v.empty())
-            v = audio_detail::Lead(rate, static_cast<float>(midi),
-                                   static_cast<float>(steps * sixteenth * 0.85), style.leadVoice,
-                                   style.leadCutoff);
-        return v;
+    Sound& ChordHit(int degree, int steps, ChordVoice voice) {
+        Sound*& sound = chordHits[{degree, steps, static_cast<int>(voice)}];
+        if (!sound)
+            sound = &Keep([this, degree, steps, voice] {
+                return audio_detail::Chord(rate, Voicing(degree), static_cast<float>(steps * sixteenth * 0.9),
+                                           voice, style.chordCutoff);
+            });
+        return *sound;
+    }
+    Sound& LeadNote(int midi, int steps) {
+        Sound*& sound = leadNotes[{midi, steps}];
+        if (!sound)
+            sound = &Keep([this, midi, steps] {
+                return audio_detail::Lead(rate, static_cast<float>(midi),
+                                          static_cast<float>(steps * sixteenth * 0.85), style.leadVoice,
+                                          style.leadCutoff);
+            });
+        return *sound;
     }
 
     /// Writes what starts on one sixteenth of the loop; one new sound at most is rendered per kind, so a
@@ -288,9 +330,9 @@ struct ClubMusicComposer::Work {
         const float human = 0.85f + 0.15f * feel.Uniform();
 
         if (s == 0) {
-            if (bar == SectionStart(bar) && themed) Record(Bus::Drums, crash, at, 0.5f);
+            if (bar == SectionStart(bar) && themed) Record(Bus::Drums, *crash, at, 0.5f);
             if (section == Section::Break && (bar + 1 == bars || SectionOf(bar + 1, bars) != Section::Break))
-                Record(Bus::Drums, riser, at, 0.6f);
+                Record(Bus::Drums, *riser, at, 0.6f);
             // The break holds each chord for the whole bar, so the room and the echo have space to bloom.
             if (section == Section::Break) {
                 const ChordVoice held =
@@ -301,25 +343,25 @@ struct ClubMusicComposer::Work {
 
         const bool rolling = IsFill(bar) && s >= 12;
         if (section != Section::Break && Hit(style.kick, s) && !rolling) {
-            Record(Bus::Drums, kick, at, style.kickLevel);
+            Record(Bus::Drums, *kick, at, style.kickLevel);
             kicks.push_back(at);
         }
-        if (themed && Hit(style.clap, s)) Record(Bus::Drums, clap, at, style.clapLevel * human);
+        if (themed && Hit(style.clap, s)) Record(Bus::Drums, *clap, at, style.clapLevel * human);
         if (rolling) {
             // The roll into the next section: every sixteenth, getting louder.
             const float rise = 0.35f + 0.15f * static_cast<float>(s - 12);
-            Record(Bus::Drums, hasClaps ? clap : rim, at,
+            Record(Bus::Drums, hasClaps ? *clap : *rim, at,
                    (hasClaps ? style.clapLevel : style.percLevel) * rise);
         }
         if (Hit(style.hat, s) && (section != Section::Break || s % 4 == 2)) {
             const float accent = style.hat[s] == 'X' ? 1.35f : 1.f;
             const float breakGain = section == Section::Break ? 0.6f : 1.f;
-            Record(Bus::Drums, hats[static_cast<size_t>(bar * kSteps + s) % hats.size()], at,
+            Record(Bus::Drums, *hats[static_cast<size_t>(bar * kSteps + s) % hats.size()], at,
                    style.hatLevel * accent * human * breakGain);
         }
-        if (themed && Hit(style.openHat, s)) Record(Bus::Drums, openHat, at, style.openHatLevel * human);
+        if (themed && Hit(style.openHat, s)) Record(Bus::Drums, *openHat, at, style.openHatLevel * human);
         if (section != Section::Break && Hit(style.perc, s))
-            Record(Bus::Drums, rim, at, style.percLevel * human);
+            Record(Bus::Drums, *rim, at, style.percLevel * human);
 
         if (section != Section::Break &&
             std::string_view("rof").find(style.bass[s]) != std::string_view::npos) {
@@ -364,55 +406,148 @@ struct ClubMusicComposer::Work {
 
     /// Records a sound starting at frame `at` on a bus; the buses are summed a block at a time when the
     /// loop is mixed, so no whole-loop buffer is held per bus.
-    void Record(Bus bus, const std::vector<float>& sound, size_t at, float gain) {
-        if (sound.empty()) return;
+    void Record(Bus bus, Sound& sound, size_t at, float gain) {
+        if (sound.frames == 0) return;
         hits[static_cast<size_t>(bus)].push_back({&sound, at, gain});
-        longest = std::max(longest, at + sound.size());
+        longest = std::max(longest, at + sound.frames);
+        sound.lastEnd = std::max(sound.lastEnd, at + sound.frames);
     }
 
     /// Sums what sounds on `bus` during frames [from, from + block.size()) into `block`, hit by hit in
     /// the order they were written, so every sample adds up exactly as a whole-loop buffer would.
-    void SumBus(Bus bus, size_t from, std::span<float> block) const {
+    void SumBus(Bus bus, size_t from, std::span<float> block) {
         std::fill(block.begin(), block.end(), 0.f);
         const size_t to = from + block.size();
         for (const BusHit& h : hits[static_cast<size_t>(bus)]) {
-            const size_t end = h.at + h.sound->size();
+            const size_t end = h.at + h.sound->frames;
             if (h.at >= to || end <= from) continue;
             const size_t first = std::max(h.at, from), last = std::min(end, to);
-            const float* src = h.sound->data() + (first - h.at);
+            const float* src = h.sound->Get().data() + (first - h.at);
             float* d = block.data() + (first - from);
             for (size_t i = 0; i < last - first; ++i) d[i] += src[i] * h.gain;
         }
     }
 
-    void MixBlock() {
-        const size_t end = std::min(mix.size(), cursor + kMixBlock);
-        const std::span<float> drums(busBlocks[0].data(), end - cursor),
-            bass(busBlocks[1].data(), end - cursor), chords(busBlocks[2].data(), end - cursor),
-            lead(busBlocks[3].data(), end - cursor);
+    /// What the mix carries from one sample to the next. Each pass starts from a fresh one, so the second
+    /// hears exactly what the first measured.
+    struct Effects {
+        explicit Effects(const Work& w)
+            : echo(w.Frame(w.sixteenth * 3), w.style.delayFeedback), room(w.rate) {}
+        audio_detail::Svf chordFilter;
+        Echo echo;
+        Room room;
+        float pump = 0, duck = 1;
+        size_t nextKick = 0;
+    };
+
+    /// Mixes frames [cursor, end) of the loop and its tail into `mixed`.
+    void MixBlock(size_t end) {
+        const size_t n = end - cursor;
+        const std::span<float> drums(busBlocks[0].data(), n), bass(busBlocks[1].data(), n),
+            chords(busBlocks[2].data(), n), lead(busBlocks[3].data(), n);
         SumBus(Bus::Drums, cursor, drums);
         SumBus(Bus::Bass, cursor, bass);
         SumBus(Bus::Chords, cursor, chords);
         SumBus(Bus::Lead, cursor, lead);
+        Effects& f = *fx;
         const float pumpDecay = std::exp(-1.f / (0.11f * static_cast<float>(rate)));
         for (size_t i = cursor; i < end; ++i) {
             const size_t b = i - cursor;
-            if (i % 64 == 0) chordFilter.Set(250.f * std::pow(60.f, ChordOpening(i)), 0.8f, rate);
+            if (i % 64 == 0) f.chordFilter.Set(250.f * std::pow(60.f, ChordOpening(i)), 0.8f, rate);
             // The harmony is written quieter than the drums; the mix lifts it to sit just under the kick.
-            const float c = chordFilter.Process(chords[b]).low * kHarmonyLift;
-            while (nextKick < kicks.size() && kicks[nextKick] <= i) {
-                pump = 1;
-                ++nextKick;
+            const float c = f.chordFilter.Process(chords[b]).low * kHarmonyLift;
+            while (f.nextKick < kicks.size() && kicks[f.nextKick] <= i) {
+                f.pump = 1;
+                ++f.nextKick;
             }
-            const float target = 1.f - style.sidechain * pump;
-            pump *= pumpDecay;
-            duck += (target - duck) * 0.02f;
+            const float target = 1.f - style.sidechain * f.pump;
+            f.pump *= pumpDecay;
+            f.duck += (target - f.duck) * 0.02f;
             const float l = lead[b] * kLeadLift;
-            const float e = echo.Process(l * style.delayMix + c * style.chordDelay);
-            const float r = room.Process((c + l + e) * style.reverbMix);
-            mix[i] = drums[b] + duck * (bass[b] + c + l + e) + r * (0.6f + 0.4f * duck);
+            const float e = f.echo.Process(l * style.delayMix + c * style.chordDelay);
+            const float r = f.room.Process((c + l + e) * style.reverbMix);
+            mixed[b] = drums[b] + f.duck * (bass[b] + c + l + e) + r * (0.6f + 0.4f * f.duck);
+        }
+    }
+
+    /// The first pass: the loop's loudest sample, with what rings past the end folded onto its start (the
+    /// start kept in `head`, all of the loop this pass holds).
+    void MeasureBlock() {
+        const size_t end = std::min(longest, cursor + kMixBlock);
+        MixBlock(end);
+        for (size_t i = cursor; i < end; ++i) {
+            const float v = mixed[i - cursor];
+            if (i < head.size())
+                head[i] = v;
+            else if (i < loopFrames)
+                peak = std::max(peak, std::fabs(v));
+            else // what rings past the end is heard at the start of the next time round
+                head[(i - loopFrames) % loopFrames] += v;
         }
         cursor = end;
+        ReleaseFinished(0);
+    }
+
+    /// The second pass: the loop mixed again, limited and written as 16-bit samples a block at a time.
+    void RenderBlock() {
+        const size_t end = std::min(loopFrames, cursor + kMixBlock);
+        MixBlock(end);
+        // A soft limiter: the kicks' peaks round off, the loop reaches the mood's loudness exactly.
+        const float drive = 1.f + style.loudness;
+        const float gain = peak > 0 ? drive / peak : 0.f;
+        const float outGain = style.loudness / std::tanh(drive);
+        for (size_t i = cursor; i < end; ++i) {
+            const float v = i < head.size() ? head[i] : mixed[i - cursor];
+            pcm.push_back(engine::AudioClip::ToPcm16(std::tanh(v * gain) * outGain));
+        }
+        cursor = end;
+        // The folded start is not needed once it is written.
+        size_t released = 0;
+        if (!head.empty() && cursor >= head.size()) {
+            released = head.size() * sizeof(float);
+            std::vector<float>().swap(head);
+        }
+        ReleaseFinished(released);
+    }
+
+    /// The sounds in the order their last hits ring out, for `ReleaseFinished`; a kit piece the mood never
+    /// plays goes first.
+    void PlanReleases() {
+        releases.clear();
+        for (Sound& sound : sounds) releases.push_back(&sound);
+        std::stable_sort(releases.begin(), releases.end(),
+                         [](const Sound* a, const Sound* b) { return a->lastEnd < b->lastEnd; });
+        nextRelease = 0;
+    }
+
+    /// Lets go of the sounds not heard again in this pass, and hands their memory (with `alsoReleased`
+    /// bytes let go by the caller) back to the system once there is enough of it to be worth a trim.
+    void ReleaseFinished(size_t alsoReleased) {
+        unreturned += alsoReleased;
+        while (nextRelease < releases.size() && releases[nextRelease]->lastEnd <= cursor)
+            unreturned += releases[nextRelease++]->Release();
+        if (unreturned >= kReturnBytes) {
+            engine::HeapMemory::Trim();
+            unreturned = 0;
+        }
+    }
+
+    /// Lets go of everything but the finished loop.
+    void FreeWork() {
+        for (auto& block : busBlocks) std::vector<float>().swap(block);
+        for (auto& bus : hits) std::vector<BusHit>().swap(bus);
+        std::vector<float>().swap(mixed);
+        std::vector<float>().swap(head);
+        std::vector<size_t>().swap(kicks);
+        releases.clear();
+        releases.shrink_to_fit();
+        bassNotes.clear();
+        leadNotes.clear();
+        chordHits.clear();
+        kick = clap = openHat = rim = crash = riser = nullptr;
+        hats.fill(nullptr);
+        sounds.clear();
+        fx.reset();
     }
 
     bool Step() {
@@ -428,53 +563,37 @@ struct ClubMusicComposer::Work {
             }
             if (bar == bars) {
                 // The mix runs on until the last note has rung out, however far past the loop that is.
-                mix.assign(longest, 0.f);
+                head.assign(std::min(loopFrames, longest - loopFrames), 0.f);
                 for (auto& block : busBlocks) block.assign(kMixBlock, 0.f);
-                stage = Stage::Mix;
+                mixed.assign(kMixBlock, 0.f);
+                fx.emplace(*this);
+                PlanReleases();
+                stage = Stage::Measure;
                 cursor = 0;
             }
             return false;
-        case Stage::Mix:
-            MixBlock();
-            if (cursor == mix.size()) {
-                for (auto& block : busBlocks) std::vector<float>().swap(block);
-                for (auto& bus : hits) std::vector<BusHit>().swap(bus);
-                stage = Stage::Fold;
-            }
-            return false;
-        case Stage::Fold:
-            // What rings past the end is heard at the start of the next time round.
-            for (size_t i = loopFrames; i < mix.size(); ++i) mix[(i - loopFrames) % loopFrames] += mix[i];
-            mix.resize(loopFrames);
-            stage = Stage::Peak;
-            cursor = 0;
-            return false;
-        case Stage::Peak: {
-            const size_t end = std::min(mix.size(), cursor + kScanBlock);
-            for (size_t i = cursor; i < end; ++i) peak = std::max(peak, std::fabs(mix[i]));
-            cursor = end;
-            if (cursor == mix.size()) {
-                stage = Stage::Shape;
+        case Stage::Measure:
+            MeasureBlock();
+            if (cursor == longest) {
+                for (float v : head) peak = std::max(peak, std::fabs(v));
+                fx.emplace(*this);
+                nextRelease = 0;
+                pcm.reserve(loopFrames);
+                stage = Stage::Render;
                 cursor = 0;
             }
             return false;
-        }
-        case Stage::Shape: {
-            // A soft limiter: the kicks' peaks round off, the loop reaches the mood's loudness exactly.
-            const float drive = 1.f + style.loudness;
-            const float gain = peak > 0 ? drive / peak : 0.f;
-            const float outGain = style.loudness / std::tanh(drive);
-            const size_t end = std::min(mix.size(), cursor + kScanBlock / 2);
-            for (size_t i = cursor; i < end; ++i) mix[i] = std::tanh(mix[i] * gain) * outGain;
-            cursor = end;
-            if (cursor == mix.size()) {
-                result = engine::AudioClip::FromSamples("music_" + std::string(Name(mood)), std::move(mix), 1,
-                                                        rate);
-                mix.clear();
+        case Stage::Render:
+            RenderBlock();
+            if (cursor == loopFrames) {
+                result =
+                    engine::AudioClip::FromPcm16("music_" + std::string(Name(mood)), std::move(pcm), 1, rate);
+                pcm = {};
+                FreeWork();
+                engine::HeapMemory::Trim();
                 stage = Stage::Done;
             }
             return stage == Stage::Done;
-        }
         case Stage::Done:
             return true;
         }
@@ -490,32 +609,37 @@ struct ClubMusicComposer::Work {
     int leadTonic = 0;
     bool hasClaps = false;
 
-    /// One sound on a bus: where it starts and how loud. The sounds live in the kit and the note caches
-    /// above, which keep them where they are until the loop is done.
+    /// One sound on a bus: where it starts and how loud. The sounds live in `sounds`, which keeps them
+    /// where they are until the loop is done.
     struct BusHit {
-        const std::vector<float>* sound;
+        Sound* sound;
         size_t at;
         float gain;
     };
     std::array<std::vector<BusHit>, kBuses> hits;
     std::array<std::vector<float>, kBuses> busBlocks; ///< one block of each bus while mixing
+    std::vector<float> mixed;                         ///< one block of the mix
     size_t longest = 0;                               ///< frames until the last note has rung out
-    std::vector<float> mix;                           ///< the loop and its tail, then the loop
+    /// The loop's first frames with the tail folded onto them, as long as the tail (or the loop).
+    std::vector<float> head;
+    std::vector<int16_t> pcm; ///< the finished loop as it is written
+    std::deque<Sound> sounds; ///< every kit piece and note, where hits can point at them
+    std::vector<Sound*> releases;
+    size_t nextRelease = 0;
+    size_t unreturned = 0; ///< bytes of sounds let go since the heap was last trimmed
     std::vector<size_t> kicks;
-    std::vector<float> kick, clap, openHat, rim, crash, riser;
-    std::array<std::vector<float>, 3> hats;
-    std::map<std::pair<int, int>, std::vector<float>> bassNotes, leadNotes;
-    std::map<std::tuple<int, int, int>, std::vector<float>> chordHits;
+    Sound *kick = nullptr, *clap = nullptr, *openHat = nullptr, *rim = nullptr, *crash = nullptr,
+          *riser = nullptr;
+    std::array<Sound*, 3> hats{};
+    std::map<std::pair<int, int>, Sound*> bassNotes, leadNotes;
+    std::map<std::tuple<int, int, int>, Sound*> chordHits;
     Phrase themeA, answerA, themeB, answerB, sparseA;
 
     Stage stage = Stage::Kit;
     int kitPiece = 0, bar = 0, step = 0;
     size_t cursor = 0;
-    audio_detail::Svf chordFilter;
-    Echo echo;
-    Room room;
-    float pump = 0, duck = 1, peak = 0;
-    size_t nextKick = 0;
+    std::optional<Effects> fx;
+    float peak = 0;
     std::shared_ptr<engine::AudioClip> result;
 };
 

@@ -7,18 +7,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
-
-namespace {
-std::vector<unsigned char> ReadAll(const std::string& path) {
-    if (path.empty()) return {};
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-} // namespace
 
 std::shared_ptr<SdlFontCache> SdlFontCache::Shared() {
     static std::weak_ptr<SdlFontCache> shared;
@@ -36,8 +26,10 @@ SdlFontCache::SdlFontCache() {
         return;
     }
     ttfStarted_ = true;
-    regular_ = ReadAll(FontLocator::Regular());
-    bold_ = ReadAll(FontLocator::Bold());
+    regular_ = FontFile(FontLocator::Regular());
+    bold_ = FontFile(FontLocator::Bold());
+    regularUsable_ = !regular_.empty();
+    boldUsable_ = !bold_.empty();
 }
 
 SdlFontCache::~SdlFontCache() {
@@ -46,21 +38,23 @@ SdlFontCache::~SdlFontCache() {
 }
 
 TTF_Font* SdlFontCache::Get(int pixels, bool bold) {
-    if (regular_.empty()) return nullptr;
+    if (!regularUsable_) return nullptr;
     pixels = std::clamp(pixels, 1, kMaxPixels);
-    bool useBold = bold && !bold_.empty();
+    bool useBold = bold && boldUsable_;
     int key = pixels * 2 + (useBold ? 1 : 0);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const std::vector<unsigned char>& data = useBold ? bold_ : regular_;
+    const FontFile& data = useBold ? bold_ : regular_;
     SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
     if (!font && useBold) {
-        bold_.clear(); // fall back to the regular face, drawn bold by SDL_ttf
+        boldUsable_ = false; // fall back to the regular face, drawn bold by SDL_ttf
         return Get(pixels, bold);
     }
     if (!font) {
         Log::Warning(std::string("SDL_ttf: cannot open the font: ") + TTF_GetError());
-        regular_.clear(); // one failure means the file is unusable; stop trying every frame
+        // One failure means the file is unusable; stop trying every frame. The bytes stay mapped: fonts
+        // already open on them read them until the cache goes.
+        regularUsable_ = false;
         return nullptr;
     }
     if (bold && !useBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);

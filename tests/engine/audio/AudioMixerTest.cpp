@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -186,14 +187,47 @@ TEST_F(Audio, SourcesFollowTheirComponentsLifecycle) {
 TEST_F(Audio, ClipsRefuseWhatCannotPlayAndTameBadSamples) {
     EXPECT_EQ(AudioClip::FromSamples("x", {0, 0, 0}, 3), nullptr);
     EXPECT_EQ(AudioClip::FromSamples("x", {0, 0, 0}, 2), nullptr);
-    auto c = AudioClip::FromSamples("x", {NAN, 4.f, -INFINITY, 0.25f}, 2);
+    // Held as 16-bit samples: the ends of the range are exact, beyond them is clipped, not a number is
+    // silence, and everything else is the nearest step.
+    auto c = AudioClip::FromSamples("x", {NAN, 4.f, -INFINITY, 0.25f, -1.f, 1.f, -1.5f, 1e-5f}, 2);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->samples(), (std::vector<float>{0, 1, 0, 0.25f}));
-    EXPECT_EQ(c->frames(), 2u);
+    EXPECT_EQ(c->samples(), (std::vector<int16_t>{0, 32767, 0, 8192, -32767, 32767, -32767, 0}));
+    EXPECT_EQ(c->sample(4), -1.f);
+    EXPECT_EQ(c->sample(5), 1.f);
+    EXPECT_NEAR(c->sample(3), 0.25f, 0.5f / AudioClip::kFullScale);
+    EXPECT_EQ(c->frames(), 4u);
+    EXPECT_EQ(AudioClip::FromPcm16("x", {1, 2, 3}, 2), nullptr);
 
     auto loop = Synth::ClubLoop(120, 2, std::vector<float>{55, 65.4f});
     EXPECT_EQ(loop.size(), 4u * 44100u) << "two bars at 120 bpm are four seconds";
     EXPECT_EQ(Synth::Noise(0.1f, 0.3f, {}, 5), Synth::Noise(0.1f, 0.3f, {}, 5));
+}
+
+TEST_F(Audio, AClipPlaysSampleForSampleAndRoundItsLoopWithoutAJump) {
+    auto mono = AudioClip::FromSamples("steps", {-1.f, -0.5f, 0.25f, 1.f});
+    AudioSource* s = Source(mono);
+    s->loop = true;
+    s->Play();
+    std::vector<float> out(2 * 10);
+    mixer.Render(out.data(), 10);
+    for (size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(out[2 * i], mono->sample(i % 4)) << "frame " << i;
+        EXPECT_EQ(out[2 * i + 1], out[2 * i]) << "mono on both sides";
+    }
+    EXPECT_NEAR(s->time(), 2.f / 44100, 1e-7f) << "two laps and two frames of a four-frame loop";
+
+    // Half a step past the last frame of a loop lies halfway back to the first.
+    s->pitch = 0.5f;
+    s->Play();
+    mixer.Render(out.data(), 8);
+    EXPECT_EQ(out[2 * 7], 0.f) << "between 1 and -1";
+
+    AudioSource* stereo = Source(AudioClip::FromSamples("wide", {1.f, -1.f, 1.f, -1.f}, 2));
+    s->Stop();
+    stereo->Play();
+    mixer.Render(out.data(), 2);
+    EXPECT_EQ(out[0], 1.f) << "full scale plays at full scale";
+    EXPECT_EQ(out[1], -1.f);
 }
 
 TEST_F(Audio, TheAudioThreadCanMixWhileTheGameChangesSources) {

@@ -22,6 +22,12 @@ namespace {
 using Mood = ClubMusicComposer::Mood;
 constexpr int kTestBars = 4; // every section of the form, in a fraction of the time
 
+std::vector<float> Floats(const engine::AudioClip& clip) {
+    std::vector<float> out(clip.samples().size());
+    for (size_t i = 0; i < out.size(); ++i) out[i] = clip.sample(i);
+    return out;
+}
+
 double Rms(const std::vector<float>& s) {
     double sum = 0;
     for (float v : s) sum += static_cast<double>(v) * v;
@@ -47,7 +53,7 @@ TEST(ClubMusicComposerTest, EachTimeOfNightHasItsOwnSeamlessLoop) {
         EXPECT_GT(steps, kTestBars * 16) << "composed a slice at a time";
         auto clip = composer.clip();
         ASSERT_NE(clip, nullptr);
-        const std::vector<float>& s = clip->samples();
+        const std::vector<float> s = Floats(*clip);
         SCOPED_TRACE(std::string(ClubMusicComposer::Name(composer.mood())));
         // Exactly the bars at the mood's tempo, so the loop keeps time when it comes round.
         EXPECT_NEAR(clip->length(), kTestBars * 4 * 60.f / composer.bpm(), 1e-3f);
@@ -66,9 +72,9 @@ TEST(ClubMusicComposerTest, EachTimeOfNightHasItsOwnSeamlessLoop) {
     for (size_t a = 0; a < clips.size(); ++a)
         for (size_t b = a + 1; b < clips.size(); ++b)
             EXPECT_NE(clips[a]->frames(), clips[b]->frames()) << a << " and " << b;
-    const auto& home = clips[0]->samples();
-    const auto& late = clips[static_cast<size_t>(Mood::Late)]->samples();
-    const auto& inside = clips[static_cast<size_t>(Mood::Inside)]->samples();
+    const auto home = Floats(*clips[0]);
+    const auto late = Floats(*clips[static_cast<size_t>(Mood::Late)]);
+    const auto inside = Floats(*clips[static_cast<size_t>(Mood::Inside)]);
     EXPECT_GT(Rms(inside), 1.5 * Rms(home)) << "the dance floor is loud, home is relaxed";
     EXPECT_GT(Brightness(inside), Brightness(late)) << "the dance floor is bright, 3 am is deep";
 }
@@ -148,7 +154,7 @@ TEST_F(ClubMusicSceneTest, KeepsTheHomeLoopAndTheLatestNightsAndComposesAnEarlie
     Step();
     ASSERT_EQ(source_->clip->name(), "music_9pm");
     const std::weak_ptr<engine::AudioClip> nine = source_->clip;
-    const std::vector<float> nineSamples = source_->clip->samples();
+    const std::vector<int16_t> nineSamples = source_->clip->samples();
     StartLevel(2);
     Step();
     ASSERT_EQ(source_->clip->name(), "music_midnight");
