@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <map>
 #include <utility>
 
@@ -40,10 +41,10 @@ std::shared_ptr<engine::AudioClip>& ClubMusic::Composed(int index, int barCount)
 }
 
 void ClubMusic::KeepOnly(int index) const {
-    // A loop is 8 to 11 MB of samples, and holding every time of night's grows past 40 MB in a long
+    // A loop is 4 to 5.5 MB of samples, and holding every time of night's grows past 20 MB in a long
     // session. The player comes home between shifts and a day's shifts move on through the night, so the
-    // home loop and the latest are kept; an earlier one is composed again (to the same samples, a tenth
-    // of a second of work spread over frames while the loop before plays on) when it comes back.
+    // home loop and the latest are kept; an earlier one is composed again (to the same samples, a fraction
+    // of a second of work beside the frames while the loop before plays on) when it comes back.
     for (int other = 0; other < kClips; ++other)
         if (other != index && other != kHomeClip) Composed(other, bars).reset();
 }
@@ -59,25 +60,23 @@ std::shared_ptr<engine::AudioClip> ClubMusic::ComposeSome(int index) {
     auto& clip = Composed(index, bars);
     if (clip) return clip;
     if (!engine::AudioMixer::Default().deviceAttached() && !composeWithoutDevice) return nullptr;
-    // A change of mind drops the loop half made; the one now wanted matters more.
-    if (!composer_ || composing_ != index) {
-        composer_ = std::make_unique<ClubMusicComposer>(static_cast<ClubMusicComposer::Mood>(index), bars);
+    if (!job_.valid()) {
+        // The composer holds nothing shared: it may work beside the frames, which it used to slow down by
+        // a few milliseconds each (more on two cores) for the better part of a second.
         composing_ = index;
+        composingBars_ = bars;
+        job_ = std::async(std::launch::async, [mood = static_cast<ClubMusicComposer::Mood>(index), b = bars] {
+            return ClubMusicComposer::Compose(mood, b);
+        });
     }
-    using Clock = std::chrono::steady_clock;
-    const auto deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float, std::milli>(
-                           std::max(composeMillisecondsPerFrame, 0.f)));
-    do {
-        if (composer_->Step()) {
-            clip = composer_->clip();
-            composer_.reset();
-            composing_ = -1;
-            KeepOnly(index);
-            return clip;
-        }
-    } while (Clock::now() < deadline);
-    return nullptr;
+    const auto wait = std::chrono::duration<float, std::milli>(std::max(composeMillisecondsPerFrame, 0.f));
+    if (job_.wait_for(wait) != std::future_status::ready) return nullptr;
+    std::shared_ptr<engine::AudioClip> done = job_.get();
+    // A change of mind meanwhile: the loop finished is kept like any other, and the one now wanted is
+    // composed next.
+    Composed(composing_, composingBars_) = done;
+    KeepOnly(composing_);
+    return composing_ == index && composingBars_ == bars ? done : nullptr;
 }
 
 void ClubMusic::Update() {

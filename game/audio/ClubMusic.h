@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace engine {
@@ -19,11 +20,11 @@ class AudioSource;
 /// The saved "Music" switch (0 on, 1 off) rules: while it is off the music group of the mixer is silent
 /// and no loop is started; once it is on again, a loop that was never started starts.
 ///
-/// Loops are composed the first time they are needed, a few milliseconds of each frame, while the loop
-/// before keeps playing. The home loop and the latest time of night's are kept; a loop from earlier in
-/// the night is let go (its source keeps it while it plays) and composed again if it comes back. Without a
-/// sound device nothing can be heard, so nothing is composed (headless runs stay fast) unless
-/// `composeWithoutDevice` is set.
+/// Loops are composed the first time they are needed, on a thread of their own, while the loop before
+/// keeps playing and the frames go on undisturbed. The home loop and the latest time of night's are kept; a
+/// loop from earlier in the night is let go (its source keeps it while it plays) and composed again if it
+/// comes back. Without a sound device nothing can be heard, so nothing is composed (headless runs stay fast)
+/// unless `composeWithoutDevice` is set.
 class ClubMusic : public engine::Component {
 public:
     /// Clip numbers as the screen flow numbers its music: 0 home, then a level's `levelTime` (1 to 4).
@@ -38,7 +39,8 @@ public:
     std::function<int()> shiftTimeOfNight;
     bool composeWithoutDevice = false;
     int bars = ClubMusicComposer::kBars; ///< length of each loop
-    float composeMillisecondsPerFrame = 4;
+    /// How long a frame may wait for a loop being composed (tests wait for it; the game does not).
+    float composeMillisecondsPerFrame = 0;
 
     /// Plays clip `index` from now on (composing it first when needed) and stops following the shift.
     void Play(int index);
@@ -61,13 +63,15 @@ private:
     /// The clip the current shift asks for.
     int ShiftClip() const;
     static std::shared_ptr<engine::AudioClip>& Composed(int index, int barCount);
-    /// Composes for at most this frame's budget; the finished loop, or null.
+    /// Starts composing `index` when nothing is being composed, and waits at most this frame's budget for
+    /// it; the finished loop, or null.
     std::shared_ptr<engine::AudioClip> ComposeSome(int index);
     /// Lets go of every composed loop but home's and `index`'s.
     void KeepOnly(int index) const;
 
     int wanted_ = kHomeClip;
     int playing_ = -1;
-    std::unique_ptr<ClubMusicComposer> composer_;
-    int composing_ = -1;
+    /// The loop being composed, and which (clip, bars) it is.
+    std::future<std::shared_ptr<engine::AudioClip>> job_;
+    int composing_ = -1, composingBars_ = 0;
 };
