@@ -37,6 +37,13 @@ Vector2 Normalized(Vector2 v) {
     return m > 1e-12f ? v / m : Vector2{};
 }
 
+// The segments of a share `turns` of a circle drawn whole in `full` segments. A share a hair over a whole
+// number of segments (a right-angle turn, give or take rounding) takes that number, so that the same turn
+// gets the same fan however the drawing is turned.
+int ArcSegments(int full, float turns) {
+    return std::max(1, static_cast<int>(std::ceil(static_cast<float>(full) * std::fabs(turns) - 1e-3f)));
+}
+
 Color WithAlpha(Color c, float a) {
     return {c.r, c.g, c.b, a};
 }
@@ -673,8 +680,7 @@ void Painter::FillPie(Vector2 c, Vector2 r, float startDeg, float endDeg, Color 
     if (!Visible(color) || !(r.x > 0) || !(r.y > 0)) return;
     float sweep = std::clamp(endDeg - startDeg, -360.f, 360.f);
     if (std::fabs(sweep) < 1e-3f) return;
-    int segs =
-        std::max(1, static_cast<int>(std::ceil(SegmentsFor(std::max(r.x, r.y)) * std::fabs(sweep) / 360.f)));
+    int segs = ArcSegments(SegmentsFor(std::max(r.x, r.y)), sweep / 360.f);
     std::vector<Vector2> local{c};
     Tessellator::AppendArc(local, c, r, startDeg, startDeg + sweep, segs);
     ToDevice(local, scratch_);
@@ -720,10 +726,7 @@ void Painter::DrawPolyline(std::span<const Vector2> points, float width, Color c
     // A round piece about `c` from angle a0 to a1 (radians): a fan, feathered at its rim.
     auto fan = [&](Vector2 c, float a0, float a1) {
         float sweep = a1 - a0;
-        // A sweep a hair over a whole number of segments (a right-angle turn, give or take rounding) takes
-        // that number, so that the same turn gets the same fan however the drawing is turned.
-        int segs = std::max(1, static_cast<int>(std::ceil(
-                                   Tessellator::CircleSegments(hw) * std::fabs(sweep) / (2 * kPi) - 1e-3f)));
+        int segs = ArcSegments(Tessellator::CircleSegments(hw), sweep / (2 * kPi));
         int center = static_cast<int>(mesh_.vertices.size());
         mesh_.vertices.push_back(Vert(c, color));
         for (int i = 0; i <= segs; ++i) {
@@ -797,7 +800,7 @@ void Painter::DrawLine(Vector2 from, Vector2 to, float width, Color color) {
 void Painter::DrawArc(Vector2 c, float radius, float startDeg, float endDeg, float width, Color color) {
     if (!(radius > 0)) return;
     float sweep = std::clamp(endDeg - startDeg, -360.f, 360.f);
-    int segs = std::max(1, static_cast<int>(std::ceil(SegmentsFor(radius) * std::fabs(sweep) / 360.f)));
+    int segs = ArcSegments(SegmentsFor(radius), sweep / 360.f);
     std::vector<Vector2> pts;
     Tessellator::AppendArc(pts, c, {radius, radius}, startDeg, startDeg + sweep, segs);
     DrawPolyline(pts, width, color);
