@@ -289,34 +289,32 @@ struct ClubMusicComposer::Work {
         return sound;
     }
 
-    Sound& BassNote(int midi, int steps) {
-        Sound*& sound = bassNotes[{midi, steps}];
-        if (!sound)
-            sound = &Keep([this, midi, steps] {
-                return audio_detail::Bass(rate, static_cast<float>(midi),
-                                          static_cast<float>(steps * sixteenth * 0.92), style.bassGrit,
-                                          style.bassCutoff);
-            });
+    /// The sound `cache` holds under `key`, made by `make` and kept the first time it is asked for.
+    template <typename Key, typename Make>
+    Sound& Once(std::map<Key, Sound*>& cache, const Key& key, Make make) {
+        Sound*& sound = cache[key];
+        if (!sound) sound = &Keep(std::move(make));
         return *sound;
+    }
+    Sound& BassNote(int midi, int steps) {
+        return Once(bassNotes, {midi, steps}, [this, midi, steps] {
+            return audio_detail::Bass(rate, static_cast<float>(midi),
+                                      static_cast<float>(steps * sixteenth * 0.92), style.bassGrit,
+                                      style.bassCutoff);
+        });
     }
     Sound& ChordHit(int degree, int steps, ChordVoice voice) {
-        Sound*& sound = chordHits[{degree, steps, static_cast<int>(voice)}];
-        if (!sound)
-            sound = &Keep([this, degree, steps, voice] {
-                return audio_detail::Chord(rate, Voicing(degree), static_cast<float>(steps * sixteenth * 0.9),
-                                           voice, style.chordCutoff);
-            });
-        return *sound;
+        return Once(chordHits, {degree, steps, static_cast<int>(voice)}, [this, degree, steps, voice] {
+            return audio_detail::Chord(rate, Voicing(degree), static_cast<float>(steps * sixteenth * 0.9),
+                                       voice, style.chordCutoff);
+        });
     }
     Sound& LeadNote(int midi, int steps) {
-        Sound*& sound = leadNotes[{midi, steps}];
-        if (!sound)
-            sound = &Keep([this, midi, steps] {
-                return audio_detail::Lead(rate, static_cast<float>(midi),
-                                          static_cast<float>(steps * sixteenth * 0.85), style.leadVoice,
-                                          style.leadCutoff);
-            });
-        return *sound;
+        return Once(leadNotes, {midi, steps}, [this, midi, steps] {
+            return audio_detail::Lead(rate, static_cast<float>(midi),
+                                      static_cast<float>(steps * sixteenth * 0.85), style.leadVoice,
+                                      style.leadCutoff);
+        });
     }
 
     /// Writes what starts on one sixteenth of the loop; one new sound at most is rendered per kind, so a
