@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -196,4 +198,17 @@ TEST_F(ClubMusicSceneTest, TheDoorsFilterMufflesTheMusicUntilItOpens) {
     };
     const auto muffled = hear(5000), open = hear(22000);
     EXPECT_GT(Brightness(open), 1.2 * Brightness(muffled));
+}
+
+TEST_F(ClubMusicSceneTest, WithoutWaitingTheLoopComesFromItsThreadAndPlays) {
+    // The game's way: no frame waits for the composer; a later frame picks the finished loop up.
+    music_->composeMillisecondsPerFrame = 0;
+    StartLevel(1);
+    for (int frame = 0; frame < 3000 && music_->playingClip() != ClubMusic::ClipFor(1); ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(source_->clip);
+    EXPECT_EQ(source_->clip->name(), "music_9pm");
+    EXPECT_TRUE(source_->isPlaying());
 }
