@@ -76,7 +76,7 @@ static void BM_ShiftFrameRenderRetained(benchmark::State& state) {
         engine::OffscreenCanvas::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     canvas->painter().SetRetained(true);
     engine::SdlRenderTargetPainters targets;
-    double repainted = 0, replayed = 0;
+    double repainted = 0, replayed = 0, tiles = 0, backdropTiles = 0, triangles = 0;
     for (auto _ : state) {
         state.PauseTiming();
         engine::Time::BeginFrame(1.f / 60.f);
@@ -89,13 +89,18 @@ static void BM_ShiftFrameRenderRetained(benchmark::State& state) {
         canvas->painter().EndFrame();
         for (const auto& a : canvas->painter().damage()) repainted += a.pixels();
         replayed += static_cast<double>(canvas->painter().stats().replayed);
+        triangles += static_cast<double>(canvas->painter().stats().triangles);
+        tiles += static_cast<double>(canvas->painter().repaintStats().tiles);
+        backdropTiles += static_cast<double>(canvas->painter().repaintStats().backdropTiles);
     }
     state.counters["replayed"] = replayed / static_cast<double>(state.iterations());
+    state.counters["triangles"] = triangles / static_cast<double>(state.iterations());
     state.counters["kept"] = static_cast<double>(canvas->painter().keptDrawings());
     state.counters["keptMiB"] = static_cast<double>(canvas->painter().keptBytes()) / (1 << 20);
     state.counters["repainted%"] =
         100.0 * repainted / static_cast<double>(state.iterations()) /
         (static_cast<double>(state.range(0)) * static_cast<double>(state.range(1)));
+    state.counters["backdrop%"] = tiles > 0 ? 100.0 * backdropTiles / tiles : 0;
     state.counters["threads"] = canvas->painter().threads();
 }
 BENCHMARK(BM_ShiftFrameRenderRetained)

@@ -81,6 +81,11 @@ public:
     virtual void BeginFrame();
     /// Ends a frame; backends flush here.
     virtual void EndFrame() {}
+    /// Marks the end of the frame's backdrop: what was drawn since `BeginFrame`, which changes seldom
+    /// (a sky, a street). A painter that keeps its picture between frames keeps the backdrop's own picture
+    /// too, so that what moves in front of it is repainted without drawing the backdrop again. Only the
+    /// first mark of a frame counts; a frame without one is all in front.
+    virtual void EndBackdrop() {}
 
     // --- Shapes (colours with straight alpha; the global alpha multiplies them) ---------------------
     void FillRect(const Box& box, Color color);

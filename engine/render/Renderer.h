@@ -20,7 +20,9 @@ class Painter;
 class Renderer : public Component {
 public:
     std::shared_ptr<Material> sharedMaterial; ///< shared: changing it changes every renderer using it
-    int sortingOrder = 0;                     ///< higher draws later, over lower ones
+    /// Higher draws later, over lower ones; a camera's renderers below 0 are its backdrop (see
+    /// `Painter::EndBackdrop`), which a window repaints only when it changes.
+    int sortingOrder = 0;
 
     /// Copies `block` into this renderer (later changes to `block` do not reach it). An empty block
     /// removes the renderer's values, as if none had been set.

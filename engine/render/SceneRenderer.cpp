@@ -33,11 +33,17 @@ std::vector<Renderer*> SceneRenderer::VisibleRenderers(const Scene& scene, const
 }
 
 void SceneRenderer::DrawCamera(const Scene& scene, const Camera& camera, Painter& painter) {
+    bool backdrop = true;
     for (Renderer* r : VisibleRenderers(scene, camera)) {
+        if (backdrop && r->sortingOrder >= 0) {
+            painter.EndBackdrop();
+            backdrop = false;
+        }
         Painter::Scope scope(painter);
         painter.PushTag(r->gameObject()->name);
         r->Draw(painter, camera);
     }
+    if (backdrop) painter.EndBackdrop();
 }
 
 namespace {

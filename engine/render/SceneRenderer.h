@@ -18,7 +18,8 @@ public:
     /// in scene order when both tie.
     static std::vector<Renderer*> VisibleRenderers(const Scene& scene, const Camera& camera);
     /// Draws what `camera` sees into `painter` (without clearing). Each renderer draws inside its own
-    /// painter scope, tagged with its object's name.
+    /// painter scope, tagged with its object's name; the backdrop ends (`Painter::EndBackdrop`) before
+    /// the first renderer of order 0 or more.
     static void DrawCamera(const Scene& scene, const Camera& camera, Painter& painter);
     /// Every active, enabled camera in increasing depth: first those with a target (through `targets`;
     /// skipped when it is null), so that the screen sees this frame's pictures, then the screen cameras

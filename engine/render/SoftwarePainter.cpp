@@ -102,6 +102,10 @@ void SoftwarePainter::Resize(int width, int height, Vector2 referenceSize) {
         workers_ = std::make_unique<detail::BandWorkers>(threads);
     historyValid_ = false;
     wholeFrame_ = false;
+    backdropEnd_ = kNoBackdrop;
+    backdrop_.clear();
+    backdrop_.shrink_to_fit();
+    backdropHashes_.clear();
     rasters_.assign(static_cast<size_t>(bands), SoftwareRasterizer{});
     for (int b = 0; b < bands; ++b) {
         rasters_[b].SetSurface({pixels_.data(), width_, height_, width_ * 4});
@@ -264,9 +268,20 @@ uint64_t SoftwarePainter::CommandHash(const Command& c, const Batch& batch) {
 
 void SoftwarePainter::FlushChanged() const {
     const int cols = (width_ + kTileWidth - 1) / kTileWidth, rows = (height_ + kTileHeight - 1) / kTileHeight;
-    tileScratch_.assign(static_cast<size_t>(cols) * rows, kStripSeed);
+    const size_t tiles = static_cast<size_t>(cols) * rows;
+    // Commands [0, split) are the backdrop; 0 when the frame marked none (or marked it before drawing).
+    const size_t split = backdropEnd_ == kNoBackdrop ? 0 : std::min(backdropEnd_, batch_.commands.size());
+    backdropEnd_ = kNoBackdrop;
+    tileScratch_.assign(tiles, kStripSeed);
     rowCommands_.resize(static_cast<size_t>(rows));
     for (auto& list : rowCommands_) list.clear();
+    bool backdropOpaque = false;
+    if (split > 0) {
+        if (backdrop_.size() != pixels_.size() || backdropHashes_.size() != tiles) {
+            backdrop_.assign(pixels_.size(), 0);
+            backdropHashes_.assign(tiles, 0);
+        }
+    }
     for (size_t i = 0; i < batch_.commands.size(); ++i) {
         const Command& c = batch_.commands[i];
         uint64_t h = CommandHash(c, batch_);
@@ -277,42 +292,61 @@ void SoftwarePainter::FlushChanged() const {
             tx1 = std::clamp((c.x1 + kTileWidth - 1) / kTileWidth, tx0, cols);
             ty0 = std::clamp(c.y0 / kTileHeight, 0, rows);
             ty1 = std::clamp((c.y1 + kTileHeight - 1) / kTileHeight, ty0, rows);
+        } else if (i < split) {
+            backdropOpaque = c.a == 255; // a clear sets every pixel; blending onto opaque ones keeps them so
         }
         for (int ty = ty0; ty < ty1; ++ty) {
             rowCommands_[static_cast<size_t>(ty)].push_back(static_cast<uint32_t>(i));
             uint64_t* row = tileScratch_.data() + static_cast<size_t>(ty) * cols;
             for (int tx = tx0; tx < tx1; ++tx) row[tx] = Mix(row[tx], h);
         }
+        // The tiles' hashes so far are those of the backdrop alone.
+        if (i + 1 == split) backdropScratch_ = tileScratch_;
     }
     const bool known = historyValid_ && tileHashes_.size() == tileScratch_.size();
     damaged_.clear();
     pieces_.clear();
+    repaintStats_ = {};
     const int pieceRows = threads() > 2 ? kPieceRows / 2 : kPieceRows;
+    auto changed = [&](size_t at) { return !known || tileHashes_[at] != tileScratch_[at]; };
+    // Whether a changed tile must draw its backdrop again, which also brings `backdrop_` up to date.
+    auto backdropChanged = [&](size_t at) {
+        return split > 0 && backdropHashes_[at] != backdropScratch_[at];
+    };
     for (int ty = 0; ty < rows; ++ty) {
         int y0 = ty * kTileHeight, y1 = std::min(height_, y0 + kTileHeight);
         for (int tx = 0; tx < cols;) {
             size_t at = static_cast<size_t>(ty) * cols + tx;
-            if (known && tileHashes_[at] == tileScratch_[at]) {
+            if (!changed(at)) {
                 ++tx;
                 continue;
             }
-            // A run of changed tiles in the row is repainted in one piece.
+            // A run of changed tiles in the row is repainted in one piece, as long as they agree on
+            // drawing their backdrop again.
+            const bool backdrop = backdropChanged(at);
             int end = tx + 1;
             for (; end < cols; ++end) {
                 size_t e = static_cast<size_t>(ty) * cols + end;
-                if (known && tileHashes_[e] == tileScratch_[e]) break;
+                if (!changed(e) || backdropChanged(e) != backdrop) break;
             }
+            for (int k = tx; k < end; ++k) {
+                size_t e = static_cast<size_t>(ty) * cols + k;
+                if (backdrop) backdropHashes_[e] = backdropScratch_[e];
+            }
+            repaintStats_.tiles += static_cast<size_t>(end - tx);
+            if (backdrop) repaintStats_.backdropTiles += static_cast<size_t>(end - tx);
             Area a{tx * kTileWidth, y0, std::min(width_, end * kTileWidth), y1};
             // The same columns changed in the row above: one taller piece, up to a few rows.
             bool grown = false;
             for (auto it = pieces_.rbegin(); it != pieces_.rend() && it->area.y1 >= y0; ++it)
-                if (it->area.y1 == y0 && it->area.x0 == a.x0 && it->area.x1 == a.x1 && it->rows < pieceRows) {
+                if (it->area.y1 == y0 && it->area.x0 == a.x0 && it->area.x1 == a.x1 && it->rows < pieceRows &&
+                    it->backdrop == backdrop) {
                     it->area.y1 = y1;
                     ++it->rows;
                     grown = true;
                     break;
                 }
-            if (!grown) pieces_.push_back({a, ty, 1});
+            if (!grown) pieces_.push_back({a, ty, 1, backdrop});
             // Runs over the same columns in rows one under the other are told as one area.
             bool merged = false;
             for (auto it = damaged_.rbegin(); it != damaged_.rend() && it->y1 >= y0; ++it)
@@ -328,33 +362,59 @@ void SoftwarePainter::FlushChanged() const {
     tileHashes_.swap(tileScratch_);
     historyValid_ = true;
     if (pieces_.empty()) return;
-    workers_->Run(static_cast<int>(pieces_.size()), [this](int index) {
+    workers_->Run(static_cast<int>(pieces_.size()), [this, split, backdropOpaque](int index) {
         const Piece& piece = pieces_[static_cast<size_t>(index)];
         const Area& a = piece.area;
-        SoftwareRasterizer r;
-        r.SetSurface({pixels_.data(), width_, height_, width_ * 4});
-        r.SetBand(a.y0, a.y1);
-        r.SetColumns(a.x0, a.x1);
-        // The commands of all its rows, each once and in drawing order: the rows' lists are each in
-        // drawing order, so the next command is the smallest at the head of any of them.
-        std::array<std::span<const uint32_t>, kPieceRows> lists;
-        for (int k = 0; k < piece.rows; ++k)
-            lists[static_cast<size_t>(k)] = rowCommands_[static_cast<size_t>(piece.row + k)];
-        for (;;) {
-            uint32_t next = UINT32_MAX;
-            for (int k = 0; k < piece.rows; ++k)
-                if (!lists[static_cast<size_t>(k)].empty())
-                    next = std::min(next, lists[static_cast<size_t>(k)].front());
-            if (next == UINT32_MAX) break;
-            for (int k = 0; k < piece.rows; ++k) {
-                auto& list = lists[static_cast<size_t>(k)];
-                if (!list.empty() && list.front() == next) list = list.subspan(1);
-            }
-            const Command& c = batch_.commands[next];
-            if (c.kind != Command::Kind::Clear && (c.x1 <= a.x0 || c.x0 >= a.x1)) continue;
-            Execute(r, c, batch_);
+        auto onto = [&](std::vector<uint8_t>& picture) {
+            SoftwareRasterizer r;
+            r.SetSurface({picture.data(), width_, height_, width_ * 4});
+            r.SetBand(a.y0, a.y1);
+            r.SetColumns(a.x0, a.x1);
+            return r;
+        };
+        SoftwareRasterizer r = onto(pixels_);
+        if (split == 0) {
+            ReplayPiece(r, piece, 0, UINT32_MAX);
+            return;
         }
+        if (piece.backdrop) {
+            SoftwareRasterizer under = onto(backdrop_);
+            ReplayPiece(under, piece, 0, static_cast<uint32_t>(split));
+        }
+        const size_t stride = static_cast<size_t>(width_) * 4, left = static_cast<size_t>(a.x0) * 4;
+        for (int y = a.y0; y < a.y1; ++y)
+            std::memcpy(pixels_.data() + y * stride + left, backdrop_.data() + y * stride + left,
+                        static_cast<size_t>(a.x1 - a.x0) * 4);
+        r.SetOpaque(backdropOpaque);
+        ReplayPiece(r, piece, static_cast<uint32_t>(split), UINT32_MAX);
     });
+}
+
+void SoftwarePainter::ReplayPiece(SoftwareRasterizer& r, const Piece& piece, uint32_t from,
+                                  uint32_t to) const {
+    // The commands of all its rows, each once and in drawing order: the rows' lists are each in drawing
+    // order, so the next command is the smallest at the head of any of them.
+    std::array<std::span<const uint32_t>, kPieceRows> lists;
+    for (int k = 0; k < piece.rows; ++k) {
+        std::span<const uint32_t> list = rowCommands_[static_cast<size_t>(piece.row + k)];
+        lists[static_cast<size_t>(k)] = list.subspan(
+            static_cast<size_t>(std::lower_bound(list.begin(), list.end(), from) - list.begin()));
+    }
+    const Area& a = piece.area;
+    for (;;) {
+        uint32_t next = UINT32_MAX;
+        for (int k = 0; k < piece.rows; ++k)
+            if (!lists[static_cast<size_t>(k)].empty())
+                next = std::min(next, lists[static_cast<size_t>(k)].front());
+        if (next >= to) break;
+        for (int k = 0; k < piece.rows; ++k) {
+            auto& list = lists[static_cast<size_t>(k)];
+            if (!list.empty() && list.front() == next) list = list.subspan(1);
+        }
+        const Command& c = batch_.commands[next];
+        if (c.kind != Command::Kind::Clear && (c.x1 <= a.x0 || c.x0 >= a.x1)) continue;
+        Execute(r, c, batch_);
+    }
 }
 
 void SoftwarePainter::BeginFrame() {
@@ -362,6 +422,11 @@ void SoftwarePainter::BeginFrame() {
     Flush(); // whatever was drawn before the frame is not part of it
     damaged_.clear();
     wholeFrame_ = retained_;
+    backdropEnd_ = kNoBackdrop;
+}
+
+void SoftwarePainter::EndBackdrop() {
+    if (wholeFrame_ && backdropEnd_ == kNoBackdrop) backdropEnd_ = batch_.commands.size();
 }
 
 void SoftwarePainter::Clear(Color c) {

@@ -63,6 +63,9 @@ public:
     void BeginFrame() override;
     /// Carries out the frame's drawing and lets go of glyph runs unused for a while.
     void EndFrame() override;
+    /// A retained painter keeps a second picture of the backdrop alone: a tile whose backdrop did not
+    /// change is repainted from it, drawing only what lies in front.
+    void EndBackdrop() override;
 
     /// Keeps the picture between frames and repaints only what changed (off by default). Every frame
     /// must then be drawn whole, from a `Clear`, between `BeginFrame` and `EndFrame`; a frame that is
@@ -80,6 +83,12 @@ public:
     const std::vector<Area>& damage() const { return damaged_; }
     /// The size of a tile, the unit of repainting.
     static constexpr int kTileWidth = 64, kTileHeight = 16;
+    /// How many tiles the last frame repainted, and how many of them with their backdrop drawn again.
+    struct RepaintStats {
+        size_t tiles = 0;
+        size_t backdropTiles = 0;
+    };
+    const RepaintStats& repaintStats() const { return repaintStats_; }
     float TextWidth(std::string_view utf8, float size, bool bold) const override;
     LineMetrics FontMetrics(float size, bool bold) const override;
 
@@ -178,8 +187,19 @@ private:
     /// A part of the picture repainted in one go: the same run of columns over one or more rows of tiles.
     struct Piece {
         Area area;
-        int row, rows; ///< its first row of tiles and how many
+        int row, rows;         ///< its first row of tiles and how many
+        bool backdrop = false; ///< its backdrop changed: drawn again into `backdrop_` first
     };
+    /// Draws the commands numbered [from, to) that reach `piece` with `r`, in drawing order.
+    void ReplayPiece(SoftwareRasterizer& r, const Piece& piece, uint32_t from, uint32_t to) const;
+    /// Commands [0, backdropEnd_) of the frame being collected are its backdrop (none: `kNoBackdrop`).
+    static constexpr size_t kNoBackdrop = SIZE_MAX;
+    mutable size_t backdropEnd_ = kNoBackdrop;
+    /// The backdrop alone, as last drawn into each tile, and per tile the hash of the drawing it shows
+    /// (0: none yet); allocated when a retained frame first marks its backdrop.
+    mutable std::vector<uint8_t> backdrop_;
+    mutable std::vector<uint64_t> backdropHashes_, backdropScratch_;
+    mutable RepaintStats repaintStats_;
     /// Rows of tiles one piece may span: taller pieces set each triangle up fewer times, shorter ones
     /// share the work out more evenly between threads, so pieces are half as tall with more than two.
     static constexpr int kPieceRows = 4;

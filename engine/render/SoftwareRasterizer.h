@@ -34,6 +34,10 @@ public:
     /// Keeps everything this rasterizer does, clears included, to rows [y0, y1): several rasterizers on
     /// one surface can then work side by side on their own bands.
     void SetBand(int y0, int y1);
+    /// Vouches that every pixel inside the band and columns is opaque (copied from a picture cleared
+    /// opaque), so blending skips the see-through case as it does after an opaque `Clear`. Setting the
+    /// band, the columns or the surface forgets it.
+    void SetOpaque(bool opaque) { opaque_ = opaque; }
     int bandTop() const { return band0_; }
     int bandBottom() const { return band1_; }
     /// Keeps everything, clears included, to columns [x0, x1) as well (a tile of a picture repainted in

@@ -77,6 +77,32 @@ TEST_F(SceneRendering, RenderersDrawBySortingOrderThenFarthestFirst) {
     EXPECT_EQ(Tags(p), (std::vector<std::string>{"far", "middle", "near", "overlay"}));
 }
 
+TEST_F(SceneRendering, TheBackdropEndsBeforeTheFirstRendererOfOrderZeroOrMore) {
+    // Where the mark falls, as the number of calls drawn before it.
+    class Marking : public RecordingPainter {
+    public:
+        std::vector<size_t> marks;
+        void EndBackdrop() override { marks.push_back(calls().size()); }
+    };
+    struct Case {
+        std::vector<int> orders;
+        size_t mark;
+    };
+    const Case cases[] = {{{-100, -90, 0, 30}, 2}, {{0, 1}, 0}, {{-5, -1}, 2}, {{}, 0}};
+    for (const Case& c : cases) {
+        Scene s;
+        Camera* camera = s.CreateObject("cam")->AddComponent<Camera>();
+        for (size_t i = 0; i < c.orders.size(); ++i) {
+            GameObject* o = s.CreateObject("dot" + std::to_string(i));
+            o->transform()->SetPosition({0, 0, 10});
+            o->AddComponent<Dot>()->sortingOrder = c.orders[i];
+        }
+        Marking p;
+        SceneRenderer::DrawCamera(s, *camera, p);
+        EXPECT_EQ(p.marks, (std::vector<size_t>{c.mark})) << c.orders.size() << " renderers";
+    }
+}
+
 TEST_F(SceneRendering, HiddenBehindOrMaskedRenderersAreSkipped) {
     AddDot("shown", {0, 0, 10});
     AddDot("behind", {0, 0, -10});

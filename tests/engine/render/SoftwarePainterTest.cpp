@@ -70,6 +70,51 @@ TEST(SoftwarePainter, ARetainedPictureRepaintsOnlyTheTilesThatChangedAndEqualsAF
     }
 }
 
+TEST(SoftwarePainter, ABackdropIsDrawnAgainOnlyWhereItChanged) {
+    // A sky with a star (the backdrop) behind a ball; either may move.
+    auto draw = [](SoftwarePainter& p, float starX, float ballY, bool mark) {
+        p.BeginFrame();
+        p.Clear(Color::black());
+        p.FillVerticalGradient({0, 0, 1080, 1920}, Color::Hex(0x201040), Color::Hex(0x602030));
+        p.FillCircle({starX, 300}, 12, Color(1, 1, 0.9f, 0.8f));
+        if (mark) p.EndBackdrop();
+        p.Rotate(3);
+        p.FillCircle({540, ballY}, 90, Color(1, 0.8f, 0.2f, 0.7f));
+        p.EndFrame();
+    };
+    auto fresh = [&](float starX, float ballY) {
+        SoftwarePainter p(1080, 1920);
+        draw(p, starX, ballY, false);
+        return p.pixels();
+    };
+    for (int bands : {0, 1}) {
+        SoftwarePainter p(1080, 1920);
+        p.SetMaxBands(bands);
+        p.SetRetained(true);
+        const size_t whole = 17 * 120;
+        struct Frame {
+            const char* what;
+            float starX, ballY;
+            bool mark;
+            size_t minBackdrop, maxBackdrop; ///< tiles repainted with their backdrop drawn again
+        };
+        const Frame frames[] = {
+            {"the first frame draws every backdrop tile", 200, 1000, true, whole, whole},
+            {"the ball moved: its tiles are repainted over the kept backdrop", 200, 1040, true, 0, 0},
+            {"the star moved: only its tiles draw the backdrop again", 260, 1040, true, 1, 12},
+            {"a frame without a mark is all in front", 260, 1080, false, 0, 0},
+            {"and the backdrop kept before still serves", 260, 1120, true, 0, 0},
+        };
+        for (const Frame& f : frames) {
+            draw(p, f.starX, f.ballY, f.mark);
+            EXPECT_GE(p.repaintStats().backdropTiles, f.minBackdrop) << f.what << ", bands " << bands;
+            EXPECT_LE(p.repaintStats().backdropTiles, f.maxBackdrop) << f.what << ", bands " << bands;
+            EXPECT_GT(p.repaintStats().tiles, 0u) << f.what;
+            ASSERT_EQ(p.pixels(), fresh(f.starX, f.ballY)) << f.what << ", bands " << bands;
+        }
+    }
+}
+
 TEST(SoftwarePainter, APictureCopiedUnchangedDoesNotBumpTheTargetsVersion) {
     SoftwarePainter p(64, 64, {64, 64});
     RenderTarget target(64, 64);
