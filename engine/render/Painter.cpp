@@ -14,6 +14,10 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kMiterLimit = 4.f;
+// How far (device pixels) an outline's point may lie from the line through its neighbours and still be
+// left out: shapes made for a large drawing lose the points that no longer show when drawn small (a
+// client at the back of the queue), while a pixel's coverage moves by less than its anti-aliasing does.
+constexpr float kSimplifyPixels = 0.2f;
 
 uint8_t To8(float v) {
     if (!(v > 0)) return 0;
@@ -546,6 +550,7 @@ void Painter::SubmitText(const TextRunDraw&, const DrawInfo&) {}
 
 void Painter::FillDevicePolygon(std::vector<Vector2>& pts, Color color, DrawKind kind, bool convexHint) {
     std::vector<Vector2> clean = Tessellator::WithoutDuplicates(pts);
+    if (antiAlias()) clean = Tessellator::Simplified(clean, kSimplifyPixels, true);
     if (clean.size() < 3) return;
     Box bounds = BoundsOf(clean);
     if (!bounds.Overlaps(clip_)) {
@@ -578,6 +583,7 @@ void Painter::FillDevicePolygon(std::vector<Vector2>& pts, Color color, DrawKind
 
 void Painter::StrokeDeviceRing(std::vector<Vector2>& pts, float localWidth, Color color, DrawKind kind) {
     std::vector<Vector2> clean = Tessellator::WithoutDuplicates(pts);
+    if (antiAlias()) clean = Tessellator::Simplified(clean, kSimplifyPixels, true);
     if (clean.size() < 2 || !(localWidth > 0)) return;
     float w = localWidth * transform_.scaleFactor();
     if (w < 1) {
@@ -706,6 +712,7 @@ void Painter::DrawPolyline(std::span<const Vector2> points, float width, Color c
     pts.reserve(scratch_.size());
     for (Vector2 p : scratch_)
         if (pts.empty() || (p - pts.back()).sqrMagnitude() > 1e-8f) pts.push_back(p);
+    if (antiAlias()) pts = Tessellator::Simplified(pts, kSimplifyPixels, false);
     color = Faded(color);
     float w = width * transform_.scaleFactor();
     if (w < 1) {

@@ -184,6 +184,39 @@ std::vector<Vector2> Tessellator::CubicBezier(Vector2 p0, Vector2 p1, Vector2 p2
     return out;
 }
 
+std::vector<Vector2> Tessellator::Simplified(std::span<const Vector2> p, float tolerance, bool closed) {
+    const size_t n = p.size(), least = closed ? 3 : 2;
+    if (n <= least || !(tolerance > 0)) return {p.begin(), p.end()};
+    // A run of left-out points is checked whole against each longer chord, so it stays short.
+    constexpr size_t kLongestRun = 24;
+    const float tol2 = tolerance * tolerance;
+    // Whether every point strictly between `from` and `to` (an index, n standing for the first point
+    // again) is within the tolerance of the segment between them.
+    auto covers = [&](size_t from, size_t to) {
+        const Vector2 a = p[from], b = p[to % n], d = b - a;
+        const float len2 = d.sqrMagnitude();
+        for (size_t k = from + 1; k < to; ++k) {
+            const Vector2 q = p[k] - a;
+            const float t = len2 > 1e-12f ? std::clamp((q.x * d.x + q.y * d.y) / len2, 0.f, 1.f) : 0.f;
+            if ((q - d * t).sqrMagnitude() > tol2) return false;
+        }
+        return true;
+    };
+    std::vector<Vector2> out;
+    out.reserve(n);
+    out.push_back(p[0]);
+    size_t anchor = 0;
+    const size_t end = closed ? n : n - 1;
+    for (size_t i = 1; i < end; ++i) {
+        if (i - anchor < kLongestRun && covers(anchor, i + 1)) continue;
+        out.push_back(p[i]);
+        anchor = i;
+    }
+    if (!closed) out.push_back(p[n - 1]);
+    if (out.size() < least) return {p.begin(), p.end()};
+    return out;
+}
+
 std::vector<Vector2> Tessellator::WithoutDuplicates(std::span<const Vector2> p, float eps) {
     std::vector<Vector2> out;
     out.reserve(p.size());

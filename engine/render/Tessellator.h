@@ -51,6 +51,11 @@ public:
 
     /// The outline without points that repeat their predecessor (closing point included).
     static std::vector<Vector2> WithoutDuplicates(std::span<const Vector2> polygon, float epsilon = 1e-4f);
+    /// `points` without the points that lie within `tolerance` of the line through their kept neighbours:
+    /// a curve made for a large drawing, drawn small, keeps only the points that still show. Every point
+    /// left out is within `tolerance` of the outline that remains; the first point (and an open line's
+    /// last) always stays, and so does the whole outline if too few points would be left.
+    static std::vector<Vector2> Simplified(std::span<const Vector2> points, float tolerance, bool closed);
 };
 
 } // namespace engine

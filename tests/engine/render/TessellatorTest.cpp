@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -90,4 +91,48 @@ TEST(Tessellator, CurvesAndRoundShapesKeepTheirEndsAndBounds) {
     }
     EXPECT_NEAR(rr[0].y, box.y + 20, 1e-3) << "top-left radius clamped to 20";
     EXPECT_GT(Tessellator::SignedArea2(rr), 0) << "outlines run clockwise on screen";
+}
+
+TEST(Tessellator, SimplifyingLeavesOutOnlyPointsThatStayWithinTheTolerance) {
+    std::vector<Vector2> line, wave, tiny, spike;
+    for (int i = 0; i <= 20; ++i) line.push_back({i * 10.f, 0.001f * static_cast<float>(i % 2)});
+    for (int i = 0; i <= 40; ++i) wave.push_back({i * 2.f, 5 * std::sin(i * 0.3f)});
+    tiny = Tessellator::Ellipse({0, 0}, {1, 1}, 32);
+    spike = {{0, 0}, {10, 0}, {10.05f, 6}, {10.1f, 0}, {20, 0}};
+    struct Case {
+        const char* what;
+        const std::vector<Vector2>& points;
+        bool closed;
+        size_t least, most;
+    };
+    const Case cases[] = {
+        {"a straight line keeps its ends", line, false, 2, 2},
+        {"a curve keeps points where it bends", wave, false, 10, 41},
+        {"a ring drawn far too finely keeps a few", tiny, true, 3, 16},
+        {"a spike narrower than the tolerance stays", spike, false, 5, 5},
+    };
+    const float tolerance = 0.2f;
+    for (const Case& c : cases) {
+        std::vector<Vector2> out = Tessellator::Simplified(c.points, tolerance, c.closed);
+        EXPECT_GE(out.size(), c.least) << c.what;
+        EXPECT_LE(out.size(), c.most) << c.what;
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.front(), c.points.front()) << c.what;
+        if (!c.closed) {
+            EXPECT_EQ(out.back(), c.points.back()) << c.what;
+        }
+        // Every point of the original lies within the tolerance of the outline left.
+        for (Vector2 q : c.points) {
+            float best = 1e9f;
+            const size_t n = out.size(), segments = c.closed ? n : n - 1;
+            for (size_t i = 0; i < segments; ++i) {
+                Vector2 a = out[i], d = out[(i + 1) % n] - a, v = q - a;
+                float t = std::clamp((v.x * d.x + v.y * d.y) / std::max(d.sqrMagnitude(), 1e-12f), 0.f, 1.f);
+                best = std::min(best, (v - d * t).magnitude());
+            }
+            EXPECT_LE(best, tolerance + 1e-4f) << c.what << " at " << q.x << ", " << q.y;
+        }
+    }
+    std::vector<Vector2> triangle{{0, 0}, {0.1f, 0.1f}, {0.2f, 0}};
+    EXPECT_EQ(Tessellator::Simplified(triangle, tolerance, true).size(), 3u) << "never fewer than three";
 }
