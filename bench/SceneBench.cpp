@@ -108,3 +108,34 @@ BENCHMARK(BM_ShiftFrameRenderRetained)
     ->Args({540, 960, kLongestQueueLevel})
     ->Args({1080, 1920, kXRayNight})
     ->Unit(benchmark::kMillisecond);
+
+// A window's frame: the door steps on and is drawn into the retained picture, the update timed with the
+// drawing. A third argument of 1 paints each frame while the next is stepped and collected, as the
+// window does (the picture shown one frame late); 0 paints it before going on.
+static void BM_ShiftFrameWindowLoop(benchmark::State& state) {
+    Door door;
+    if (engine::GameObject* close = door.scene.Find("MainCanvas/RulesWindow/BtnClose"))
+        close->GetComponent<engine::Button>()->Click();
+    for (int i = 0; i < 480; ++i) door.scene.Step(1.f / 60.f);
+    auto canvas =
+        engine::OffscreenCanvas::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    canvas->painter().SetRetained(true);
+    canvas->painter().SetPipelined(state.range(2) != 0);
+    engine::SdlRenderTargetPainters targets;
+    for (auto _ : state) {
+        engine::Time::BeginFrame(1.f / 60.f);
+        door.scene.Update();
+        door.scene.EndFrame();
+        canvas->painter().BeginFrame();
+        canvas->painter().Clear(engine::Color::black());
+        DrawFrame(door.scene, canvas->painter(), &targets);
+        canvas->painter().EndFrame();
+    }
+    canvas->painter().FinishPicture();
+}
+BENCHMARK(BM_ShiftFrameWindowLoop)
+    ->Args({1080, 1920, 0})
+    ->Args({1080, 1920, 1})
+    ->Args({540, 960, 0})
+    ->Args({540, 960, 1})
+    ->Unit(benchmark::kMillisecond);

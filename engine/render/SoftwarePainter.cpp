@@ -74,9 +74,20 @@ int SoftwarePainter::threads() const {
 }
 
 void SoftwarePainter::SetRetained(bool retained) {
-    if (workers_) workers_->Wait();
+    FinishPicture();
     retained_ = retained;
     historyValid_ = false;
+}
+
+void SoftwarePainter::SetPipelined(bool pipelined) {
+    FinishPicture();
+    pipelined_ = pipelined;
+}
+
+void SoftwarePainter::FinishPicture() const {
+    if (!painting_) return;
+    workers_->Finish();
+    painting_ = false;
 }
 
 void SoftwarePainter::SetMaxBands(int bands) {
@@ -86,6 +97,7 @@ void SoftwarePainter::SetMaxBands(int bands) {
 
 void SoftwarePainter::Resize(int width, int height, Vector2 referenceSize) {
     if (workers_) workers_->Wait();
+    painting_ = false;
     batch_.clear();
     flight_.clear();
     width_ = std::max(0, width);
@@ -203,6 +215,7 @@ void SoftwarePainter::LaunchIfLarge() {
     // While the threads are still on the last batch this one just grows: collecting never waits.
     if (!workers_->Idle()) return;
     historyValid_ = false;
+    painting_ = false; // a frame painted ahead is done: the threads were idle
     // Each band takes the batches in the order they were drawn, so the picture is the same as in one go.
     std::swap(flight_, batch_);
     batch_.clear();
@@ -210,11 +223,12 @@ void SoftwarePainter::LaunchIfLarge() {
 }
 
 void SoftwarePainter::Flush() const {
+    FinishPicture();
     workers_->Wait();
     if (batch_.commands.empty()) return;
     if (wholeFrame_) {
         wholeFrame_ = false;
-        FlushChanged();
+        FlushChanged(batch_, true);
         batch_.clear();
         return;
     }
@@ -266,11 +280,11 @@ uint64_t SoftwarePainter::CommandHash(const Command& c, const Batch& batch) {
     return h;
 }
 
-void SoftwarePainter::FlushChanged() const {
+void SoftwarePainter::FlushChanged(const Batch& batch, bool wait) const {
     const int cols = (width_ + kTileWidth - 1) / kTileWidth, rows = (height_ + kTileHeight - 1) / kTileHeight;
     const size_t tiles = static_cast<size_t>(cols) * rows;
     // Commands [0, split) are the backdrop; 0 when the frame marked none (or marked it before drawing).
-    const size_t split = backdropEnd_ == kNoBackdrop ? 0 : std::min(backdropEnd_, batch_.commands.size());
+    const size_t split = backdropEnd_ == kNoBackdrop ? 0 : std::min(backdropEnd_, batch.commands.size());
     backdropEnd_ = kNoBackdrop;
     tileScratch_.assign(tiles, kStripSeed);
     rowCommands_.resize(static_cast<size_t>(rows));
@@ -282,9 +296,9 @@ void SoftwarePainter::FlushChanged() const {
             backdropHashes_.assign(tiles, 0);
         }
     }
-    for (size_t i = 0; i < batch_.commands.size(); ++i) {
-        const Command& c = batch_.commands[i];
-        uint64_t h = CommandHash(c, batch_);
+    for (size_t i = 0; i < batch.commands.size(); ++i) {
+        const Command& c = batch.commands[i];
+        uint64_t h = CommandHash(c, batch);
         int tx0 = 0, tx1 = cols, ty0 = 0, ty1 = rows;
         if (c.kind != Command::Kind::Clear) {
             // A command draws only inside its clip, which Record kept to what it can reach.
@@ -362,7 +376,7 @@ void SoftwarePainter::FlushChanged() const {
     tileHashes_.swap(tileScratch_);
     historyValid_ = true;
     if (pieces_.empty()) return;
-    workers_->Run(static_cast<int>(pieces_.size()), [this, split, backdropOpaque](int index) {
+    auto job = [this, &batch, split, backdropOpaque](int index) {
         const Piece& piece = pieces_[static_cast<size_t>(index)];
         const Area& a = piece.area;
         auto onto = [&](std::vector<uint8_t>& picture) {
@@ -374,24 +388,30 @@ void SoftwarePainter::FlushChanged() const {
         };
         SoftwareRasterizer r = onto(pixels_);
         if (split == 0) {
-            ReplayPiece(r, piece, 0, UINT32_MAX);
+            ReplayPiece(r, batch, piece, 0, UINT32_MAX);
             return;
         }
         if (piece.backdrop) {
             SoftwareRasterizer under = onto(backdrop_);
-            ReplayPiece(under, piece, 0, static_cast<uint32_t>(split));
+            ReplayPiece(under, batch, piece, 0, static_cast<uint32_t>(split));
         }
         const size_t stride = static_cast<size_t>(width_) * 4, left = static_cast<size_t>(a.x0) * 4;
         for (int y = a.y0; y < a.y1; ++y)
             std::memcpy(pixels_.data() + y * stride + left, backdrop_.data() + y * stride + left,
                         static_cast<size_t>(a.x1 - a.x0) * 4);
         r.SetOpaque(backdropOpaque);
-        ReplayPiece(r, piece, static_cast<uint32_t>(split), UINT32_MAX);
-    });
+        ReplayPiece(r, batch, piece, static_cast<uint32_t>(split), UINT32_MAX);
+    };
+    if (wait) {
+        workers_->Run(static_cast<int>(pieces_.size()), job);
+        return;
+    }
+    workers_->Start(static_cast<int>(pieces_.size()), job);
+    painting_ = true;
 }
 
-void SoftwarePainter::ReplayPiece(SoftwareRasterizer& r, const Piece& piece, uint32_t from,
-                                  uint32_t to) const {
+void SoftwarePainter::ReplayPiece(SoftwareRasterizer& r, const Batch& batch, const Piece& piece,
+                                  uint32_t from, uint32_t to) const {
     // The commands of all its rows, each once and in drawing order: the rows' lists are each in drawing
     // order, so the next command is the smallest at the head of any of them.
     std::array<std::span<const uint32_t>, kPieceRows> lists;
@@ -411,16 +431,22 @@ void SoftwarePainter::ReplayPiece(SoftwareRasterizer& r, const Piece& piece, uin
             auto& list = lists[static_cast<size_t>(k)];
             if (!list.empty() && list.front() == next) list = list.subspan(1);
         }
-        const Command& c = batch_.commands[next];
+        const Command& c = batch.commands[next];
         if (c.kind != Command::Kind::Clear && (c.x1 <= a.x0 || c.x0 >= a.x1)) continue;
-        Execute(r, c, batch_);
+        Execute(r, c, batch);
     }
 }
 
 void SoftwarePainter::BeginFrame() {
     Painter::BeginFrame();
-    Flush(); // whatever was drawn before the frame is not part of it
-    damaged_.clear();
+    if (pipelined_ && retained_) {
+        // The frame before may still be painting: only drawing made since is carried out now, and
+        // what that frame repainted stays told until the next is planned.
+        if (!batch_.commands.empty()) Flush();
+    } else {
+        Flush(); // whatever was drawn before the frame is not part of it
+        damaged_.clear();
+    }
     wholeFrame_ = retained_;
     backdropEnd_ = kNoBackdrop;
 }
@@ -440,7 +466,18 @@ void SoftwarePainter::Clear(Color c) {
 }
 
 void SoftwarePainter::EndFrame() {
-    Flush(); // before any glyph run the commands point at can go
+    if (pipelined_ && wholeFrame_ && !batch_.commands.empty()) {
+        // Painted from `flight_` while the next frame is collected into `batch_`. The glyph runs its
+        // commands point at were used this frame, so none of them goes below.
+        FinishPicture();
+        workers_->Wait();
+        std::swap(flight_, batch_);
+        batch_.clear();
+        wholeFrame_ = false;
+        FlushChanged(flight_, false);
+    } else {
+        Flush(); // before any glyph run the commands point at can go
+    }
     ++frame_;
     if (runs_.size() > kRunCacheSoftLimit) {
         for (auto it = runs_.begin(); it != runs_.end();)

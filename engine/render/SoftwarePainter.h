@@ -72,6 +72,14 @@ public:
     /// looked at half way, or drawn without `BeginFrame`, is painted whole, and so is the next one.
     void SetRetained(bool retained);
     bool retained() const { return retained_; }
+    /// Lets a retained painter paint a frame while the next one is collected (off by default): `EndFrame`
+    /// then starts the painting and returns, and the frame is done by the time anything looks at the
+    /// picture (`pixels`, `FinishPicture`) or the next frame ends. A window shows each frame as the next
+    /// one ends, one frame late, and its thread gets on with the next frame meanwhile.
+    void SetPipelined(bool pipelined);
+    bool pipelined() const { return pipelined_; }
+    /// Waits for the frame being painted, helping with it; `damage` then tells what it repainted.
+    void FinishPicture() const;
     /// Pixels [x0, x1) x [y0, y1) of the picture.
     struct Area {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -158,8 +166,9 @@ private:
     static void RasterizeOn(SoftwareRasterizer& r, const Batch& batch);
     static void Execute(SoftwareRasterizer& r, const Command& c, const Batch& batch);
     void Flush() const;
-    /// The retained frame's way of `Flush`: repaints the strips whose drawing changed.
-    void FlushChanged() const;
+    /// The retained frame's way of `Flush`: repaints the tiles whose drawing changed in `batch`, and
+    /// returns with the painting still going when `wait` is false.
+    void FlushChanged(const Batch& batch, bool wait) const;
     static uint64_t CommandHash(const Command& c, const Batch& batch);
     const CachedRun& Run(std::string_view text, int pixels, bool bold);
 
@@ -178,6 +187,8 @@ private:
     CacheStats cacheStats_;
 
     bool retained_ = false;
+    bool pipelined_ = false;
+    mutable bool painting_ = false;     ///< a frame is being painted from `flight_` by the band threads
     mutable bool wholeFrame_ = false;   ///< the batch holds the frame from its `BeginFrame` on
     mutable bool historyValid_ = false; ///< `stripHashes_` describe the pixels as they are
     mutable std::vector<uint64_t> tileHashes_, tileScratch_;
@@ -191,7 +202,8 @@ private:
         bool backdrop = false; ///< its backdrop changed: drawn again into `backdrop_` first
     };
     /// Draws the commands numbered [from, to) that reach `piece` with `r`, in drawing order.
-    void ReplayPiece(SoftwareRasterizer& r, const Piece& piece, uint32_t from, uint32_t to) const;
+    void ReplayPiece(SoftwareRasterizer& r, const Batch& batch, const Piece& piece, uint32_t from,
+                     uint32_t to) const;
     /// Commands [0, backdropEnd_) of the frame being collected are its backdrop (none: `kNoBackdrop`).
     static constexpr size_t kNoBackdrop = SIZE_MAX;
     mutable size_t backdropEnd_ = kNoBackdrop;

@@ -75,6 +75,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& o) {
     if (software) {
         w->soft_ = std::make_unique<SoftwarePainter>(1, 1, Vector2{Screen::width, Screen::height}, &w->text_);
         w->soft_->SetRetained(true);
+        // With two cores or fewer, painting is most of a frame and the second core would wait while this
+        // thread steps and collects the next one: painting it meanwhile is worth showing it a frame late.
+        // With more, painting is quick and the frame shows at once.
+        w->soft_->SetPipelined(w->soft_->threads() <= 2);
     } else {
         w->gpu_ = std::make_unique<SdlPainter>(w->renderer_, w->letterbox_);
     }
@@ -231,11 +235,19 @@ Painter& SdlWindow::BeginFrame(Color background) {
 }
 
 void SdlWindow::EndFrame() {
-    painter().EndFrame();
+    if (soft_ && soft_->pipelined()) {
+        // Still on the frame before, which is shown now while this one is painted.
+        soft_->FinishPicture();
+        presented_ = PresentSoftwareFrame();
+        soft_->EndFrame();
+        return;
+    }
     if (soft_) {
+        soft_->EndFrame();
         presented_ = PresentSoftwareFrame();
         return;
     }
+    painter().EndFrame();
     SDL_RenderPresent(renderer_);
     presented_ = true;
 }

@@ -59,6 +59,12 @@ void BandWorkers::Wait() {
     job_ = nullptr;
 }
 
+void BandWorkers::Finish() {
+    // Only the calling thread starts and lets go of jobs, so `job_` is its own to read here.
+    if (threads_ > 1 && job_) Work();
+    Wait();
+}
+
 bool BandWorkers::Idle() {
     std::lock_guard lock(mutex_);
     return busy_ == 0;

@@ -31,6 +31,8 @@ public:
     void Start(int bands, std::function<void(int band)> job);
     /// Returns when the job started last is done.
     void Wait();
+    /// Takes the bands still left of the job started last on the calling thread too, then waits for it.
+    void Finish();
     /// Whether the job started last is done (no waiting).
     bool Idle();
 

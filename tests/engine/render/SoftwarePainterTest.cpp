@@ -39,10 +39,14 @@ int Pixels(const std::vector<SoftwarePainter::Area>& areas) {
 } // namespace
 
 TEST(SoftwarePainter, ARetainedPictureRepaintsOnlyTheTilesThatChangedAndEqualsAFreshOne) {
-    for (int bands : {0, 1}) {
+    // Painted in place, or painted on while the next frame is collected (a window's way).
+    for (int run = 0; run < 4; ++run) {
+        const int bands = run % 2;
+        const bool pipelined = run >= 2;
         SoftwarePainter p(1080, 1920);
         p.SetMaxBands(bands);
         p.SetRetained(true);
+        p.SetPipelined(pipelined);
         struct Frame {
             const char* what;
             float ballY;
@@ -63,9 +67,14 @@ TEST(SoftwarePainter, ARetainedPictureRepaintsOnlyTheTilesThatChangedAndEqualsAF
         for (const Frame& f : frames) {
             DrawFrame(p, f.ballY, f.lookHalfWay);
             int pixels = Pixels(p.damage());
-            EXPECT_GE(pixels, f.minPixels) << f.what << ", bands " << bands;
-            EXPECT_LE(pixels, f.maxPixels) << f.what << ", bands " << bands;
-            ASSERT_EQ(p.pixels(), Fresh(f.ballY)) << f.what << ", bands " << bands;
+            EXPECT_GE(pixels, f.minPixels) << f.what << ", run " << run;
+            EXPECT_LE(pixels, f.maxPixels) << f.what << ", run " << run;
+            if (pipelined && f.ballY == 1030) {
+                // The next frame is collected while this one is painted, and looking finishes both.
+                DrawFrame(p, 1030);
+                EXPECT_TRUE(p.damage().empty()) << "the same frame again, painted ahead";
+            }
+            ASSERT_EQ(p.pixels(), Fresh(f.ballY)) << f.what << ", run " << run;
         }
     }
 }
