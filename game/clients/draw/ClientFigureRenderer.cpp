@@ -36,6 +36,8 @@ constexpr float kLine = 1.5f;
 // The idle sway: degrees of turn per unit of sway, the height of the figure's top above its feet
 // (centimetres, hat included), and the step the top may move in (device pixels).
 constexpr float kSwayDegrees = 4.f, kSwayTopCm = 230.f, kSwayStepPixels = 0.25f;
+// How often a second the sway drawn moves on, every client at the same moments.
+constexpr double kSwayRate = 30;
 /// How far a stride carries a client, in metres (one leg's swing is half of it).
 constexpr float kStride = 0.55f;
 /// Faster than this (metres a second) a client was put somewhere, not walked there.
@@ -265,7 +267,14 @@ void ClientFigureRenderer::DrawBody(engine::Painter& painter, const engine::Came
     const float devicePerCm = k * painter.transform().scaleFactor();
     const float swayStep =
         kSwayStepPixels / (kSwayTopCm * kSwayDegrees * kPi / 180.f * std::max(devicePerCm, 1e-3f));
-    pose.sway = std::round(m.sway / swayStep) * swayStep;
+    // It moves on thirty times a second, the whole queue at once: a slow sway shows no steps at that rate,
+    // and on the frames between, the queue stands still and is not repainted.
+    const long swayTick = static_cast<long>(std::floor(engine::Time::time * kSwayRate));
+    if (swayTick != m.swayTick) {
+        m.swayTick = swayTick;
+        m.shownSway = std::round(m.sway / swayStep) * swayStep;
+    }
+    pose.sway = m.shownSway;
     pose.armRaise = m.armRaise;
     pose.cheer = m.cheer;
     pose.slump = m.slump;

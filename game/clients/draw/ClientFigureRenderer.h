@@ -40,6 +40,8 @@ private:
         bool hasLast = false;
         float phase = 0, walk = 0;
         float sway = 0, armRaise = 0, cheer = 0, slump = 0, fight = 0, dance = 0;
+        float shownSway = 0; ///< the sway drawn, which moves on at its own rate
+        long swayTick = -1;  ///< when it last did
     };
     struct BodyParts {
         engine::GameObject* object = nullptr; ///< the body's own object (Female, Male, Edgy, Hobo)

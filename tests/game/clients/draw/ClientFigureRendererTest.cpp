@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -232,3 +233,36 @@ TEST_F(FigureQueue, AttachingTwiceAddsNothingAndThePoolGrowsDressed) {
 }
 
 } // namespace
+
+TEST_F(FigureQueue, TheQueueSwaysThirtyTimesASecondAllAtOnce) {
+    // Where each client's body is drawn, frame by frame at 60 Hz (blinks come and go on their own).
+    auto where = [&](const People* p) {
+        std::string out;
+        for (const auto* call : painter_.WithTag(TagOf(p, "Body")))
+            out += std::to_string(call->fullBounds.x) + "," + std::to_string(call->fullBounds.y) + ";";
+        return out;
+    };
+    std::vector<std::vector<std::string>> frames;
+    std::vector<long> ticks;
+    for (int frame = 0; frame < 90; ++frame) {
+        scene.Step(1.f / 60.f);
+        Draw();
+        frames.emplace_back();
+        for (const People* p : clients) frames.back().push_back(where(p));
+        ticks.push_back(static_cast<long>(std::floor(Time::time * 30)));
+    }
+    int moves = 0;
+    for (size_t f = 1; f < frames.size(); ++f) {
+        bool anyMoved = false, allSame = true;
+        for (size_t c = 0; c < clients.size(); ++c) {
+            const bool moved = frames[f][c] != frames[f - 1][c];
+            anyMoved |= moved;
+            allSame &= !moved;
+        }
+        if (ticks[f] == ticks[f - 1]) {
+            EXPECT_TRUE(allSame) << "frame " << f << ": nobody moves between two steps of the sway";
+        }
+        moves += anyMoved;
+    }
+    EXPECT_GT(moves, 3) << "the sway shows";
+}
