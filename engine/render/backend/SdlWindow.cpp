@@ -66,11 +66,22 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& o) {
             }
         }
     }
-    if (!w->renderer_ && !w->MakeRenderer(path, o.vsync)) {
+    if (path == RenderPath::Software) {
+        // Our picture goes into the window's own surface, and only the parts that changed are sent to the
+        // display: SDL's software renderer would keep a third full-size copy of the frame and send all of
+        // it every frame. (Not through OpenGL: without a GPU that is one more copy by the CPU.)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w->surfaceOnly_ = SDL_GetWindowSurface(w->window_) != nullptr;
+        if (!w->surfaceOnly_)
+            Log::Info(std::string("Window: no surface to draw in (") + SDL_GetError() +
+                      "); through SDL's renderer");
+    }
+    if (!w->surfaceOnly_ && !w->renderer_ && !w->MakeRenderer(path, o.vsync)) {
         if (path == RenderPath::Software || !w->MakeRenderer(RenderPath::Software, o.vsync)) return nullptr;
     }
     SDL_RendererInfo info{};
-    bool software = SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    bool software = w->surfaceOnly_ ||
+                    (SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     w->vsync_ = !software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     if (software) {
         w->soft_ = std::make_unique<SoftwarePainter>(1, 1, Vector2{Screen::width, Screen::height}, &w->text_);
@@ -143,8 +154,13 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::UpdateLetterbox() {
     int pw = 0, ph = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0)
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0) {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+#else
         SDL_GetWindowSize(window_, &pw, &ph);
+#endif
+    }
     Letterbox next = Letterbox::Fit({static_cast<float>(pw), static_cast<float>(ph)});
     bool changed = next.output != letterbox_.output;
     letterbox_ = next;
@@ -152,7 +168,10 @@ void SdlWindow::UpdateLetterbox() {
     if (soft_ && (soft_->width() != pw || soft_->height() != ph)) {
         soft_->Resize(pw, ph, letterbox_.reference);
         if (frame_) SDL_DestroyTexture(frame_);
-        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+        frame_ = nullptr;
+        if (renderer_)
+            frame_ =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, pw, ph);
         frameW_ = pw;
         frameH_ = ph;
         showWhole_ = true;
@@ -253,12 +272,34 @@ void SdlWindow::EndFrame() {
 }
 
 bool SdlWindow::PresentSoftwareFrame() {
-    if (!frame_) return false;
     const std::vector<SoftwarePainter::Area>& changed = soft_->damage();
     if (changed.empty() && !showWhole_) return false; // the window shows this very picture already
     const uint8_t* px = soft_->pixels().data();
     const int stride = frameW_ * 4;
     std::vector<SoftwarePainter::Area> whole{{0, 0, frameW_, frameH_}};
+    if (surfaceOnly_) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_); // a new one after a resize
+        if (!surface) return false;
+        const int w = std::min(frameW_, surface->w), h = std::min(frameH_, surface->h);
+        std::vector<SDL_Rect> rects;
+        for (const SoftwarePainter::Area& a : showWhole_ ? whole : changed) {
+            int x0 = std::clamp(a.x0, 0, w), x1 = std::clamp(a.x1, x0, w);
+            int y0 = std::clamp(a.y0, 0, h), y1 = std::clamp(a.y1, y0, h);
+            if (x0 == x1 || y0 == y1) continue;
+            auto* to = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y0) * surface->pitch +
+                       static_cast<size_t>(x0) * surface->format->BytesPerPixel;
+            SDL_ConvertPixels(x1 - x0, y1 - y0, SDL_PIXELFORMAT_RGBA32,
+                              px + static_cast<size_t>(y0) * stride + static_cast<size_t>(x0) * 4, stride,
+                              surface->format->format, to, surface->pitch);
+            rects.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+        showWhole_ = false;
+        if (!rects.empty() &&
+            SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0)
+            Log::Warning(std::string("Window: cannot show the frame: ") + SDL_GetError());
+        return !rects.empty();
+    }
+    if (!frame_) return false;
     // SDL's software renderer draws into the window's own surface, which keeps its pixels from one
     // present to the next: what did not change need not be copied again.
     for (const SoftwarePainter::Area& a : showWhole_ ? whole : changed) {

@@ -31,9 +31,10 @@ struct WindowEvent {
 
 /// The game's window: portrait, resizable, high-DPI aware, vsynced; the reference screen (1080 x 1920) is
 /// shown letterboxed in it, so the painter always draws in reference pixels. Through SDL's OpenGL renderer
-/// the painter draws on the GPU; through SDL's software renderer frames are drawn by a retained
-/// `SoftwarePainter` (sub-pixel precision, smooth edges, only changed rows repainted) and only the rows
-/// that changed are copied to the window. A frame that changed nothing is not presented again.
+/// the painter draws on the GPU; in software frames are drawn by a retained `SoftwarePainter` (sub-pixel
+/// precision, smooth edges, only changed tiles repainted) and only the parts that changed are copied into
+/// the window's own surface and sent to the display (through SDL's software renderer where the window has
+/// no surface to draw in). A frame that changed nothing is not presented again.
 class SdlWindow {
 public:
     /// Which of SDL's renderers shows the frames.
@@ -111,7 +112,8 @@ private:
     std::unique_ptr<SdlPainter> gpu_;
     TtfTextRasterizer text_;
     std::unique_ptr<SoftwarePainter> soft_;
-    SDL_Texture* frame_ = nullptr; ///< the software frame's texture
+    SDL_Texture* frame_ = nullptr; ///< the software frame's texture, with a software renderer
+    bool surfaceOnly_ = false;     ///< software frames go straight into the window's surface
     int frameW_ = 0, frameH_ = 0;
     Letterbox letterbox_;
     bool fullscreen_ = false;

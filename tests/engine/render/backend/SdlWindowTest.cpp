@@ -1,8 +1,11 @@
 #include "engine/render/backend/SdlWindow.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 
 using namespace engine;
 
@@ -35,4 +38,40 @@ TEST(SdlWindow, ShowsTheReferenceScreenLetterboxedAndMapsPointsBack) {
     Vector2 touch = w->NormalizedToReference({0.5f, 1.f});
     EXPECT_NEAR(touch.x, 540, 1);
     EXPECT_NEAR(touch.y, 1920, 1);
+}
+
+TEST(SdlWindow, ASoftwareFrameReachesTheWindowsSurfaceAndAStillOneIsNotSentAgain) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SdlWindow::Options o;
+    o.width = 540;
+    o.height = 960;
+    o.vsync = false;
+    o.renderPath = SdlWindow::RenderPath::Software;
+    auto w = SdlWindow::Open(o);
+    if (!w) GTEST_SKIP() << "no SDL video driver here";
+    w->PollEvents();
+    auto frame = [&] {
+        Painter& p = w->BeginFrame(Color(0, 0, 1, 1));
+        p.FillRect({0, 0, 540, 1920}, Color(1, 0, 0, 1));
+        w->EndFrame();
+    };
+    // Three times the same frame: a window that paints ahead shows each one a frame late.
+    frame();
+    frame();
+    frame();
+    EXPECT_FALSE(w->presented()) << "nothing changed: nothing sent";
+    SDL_Surface* s = SDL_GetWindowSurface(w->window());
+    ASSERT_NE(s, nullptr);
+    auto at = [&](int x, int y) {
+        Uint32 pixel = 0;
+        std::memcpy(&pixel,
+                    static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch +
+                        static_cast<size_t>(x) * s->format->BytesPerPixel,
+                    s->format->BytesPerPixel);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(pixel, s->format, &r, &g, &b);
+        return std::array<int, 3>{r, g, b};
+    };
+    EXPECT_EQ(at(100, 500), (std::array<int, 3>{255, 0, 0})) << "the left half, painted";
+    EXPECT_EQ(at(400, 500), (std::array<int, 3>{0, 0, 255})) << "the right half, the background";
 }
