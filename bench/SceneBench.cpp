@@ -38,6 +38,18 @@ struct Door {
 };
 } // namespace
 
+// The rules read and closed, the queue walked up and waiting: what a player deciding on the first client
+// sees. Returns the retained picture the window would draw it into, of the benchmark's first two arguments.
+static std::unique_ptr<engine::OffscreenCanvas> WaitingAtTheDoor(Door& door, const benchmark::State& state) {
+    if (engine::GameObject* close = door.scene.Find("MainCanvas/RulesWindow/BtnClose"))
+        close->GetComponent<engine::Button>()->Click();
+    for (int i = 0; i < 480; ++i) door.scene.Step(1.f / 60.f);
+    auto canvas =
+        engine::OffscreenCanvas::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    canvas->painter().SetRetained(true);
+    return canvas;
+}
+
 static void BM_ShiftFrameUpdate16Clients(benchmark::State& state) {
     Door door;
     for (auto _ : state) {
@@ -67,14 +79,7 @@ BENCHMARK(BM_ShiftFrameRenderSoftware)->Args({1080, 1920})->Args({540, 960})->Un
 // 60 measures the x-ray night instead.
 static void BM_ShiftFrameRenderRetained(benchmark::State& state) {
     Door door(state.range(2) > 0 ? static_cast<int>(state.range(2)) : kLongestQueueLevel);
-    // The rules read and closed, the queue walked up and waiting: what a player deciding on the first
-    // client sees.
-    if (engine::GameObject* close = door.scene.Find("MainCanvas/RulesWindow/BtnClose"))
-        close->GetComponent<engine::Button>()->Click();
-    for (int i = 0; i < 480; ++i) door.scene.Step(1.f / 60.f);
-    auto canvas =
-        engine::OffscreenCanvas::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    canvas->painter().SetRetained(true);
+    auto canvas = WaitingAtTheDoor(door, state);
     engine::SdlRenderTargetPainters targets;
     double repainted = 0, replayed = 0, tiles = 0, backdropTiles = 0, triangles = 0;
     for (auto _ : state) {
@@ -114,12 +119,7 @@ BENCHMARK(BM_ShiftFrameRenderRetained)
 // window does (the picture shown one frame late); 0 paints it before going on.
 static void BM_ShiftFrameWindowLoop(benchmark::State& state) {
     Door door;
-    if (engine::GameObject* close = door.scene.Find("MainCanvas/RulesWindow/BtnClose"))
-        close->GetComponent<engine::Button>()->Click();
-    for (int i = 0; i < 480; ++i) door.scene.Step(1.f / 60.f);
-    auto canvas =
-        engine::OffscreenCanvas::Create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    canvas->painter().SetRetained(true);
+    auto canvas = WaitingAtTheDoor(door, state);
     canvas->painter().SetPipelined(state.range(2) != 0);
     engine::SdlRenderTargetPainters targets;
     for (auto _ : state) {
