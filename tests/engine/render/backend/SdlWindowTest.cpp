@@ -74,4 +74,18 @@ TEST(SdlWindow, ASoftwareFrameReachesTheWindowsSurfaceAndAStillOneIsNotSentAgain
     };
     EXPECT_EQ(at(100, 500), (std::array<int, 3>{255, 0, 0})) << "the left half, painted";
     EXPECT_EQ(at(400, 500), (std::array<int, 3>{0, 0, 255})) << "the right half, the background";
+
+    // Made larger, the window gets a new surface, painted whole at the new size.
+    SDL_SetWindowSize(w->window(), 600, 1200);
+    w->PollEvents();
+    frame();
+    frame();
+    s = SDL_GetWindowSurface(w->window());
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->w, 600);
+    ASSERT_EQ(s->h, 1200);
+    // 600 x 1200 shows the portrait screen at 600 x 1067, bars above and below.
+    EXPECT_EQ(at(100, 600), (std::array<int, 3>{255, 0, 0})) << "after a resize";
+    EXPECT_EQ(at(500, 600), (std::array<int, 3>{0, 0, 255})) << "after a resize";
+    EXPECT_EQ(at(300, 20), (std::array<int, 3>{0, 0, 0})) << "a bar";
 }
