@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -479,6 +483,43 @@ VR_FILL_CLONES void ShadeOntoAny(const Shading& s, uint8_t* d, int x0, int x1, f
 
 constexpr int kShortSpan = 12;
 
+// The first pixel of rows y .. y + 3 whose centre is right of where the triangle's row starts, and the first
+// right of where it ends (the long edge and whichever of the two short ones the row crosses). Each row is
+// worked out afresh from the edges' end points rather than stepped, so that two triangles sharing an edge
+// agree to the last bit; four rows at once come out exactly as one at a time would.
+inline void SpanEnds(const Edge& longEdge, const Edge& upper, const Edge& lower, float middle, int y,
+                     int (&starts)[4], int (&ends)[4]) {
+#if defined(__SSE2__)
+    const __m128 yc = _mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(y, y + 1, y + 2, y + 3)), _mm_set1_ps(0.5f));
+    auto at = [&](const Edge& e) {
+        return _mm_add_ps(_mm_set1_ps(e.x0),
+                          _mm_mul_ps(_mm_sub_ps(yc, _mm_set1_ps(e.y0)), _mm_set1_ps(e.slope)));
+    };
+    const __m128 xl = at(longEdge);
+    const __m128 above = _mm_cmplt_ps(yc, _mm_set1_ps(middle));
+    const __m128 xs = _mm_or_ps(_mm_and_ps(above, at(upper)), _mm_andnot_ps(above, at(lower)));
+    // As std::min and std::max pick, operand for operand, and `Ceil` below.
+    const __m128 left = _mm_min_ps(xs, xl), right = _mm_max_ps(xs, xl);
+    auto ceil = [](__m128 x) {
+        const __m128i i = _mm_cvttps_epi32(x);
+        return _mm_sub_epi32(i, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(i), x)));
+    };
+    const __m128 half = _mm_set1_ps(0.5f);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(starts),
+                     ceil(_mm_sub_ps(_mm_max_ps(_mm_set1_ps(-1e7f), left), half)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ends),
+                     ceil(_mm_sub_ps(_mm_min_ps(_mm_set1_ps(1e7f), right), half)));
+#else
+    for (int k = 0; k < 4; ++k) {
+        const float yc = static_cast<float>(y + k) + 0.5f;
+        const float xl = longEdge.At(yc), xs = yc < middle ? upper.At(yc) : lower.At(yc);
+        const float left = std::min(xl, xs), right = std::max(xl, xs);
+        starts[k] = Ceil(std::max(left, -1e7f) - 0.5f);
+        ends[k] = Ceil(std::min(right, 1e7f) - 0.5f);
+    }
+#endif
+}
+
 } // namespace
 
 void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, const PaintVertex& c,
@@ -543,17 +584,16 @@ void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, co
     s.tex = tex;
 
     Edge longEdge(v0, v2), upper(v0, v1), lower(v1, v2);
+    // Where each row's span starts and ends before clipping (whole pixels), four rows at a time.
+    int starts[4], ends[4];
     for (int y = yStart; y < yEnd; ++y) {
+        const int lane = (y - yStart) & 3;
+        if (lane == 0) SpanEnds(longEdge, upper, lower, v1.y, y, starts, ends);
         float yc = static_cast<float>(y) + 0.5f;
-        float xl = longEdge.At(yc);
-        float xs = yc < v1.y ? upper.At(yc) : lower.At(yc);
-        // (Each row is computed afresh from the edge's end points rather than stepped, so that two
-        // triangles sharing an edge always agree to the last bit.)
-        float left = std::min(xl, xs), right = std::max(xl, xs);
         // Never left of the picture, where no clip reaches: the colours are set up on a pixel we have.
-        int xu = std::max(0, Ceil(std::max(left, -1e7f) - 0.5f));
+        int xu = std::max(0, starts[lane]);
         int x0 = std::max(cx0_, xu);
-        int x1 = std::min(cx1_, Ceil(std::min(right, 1e7f) - 0.5f));
+        int x1 = std::min(cx1_, ends[lane]);
         if (x0 >= x1) continue;
         uint8_t* d = s_.pixels + static_cast<size_t>(y) * s_.stride + static_cast<size_t>(x0) * 4;
         // Most rows of the frame are a few pixels of a small shape or a feathered rim: those are done
