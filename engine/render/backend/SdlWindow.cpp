@@ -274,44 +274,48 @@ void SdlWindow::EndFrame() {
 bool SdlWindow::PresentSoftwareFrame() {
     const std::vector<SoftwarePainter::Area>& changed = soft_->damage();
     if (changed.empty() && !showWhole_) return false; // the window shows this very picture already
+    SDL_Surface* surface = nullptr;
+    int w = frameW_, h = frameH_;
+    if (surfaceOnly_) {
+        surface = SDL_GetWindowSurface(window_); // a new one after a resize
+        if (!surface) return false;
+        w = std::min(w, surface->w);
+        h = std::min(h, surface->h);
+    } else if (!frame_) {
+        return false;
+    }
+    // What changed, kept within the picture and whatever shows it.
+    std::vector<SDL_Rect> rects;
+    const std::vector<SoftwarePainter::Area> whole{{0, 0, frameW_, frameH_}};
+    for (const SoftwarePainter::Area& a : showWhole_ ? whole : changed) {
+        int x0 = std::clamp(a.x0, 0, w), x1 = std::clamp(a.x1, x0, w);
+        int y0 = std::clamp(a.y0, 0, h), y1 = std::clamp(a.y1, y0, h);
+        if (x0 < x1 && y0 < y1) rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    showWhole_ = false;
     const uint8_t* px = soft_->pixels().data();
     const int stride = frameW_ * 4;
-    std::vector<SoftwarePainter::Area> whole{{0, 0, frameW_, frameH_}};
-    if (surfaceOnly_) {
-        SDL_Surface* surface = SDL_GetWindowSurface(window_); // a new one after a resize
-        if (!surface) return false;
-        const int w = std::min(frameW_, surface->w), h = std::min(frameH_, surface->h);
-        std::vector<SDL_Rect> rects;
-        for (const SoftwarePainter::Area& a : showWhole_ ? whole : changed) {
-            int x0 = std::clamp(a.x0, 0, w), x1 = std::clamp(a.x1, x0, w);
-            int y0 = std::clamp(a.y0, 0, h), y1 = std::clamp(a.y1, y0, h);
-            if (x0 == x1 || y0 == y1) continue;
-            auto* to = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y0) * surface->pitch +
-                       static_cast<size_t>(x0) * surface->format->BytesPerPixel;
-            SDL_ConvertPixels(x1 - x0, y1 - y0, SDL_PIXELFORMAT_RGBA32,
-                              px + static_cast<size_t>(y0) * stride + static_cast<size_t>(x0) * 4, stride,
-                              surface->format->format, to, surface->pitch);
-            rects.push_back({x0, y0, x1 - x0, y1 - y0});
-        }
-        showWhole_ = false;
+    auto from = [&](const SDL_Rect& r) {
+        return px + static_cast<size_t>(r.y) * stride + static_cast<size_t>(r.x) * 4;
+    };
+    if (surface) {
+        for (const SDL_Rect& r : rects)
+            SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGBA32, from(r), stride, surface->format->format,
+                              static_cast<uint8_t*>(surface->pixels) +
+                                  static_cast<size_t>(r.y) * surface->pitch +
+                                  static_cast<size_t>(r.x) * surface->format->BytesPerPixel,
+                              surface->pitch);
         if (!rects.empty() &&
             SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0)
             Log::Warning(std::string("Window: cannot show the frame: ") + SDL_GetError());
         return !rects.empty();
     }
-    if (!frame_) return false;
     // SDL's software renderer draws into the window's own surface, which keeps its pixels from one
     // present to the next: what did not change need not be copied again.
-    for (const SoftwarePainter::Area& a : showWhole_ ? whole : changed) {
-        int x0 = std::clamp(a.x0, 0, frameW_), x1 = std::clamp(a.x1, x0, frameW_);
-        int y0 = std::clamp(a.y0, 0, frameH_), y1 = std::clamp(a.y1, y0, frameH_);
-        if (x0 == x1 || y0 == y1) continue;
-        SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-        SDL_UpdateTexture(frame_, &r, px + static_cast<size_t>(y0) * stride + static_cast<size_t>(x0) * 4,
-                          stride);
+    for (const SDL_Rect& r : rects) {
+        SDL_UpdateTexture(frame_, &r, from(r), stride);
         SDL_RenderCopy(renderer_, frame_, &r, &r);
     }
-    showWhole_ = false;
     SDL_RenderPresent(renderer_);
     return true;
 }
