@@ -203,6 +203,7 @@ void Painter::BeginFrame() {
     ResetStats();
     if (keeping_) StopKeeping();
     keptDepth_ = 0;
+    inLayer_ = false;
     ++frames_;
     if (frames_ % 10 == 0 || keptBytes_ > kKeptBudgetBytes) LetGoOfKept();
 }
@@ -253,6 +254,41 @@ Painter::Kept::Kept(Painter& p, uint64_t key) : p_(p) {
 Painter::Kept::~Kept() {
     if (keeping_) p_.StopKeeping();
     if (p_.keptDepth_ > 0) --p_.keptDepth_;
+}
+
+// --- layers ----------------------------------------------------------------------------------------
+
+Painter::Layer::Layer(Painter& p, uint64_t key, float degrees)
+    : p_(p), transform_(p.transform_), clip_(p.clip_) {
+    LayerStart start = LayerStart::drawn;
+    if (key != 0 && !p_.inLayer_ && p_.keptDepth_ == 0 && p_.halfPlanes_.empty())
+        start = p_.BeginLayer(key, p_.transform_, degrees);
+    switch (start) {
+    case LayerStart::shown:
+        shown_ = true;
+        break;
+    case LayerStart::painting:
+        painting_ = true;
+        p_.inLayer_ = true;
+        // Painted unturned: what the picture's turn brings into view must not have been clipped off at
+        // the edge of the screen.
+        if (p_.clip_ == p_.rootClip_)
+            p_.clip_ = p_.rootClip_.Inflated(std::max(p_.rootClip_.width, p_.rootClip_.height) * 0.25f);
+        break;
+    case LayerStart::drawn:
+        p_.Rotate(degrees);
+        break;
+    }
+}
+
+Painter::Layer::~Layer() {
+    if (painting_) {
+        p_.clip_ = clip_;
+        p_.EndLayer();
+        p_.inLayer_ = false;
+    }
+    p_.transform_ = transform_;
+    p_.clip_ = clip_;
 }
 
 bool Painter::Replay(uint64_t key) {

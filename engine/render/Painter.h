@@ -226,6 +226,31 @@ public:
         Painter& p_;
         bool replayed_ = false, keeping_ = false;
     };
+    /// Drawing shown from a picture of its own, for drawing that between frames only turns about a point
+    /// (a figure swaying on its feet): what is drawn in the scope is painted unturned into a picture kept
+    /// under `key`, and the picture is shown turned by `degrees` about the local origin, resampled (so a
+    /// shade softer than drawn turned). While the key, the transform, the clip and the alpha stay, later
+    /// frames show the kept picture turned anew and the caller skips drawing (`shown()`). The key stands
+    /// for everything the drawing depends on apart from the transform and the turn. Drawing is painted
+    /// into a picture the second frame running its key is drawn (a key that changes every frame is drawn
+    /// as it comes); painters that do not paint pictures, a key of 0, a layer inside another or inside a
+    /// `Kept` draw as it comes, turned as `Rotate(degrees)` would. The transform is as it was once the
+    /// layer ends.
+    class Layer {
+    public:
+        Layer(Painter& p, uint64_t key, float degrees);
+        Layer(const Layer&) = delete;
+        Layer& operator=(const Layer&) = delete;
+        ~Layer();
+        bool shown() const { return shown_; }
+
+    private:
+        Painter& p_;
+        Affine2 transform_;
+        Box clip_;
+        bool shown_ = false, painting_ = false;
+    };
+
     /// Frames a kept drawing survives unused, and the most kept drawing held (the least recently used
     /// goes first beyond it).
     static constexpr uint64_t kKeptIdleFrames = 30;
@@ -287,6 +312,17 @@ protected:
     virtual bool wantsTags() const { return false; }
     /// Whether drawing may be kept and handed over again (see `Kept`): painters that draw pixels.
     virtual bool keepsDrawing() const { return false; }
+
+    /// How a backend takes a layer (see `Layer`), told the transform it starts under (local to device;
+    /// the turn goes about its origin) and the turn.
+    enum class LayerStart {
+        drawn,   ///< the backend has none: drawn as it comes, turned
+        shown,   ///< the picture kept under the key was shown turned; nothing is to be drawn
+        painting ///< what is drawn until `EndLayer` goes into the layer's picture, unturned
+    };
+    virtual LayerStart BeginLayer(uint64_t, const Affine2&, float) { return LayerStart::drawn; }
+    /// Paints what the layer drew into its picture and shows it turned.
+    virtual void EndLayer() {}
 
 private:
     // Scratch geometry in device pixels, reused so that a steady frame does not allocate.
@@ -377,6 +413,7 @@ private:
     uint64_t keepingKey_ = 0;
     size_t culledAtKeep_ = 0;
     int keptDepth_ = 0;
+    bool inLayer_ = false;
     size_t keptBytes_ = 0;
     void LetGoOfKept();
     uint64_t frames_ = 0;

@@ -35,6 +35,21 @@ uint64_t ImageKey(const ImageView& img) {
 
 constexpr uint64_t kStripSeed = 0x51ED270B27A2F3C5ull;
 
+// Straight alpha to premultiplied, for pictures that are composited.
+void Premultiply(const uint8_t* src, uint8_t* dst, size_t pixels) {
+    for (size_t i = 0; i < pixels; ++i, src += 4, dst += 4) {
+        const unsigned a = src[3];
+        if (a == 255) {
+            std::memmove(dst, src, 4);
+        } else if (a == 0) {
+            std::memset(dst, 0, 4);
+        } else {
+            for (int k = 0; k < 3; ++k) dst[k] = static_cast<uint8_t>((src[k] * a + 127) / 255);
+            dst[3] = static_cast<uint8_t>(a);
+        }
+    }
+}
+
 uint8_t To8(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
@@ -63,6 +78,7 @@ void SoftwarePainter::Batch::clear() {
     vertices.clear();
     indices.clear();
     images.clear();
+    pins.clear();
 }
 
 int SoftwarePainter::bands() const {
@@ -118,6 +134,10 @@ void SoftwarePainter::Resize(int width, int height, Vector2 referenceSize) {
     backdrop_.clear();
     backdrop_.shrink_to_fit();
     backdropHashes_.clear();
+    layering_ = false;
+    layers_.clear();
+    layerSeen_.clear();
+    layerBytes_ = 0;
     rasters_.assign(static_cast<size_t>(bands), SoftwareRasterizer{});
     for (int b = 0; b < bands; ++b) {
         rasters_[b].SetSurface({pixels_.data(), width_, height_, width_ * 4});
@@ -201,7 +221,7 @@ void SoftwarePainter::Execute(SoftwareRasterizer& r, const Command& c, const Bat
     case Command::Kind::Picture: {
         r.SetClip(c.x0, c.y0, c.x1, c.y1);
         const float* m = c.toDevice;
-        r.Composite({batch.images.data() + c.image, c.width, c.height},
+        r.Composite({c.external ? c.external : batch.images.data() + c.image, c.width, c.height},
                     Affine2{m[0], m[1], m[2], m[3], m[4], m[5]}, c.a);
         break;
     }
@@ -209,8 +229,8 @@ void SoftwarePainter::Execute(SoftwareRasterizer& r, const Command& c, const Bat
 }
 
 void SoftwarePainter::LaunchIfLarge() {
-    // A retained frame is only judged once it is whole.
-    if (wholeFrame_) return;
+    // A retained frame is only judged once it is whole, and a layer's drawing is painted into its picture.
+    if (wholeFrame_ || layering_) return;
     if (batch_.commands.size() < kLaunchCommands || workers_->threads() == 1) return;
     // While the threads are still on the last batch this one just grows: collecting never waits.
     if (!workers_->Idle()) return;
@@ -449,6 +469,7 @@ void SoftwarePainter::BeginFrame() {
     }
     wholeFrame_ = retained_;
     backdropEnd_ = kNoBackdrop;
+    layering_ = false;
 }
 
 void SoftwarePainter::EndBackdrop() {
@@ -484,6 +505,144 @@ void SoftwarePainter::EndFrame() {
             it = it->second.lastUsed + kRunIdleFrames < frame_ ? runs_.erase(it) : std::next(it);
     }
     cacheStats_.runs = runs_.size();
+    if (frame_ % 10 == 0 || layerBytes_ > kLayerBudgetBytes) LetGoOfLayers();
+}
+
+// --- layers ----------------------------------------------------------------------------------------
+
+Painter::LayerStart SoftwarePainter::BeginLayer(uint64_t key, const Affine2& transform, float degrees) {
+    if (layering_) return LayerStart::drawn;
+    const Box& clip = this->clip();
+    auto it = layers_.find(key);
+    if (it != layers_.end() && it->second.transform == transform && it->second.clip == clip &&
+        it->second.alpha == alpha()) {
+        it->second.lastUsed = frame_;
+        ShowLayer(it->second, transform, degrees, clip);
+        return LayerStart::shown;
+    }
+    // Only drawing whose key held since the frame before is worth a picture; the rest changes as it moves.
+    auto [seen, first] = layerSeen_.try_emplace(key, frame_);
+    const bool held = !first && seen->second + 1 >= frame_;
+    seen->second = frame_;
+    if (!held) return LayerStart::drawn;
+    layering_ = true;
+    open_ = {key,
+             transform,
+             degrees,
+             clip,
+             alpha(),
+             batch_.commands.size(),
+             batch_.vertices.size(),
+             batch_.indices.size(),
+             batch_.images.size()};
+    return LayerStart::painting;
+}
+
+void SoftwarePainter::EndLayer() {
+    if (!layering_) return;
+    layering_ = false;
+    const OpenLayer o = open_;
+    if (batch_.commands.size() < o.commands) return; // carried out half way (looked at): drawn as it came
+    const std::span<Command> drawn(batch_.commands.data() + o.commands, batch_.commands.size() - o.commands);
+    int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+    for (const Command& c : drawn) {
+        if (c.kind == Command::Kind::Clear) continue;
+        x0 = std::min(x0, c.x0);
+        y0 = std::min(y0, c.y0);
+        x1 = std::max(x1, c.x1);
+        y1 = std::max(y1, c.y1);
+    }
+    LayerPicture layer;
+    layer.transform = o.transform;
+    layer.clip = o.clip;
+    layer.alpha = o.alpha;
+    layer.lastUsed = frame_;
+    if (x0 < x1 && y0 < y1) {
+        // Painted at its place, shifted to the picture's corner.
+        layer.x = x0;
+        layer.y = y0;
+        layer.width = x1 - x0;
+        layer.height = y1 - y0;
+        const size_t pixels = static_cast<size_t>(layer.width) * layer.height;
+        std::vector<uint8_t> straight(pixels * 4, 0);
+        SoftwareRasterizer r;
+        r.SetSurface({straight.data(), layer.width, layer.height, layer.width * 4});
+        const float dx = static_cast<float>(x0), dy = static_cast<float>(y0);
+        for (Command c : drawn) {
+            if (c.kind == Command::Kind::Clear) continue;
+            c.x0 -= x0;
+            c.x1 -= x0;
+            c.y0 -= y0;
+            c.y1 -= y0;
+            c.maskX -= x0;
+            c.maskY -= y0;
+            c.toDevice[4] -= dx;
+            c.toDevice[5] -= dy;
+            if (c.kind == Command::Kind::Mesh)
+                for (size_t i = c.vertex; i < c.vertex + c.vertices; ++i) {
+                    batch_.vertices[i].x -= dx;
+                    batch_.vertices[i].y -= dy;
+                }
+            Execute(r, c, batch_);
+        }
+        auto picture = std::make_shared<std::vector<uint8_t>>(pixels * 4);
+        Premultiply(straight.data(), picture->data(), pixels);
+        layer.pixels = std::move(picture);
+        layer.imageKey = Mix(Mix(0x6C61796572ull, o.key), ++layerSerial_) | 1;
+    }
+    batch_.commands.resize(o.commands);
+    batch_.vertices.resize(o.vertices);
+    batch_.indices.resize(o.indices);
+    batch_.images.resize(o.images);
+    auto [it, added] = layers_.insert_or_assign(o.key, std::move(layer));
+    (void)added;
+    layerBytes_ = 0;
+    for (const auto& [key, l] : layers_) layerBytes_ += l.pixels ? l.pixels->size() : 0;
+    ShowLayer(it->second, o.transform, o.degrees, o.clip);
+}
+
+void SoftwarePainter::ShowLayer(const LayerPicture& layer, const Affine2& transform, float degrees,
+                                const Box& clip) {
+    if (!layer.pixels) return; // it drew nothing
+    // The turn about the drawing's origin, in device pixels.
+    const Affine2 turn = transform * Affine2::Rotation(degrees) * transform.Inverse();
+    const Affine2 m = turn * Affine2::Translation({static_cast<float>(layer.x), static_cast<float>(layer.y)});
+    Command c{Command::Kind::Picture};
+    c.imageKey = layer.imageKey;
+    c.external = layer.pixels->data();
+    c.width = layer.width;
+    c.height = layer.height;
+    c.a = 255;
+    c.toDevice[0] = m.a;
+    c.toDevice[1] = m.b;
+    c.toDevice[2] = m.c;
+    c.toDevice[3] = m.d;
+    c.toDevice[4] = m.tx;
+    c.toDevice[5] = m.ty;
+    batch_.pins.push_back(layer.pixels);
+    const Box reach =
+        m.ApplyBounds({0, 0, static_cast<float>(layer.width), static_cast<float>(layer.height)});
+    Record(c, clip, reach.Inflated(1));
+}
+
+void SoftwarePainter::LetGoOfLayers() {
+    for (auto it = layers_.begin(); it != layers_.end();)
+        it = it->second.lastUsed + kLayerIdleFrames < frame_ ? layers_.erase(it) : std::next(it);
+    for (auto it = layerSeen_.begin(); it != layerSeen_.end();)
+        it = it->second + kLayerIdleFrames < frame_ ? layerSeen_.erase(it) : std::next(it);
+    auto bytes = [this] {
+        size_t n = 0;
+        for (const auto& [key, l] : layers_) n += l.pixels ? l.pixels->size() : 0;
+        return n;
+    };
+    layerBytes_ = bytes();
+    while (layerBytes_ > kLayerBudgetBytes && !layers_.empty()) {
+        auto oldest = std::min_element(layers_.begin(), layers_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUsed < b.second.lastUsed;
+        });
+        layers_.erase(oldest);
+        layerBytes_ = bytes();
+    }
 }
 
 void SoftwarePainter::SubmitMesh(std::span<const PaintVertex> v, std::span<const int> idx,
@@ -555,19 +714,7 @@ bool SoftwarePainter::SubmitPicture(std::span<const PaintVertex> v, std::span<co
     // Premultiplied once here, so that sampling and blending need no division.
     const size_t n = static_cast<size_t>(img->width) * img->height;
     batch_.images.resize(batch_.images.size() + n * 4);
-    uint8_t* dst = batch_.images.data() + c.image;
-    const uint8_t* src = img->pixels;
-    for (size_t i = 0; i < n; ++i, src += 4, dst += 4) {
-        const unsigned a = src[3];
-        if (a == 255) {
-            std::memcpy(dst, src, 4);
-        } else if (a == 0) {
-            std::memset(dst, 0, 4);
-        } else {
-            for (int k = 0; k < 3; ++k) dst[k] = static_cast<uint8_t>((src[k] * a + 127) / 255);
-            dst[3] = static_cast<uint8_t>(a);
-        }
-    }
+    Premultiply(img->pixels, batch_.images.data() + c.image, n);
     Box reach = m.ApplyBounds({0, 0, w, h});
     Record(c, info.clip, {reach.x - 1, reach.y - 1, reach.width + 2, reach.height + 2});
     return true;

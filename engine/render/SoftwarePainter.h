@@ -105,6 +105,9 @@ public:
         size_t rasterised = 0; ///< glyph runs made since construction
     };
     const CacheStats& cacheStats() const { return cacheStats_; }
+    /// Layers' pictures held (see `Painter::Layer`), and their bytes.
+    size_t layers() const { return layers_.size(); }
+    size_t layerBytes() const { return layerBytes_; }
     /// How many bands the picture is filled in.
     int bands() const;
     /// How many threads fill them, the calling one included (never more than the cores we may use).
@@ -125,6 +128,8 @@ protected:
                        const DrawInfo& info);
     bool antiAlias() const override { return true; }
     bool keepsDrawing() const override { return true; }
+    LayerStart BeginLayer(uint64_t key, const Affine2& transform, float degrees) override;
+    void EndLayer() override;
 
 private:
     struct CachedRun {
@@ -146,6 +151,7 @@ private:
         uint64_t kept = 0;      ///< kept drawing handed over again: stands for its vertices and indices
         uint64_t imageKey = 0;  ///< an image's id and version, which stand for its pixels (0: none)
         uint64_t maskHash = 0;  ///< a glyph run's coverage, hashed when it was made
+        const uint8_t* external = nullptr; ///< a layer's picture, held by the batch's `pins`
     };
 
     /// Drawing collected in order: the commands and the vertices, indices and images they point into.
@@ -154,6 +160,8 @@ private:
         std::vector<PaintVertex> vertices;
         std::vector<int> indices;
         std::vector<uint8_t> images;
+        /// Layers' pictures the commands show, alive until the batch is painted.
+        std::vector<std::shared_ptr<const std::vector<uint8_t>>> pins;
         void clear();
     };
 
@@ -216,6 +224,38 @@ private:
     /// share the work out more evenly between threads, so pieces are half as tall with more than two.
     static constexpr int kPieceRows = 4;
     mutable std::vector<Piece> pieces_;
+
+    /// A layer's picture (see `Painter::Layer`): premultiplied, unturned, placed at (x, y) in device pixels.
+    struct LayerPicture {
+        std::shared_ptr<const std::vector<uint8_t>> pixels;
+        int x = 0, y = 0, width = 0, height = 0;
+        Affine2 transform; ///< local to device when it was painted
+        Box clip;
+        float alpha = 1;
+        uint64_t imageKey = 0; ///< stands for its pixels
+        uint64_t lastUsed = 0;
+    };
+    /// Shows `layer` under `transform` turned by `degrees` about its origin.
+    void ShowLayer(const LayerPicture& layer, const Affine2& transform, float degrees, const Box& clip);
+    void LetGoOfLayers();
+    std::unordered_map<uint64_t, LayerPicture> layers_;
+    /// Layer keys drawn as they came, with the frame they were last drawn.
+    std::unordered_map<uint64_t, uint64_t> layerSeen_;
+    size_t layerBytes_ = 0;
+    uint64_t layerSerial_ = 0;
+    /// The layer being painted: its key, where its turn goes, and where its drawing starts in the batch.
+    struct OpenLayer {
+        uint64_t key = 0;
+        Affine2 transform;
+        float degrees = 0;
+        Box clip;
+        float alpha = 1;
+        size_t commands = 0, vertices = 0, indices = 0, images = 0;
+    };
+    bool layering_ = false;
+    OpenLayer open_;
+    static constexpr uint64_t kLayerIdleFrames = 60;
+    static constexpr size_t kLayerBudgetBytes = size_t{48} << 20;
 };
 
 } // namespace engine

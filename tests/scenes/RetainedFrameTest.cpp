@@ -1,7 +1,8 @@
 // The window's retained software picture, which repaints only the rows whose drawing changed, against a
-// picture painted afresh, frame after frame of real play: the door mid-shift, the home screen, the
+// picture painted whole, frame after frame of real play: the door mid-shift, the home screen, the
 // results. They may differ by anti-aliasing at most (2 per channel on 0.5 % of the pixels); in practice
-// they are the same to the bit.
+// they are the same to the bit. The picture painted whole is painted every frame too, as layers (a
+// swaying figure shown from a picture of its own) come from the frames before.
 #include "scenes/FrameDrawing.h"
 
 #include "tests/scenes/HomeFixture.h"
@@ -44,16 +45,16 @@ protected:
             p.Clear(engine::Color::black());
             DrawFrame(scene(), p, &retainedTargets_);
             p.EndFrame();
+            engine::SoftwarePainter& w = whole_->painter();
+            w.BeginFrame();
+            w.Clear(engine::Color::black());
+            DrawFrame(scene(), w, &wholeTargets_);
+            w.EndFrame();
             int pixels = 0;
             for (const auto& a : p.damage()) pixels += a.pixels();
             if (std::getenv("VR_SHOW_DAMAGE")) std::printf("%s frame %d: %d pixels\n", what, f, pixels);
             if (f % every != every - 1) continue;
-            auto fresh = engine::OffscreenCanvas::Create(kWidth, kHeight);
-            fresh->painter().BeginFrame();
-            fresh->painter().Clear(engine::Color::black());
-            DrawFrame(scene(), fresh->painter(), &freshTargets_);
-            fresh->painter().EndFrame();
-            Difference d = Compare(retained_->ReadPixels(), fresh->ReadPixels());
+            Difference d = Compare(retained_->ReadPixels(), whole_->ReadPixels());
             EXPECT_LE(d.largest, 2) << what << ", frame " << f;
             EXPECT_LE(d.pixels, static_cast<size_t>(kWidth * kHeight / 200)) << what << ", frame " << f;
         }
@@ -62,14 +63,15 @@ protected:
         HomeFixture::SetUp();
         retained_ = engine::OffscreenCanvas::Create(kWidth, kHeight);
         retained_->painter().SetRetained(true);
+        whole_ = engine::OffscreenCanvas::Create(kWidth, kHeight);
     }
 
-    std::unique_ptr<engine::OffscreenCanvas> retained_;
-    engine::SdlRenderTargetPainters retainedTargets_, freshTargets_;
+    std::unique_ptr<engine::OffscreenCanvas> retained_, whole_;
+    engine::SdlRenderTargetPainters retainedTargets_, wholeTargets_;
 };
 } // namespace
 
-TEST_F(RetainedFrame, TheDoorMidShiftLooksAsIfPaintedAfresh) {
+TEST_F(RetainedFrame, TheDoorMidShiftLooksAsIfPaintedWhole) {
     GameManager* gm = OpenLevel(4);
     ASSERT_TRUE(WaitForDoor());
     // Waiting at the door, then a client let in and the queue walking up.
@@ -78,7 +80,7 @@ TEST_F(RetainedFrame, TheDoorMidShiftLooksAsIfPaintedAfresh) {
     });
 }
 
-TEST_F(RetainedFrame, TheHomeScreenAndTheResultsLookAsIfPaintedAfresh) {
+TEST_F(RetainedFrame, TheHomeScreenAndTheResultsLookAsIfPaintedWhole) {
     SaveReturningPlayer();
     OpenHome();
     PlayAndCompare("the home screen", 30, 10, [](int) {});

@@ -13,6 +13,7 @@
 #include "game/clients/BlobShadowFollower.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/math/Hash64.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 using namespace client_draw;
@@ -153,6 +155,87 @@ Look ReadLook(const std::vector<ClientPartRenderer*>& pieces, BodyKind kind, int
     // A face renderer that was never given colours keeps its nose in the skin tone.
     if (f.noseVariant >= 0 && !f.drunk && f.nose == Face{}.nose) f.nose = f.skin;
     return look;
+}
+
+// The figure itself, in its own centimetres, layer by layer.
+void DrawFigure(const Pen& pen, const Skeleton& sk, const Look& look, const Pose& pose) {
+    const Face& fc = look.face;
+    if (look.build == Build::hobo) {
+        DrawHomeless(pen, sk, pose);
+    } else {
+        {
+            Pen::Tag tag(pen, "HairBack");
+            DrawHairBack(pen, sk, fc, look.build, pose);
+        }
+        // Seen from behind, the arms (a fighter's guard, a card held out) are in front of the body, so
+        // they go behind it.
+        auto drawArms = [&] {
+            std::vector<Sleeve> sleeves;
+            AddSleeves(sleeves, look);
+            DrawArms(pen, sk, fc.skin, sleeves, pose, look.idCard && pose.armRaise > 0.05f && !pose.back);
+        };
+        {
+            Pen::Tag tag(pen, "Body");
+            DrawNeck(pen, sk, fc.skin);
+            auto kept = pen.Keep(static_cast<uint64_t>(FigurePart::body));
+            if (!kept.replayed()) {
+                DrawBodySkin(pen, sk, fc.skin);
+                if (!look.shoes.shown) DrawBareFeet(pen, sk, fc.skin);
+            }
+        }
+        // Everything from the shoes to the arms moves with the body.
+        if (auto kept = pen.Keep(static_cast<uint64_t>(FigurePart::clothes)); !kept.replayed()) {
+            if (pose.back) drawArms();
+            const bool female = look.build == Build::female;
+            if (look.shoes.shown) {
+                Pen::Tag tag(pen, "Shoes");
+                DrawShoes(pen, sk, look.shoes, female, fc.skin, pose.turn);
+            }
+            if (look.trousers.shown) {
+                Pen::Tag tag(pen, "Trousers");
+                DrawTrousers(pen, sk, look.trousers);
+            }
+            if (look.shorts.shown) {
+                Pen::Tag tag(pen, "Shorts");
+                DrawShorts(pen, sk, look.shorts);
+            }
+            if (look.shirt.shown) {
+                Pen::Tag tag(pen, "Shirt");
+                DrawShirt(pen, sk, look.shirt, pose.back);
+            }
+            if (look.sweater.shown) {
+                Pen::Tag tag(pen, "Sweater");
+                DrawSweater(pen, sk, look.sweater, pose.back);
+            }
+            if (look.dress.shown) {
+                Pen::Tag tag(pen, "Dress");
+                DrawDress(pen, sk, look.dress, pose.back);
+            }
+            if (look.blazer.shown) {
+                Pen::Tag tag(pen, "Blazer");
+                DrawBlazer(pen, sk, look.blazer, pose.back);
+            }
+            if (look.build == Build::edgy && !pose.back) DrawWeapon(pen, sk);
+            DrawBodyAccessories(pen, sk, look, pose.back);
+            if (!pose.back) drawArms();
+        }
+        {
+            Pen::Tag tag(pen, "Head");
+            DrawHead(pen, sk, fc, look.build, pose);
+        }
+        if (look.accessories[1].shown) {
+            Pen::Tag tag(pen, "Accessory1");
+            DrawGlasses(pen, sk, look.accessories[1], pose);
+        }
+        {
+            Pen::Tag tag(pen, "Hair");
+            DrawHairFront(pen, sk, fc, look.build, pose);
+        }
+        if (look.hat.shown) {
+            Pen::Tag tag(pen, "Hat");
+            DrawHat(pen, sk, look.hat, pose);
+        }
+    }
 }
 
 } // namespace
@@ -320,93 +403,30 @@ void ClientFigureRenderer::DrawBody(engine::Painter& painter, const engine::Came
 
     // --- The figure, in its own centimetres -----------------------------------------------------------
     const Look look = ReadLook(body.pieces, body.main->body, body.shortsBase);
-    const Skeleton sk = Skeleton::Make(look.build, pose);
+    const float turn = pose.sway * kSwayDegrees + pose.walk * pose.turn * 3.f;
+    // Waiting in the queue, a client only sways, which turns the whole figure on its feet: the figure is
+    // painted once, upright, into a picture of its own and shown turned, instead of drawn again at every
+    // step of the sway. A drunk's head rolls with the sway, and the homeless blink runs on the clock:
+    // those figures are drawn as they come.
+    const bool layered = look.build != Build::hobo && !look.face.drunk;
+    Pose drawn = pose;
+    if (layered) drawn.sway = 0;
+    const Skeleton sk = Skeleton::Make(look.build, drawn);
     engine::Painter::Scope scope(painter);
     painter.PushTag(body.object->name);
     painter.Translate({s0.x, s0.y});
     painter.Scale(k);
-    painter.Rotate(pose.sway * kSwayDegrees + pose.walk * pose.turn * 3.f);
-    // The homeless blink runs on the clock: that figure is drawn afresh every frame.
-    const Pen pen(painter, kLine, look.build == Build::hobo ? 0 : FigureKey(look, pose));
-    const Face& fc = look.face;
-
-    if (look.build == Build::hobo) {
-        DrawHomeless(pen, sk, pose);
-    } else {
-        {
-            Pen::Tag tag(pen, "HairBack");
-            DrawHairBack(pen, sk, fc, look.build, pose);
-        }
-        // Seen from behind, the arms (a fighter's guard, a card held out) are in front of the body, so
-        // they go behind it.
-        auto drawArms = [&] {
-            std::vector<Sleeve> sleeves;
-            AddSleeves(sleeves, look);
-            DrawArms(pen, sk, fc.skin, sleeves, pose, look.idCard && pose.armRaise > 0.05f && !pose.back);
-        };
-        {
-            Pen::Tag tag(pen, "Body");
-            DrawNeck(pen, sk, fc.skin);
-            auto kept = pen.Keep(static_cast<uint64_t>(FigurePart::body));
-            if (!kept.replayed()) {
-                DrawBodySkin(pen, sk, fc.skin);
-                if (!look.shoes.shown) DrawBareFeet(pen, sk, fc.skin);
-            }
-        }
-        // Everything from the shoes to the arms moves with the body.
-        if (auto kept = pen.Keep(static_cast<uint64_t>(FigurePart::clothes)); !kept.replayed()) {
-            if (pose.back) drawArms();
-            const bool female = look.build == Build::female;
-            if (look.shoes.shown) {
-                Pen::Tag tag(pen, "Shoes");
-                DrawShoes(pen, sk, look.shoes, female, fc.skin, pose.turn);
-            }
-            if (look.trousers.shown) {
-                Pen::Tag tag(pen, "Trousers");
-                DrawTrousers(pen, sk, look.trousers);
-            }
-            if (look.shorts.shown) {
-                Pen::Tag tag(pen, "Shorts");
-                DrawShorts(pen, sk, look.shorts);
-            }
-            if (look.shirt.shown) {
-                Pen::Tag tag(pen, "Shirt");
-                DrawShirt(pen, sk, look.shirt, pose.back);
-            }
-            if (look.sweater.shown) {
-                Pen::Tag tag(pen, "Sweater");
-                DrawSweater(pen, sk, look.sweater, pose.back);
-            }
-            if (look.dress.shown) {
-                Pen::Tag tag(pen, "Dress");
-                DrawDress(pen, sk, look.dress, pose.back);
-            }
-            if (look.blazer.shown) {
-                Pen::Tag tag(pen, "Blazer");
-                DrawBlazer(pen, sk, look.blazer, pose.back);
-            }
-            if (look.build == Build::edgy && !pose.back) DrawWeapon(pen, sk);
-            DrawBodyAccessories(pen, sk, look, pose.back);
-            if (!pose.back) drawArms();
-        }
-        {
-            Pen::Tag tag(pen, "Head");
-            DrawHead(pen, sk, fc, look.build, pose);
-        }
-        if (look.accessories[1].shown) {
-            Pen::Tag tag(pen, "Accessory1");
-            DrawGlasses(pen, sk, look.accessories[1], pose);
-        }
-        {
-            Pen::Tag tag(pen, "Hair");
-            DrawHairFront(pen, sk, fc, look.build, pose);
-        }
-        if (look.hat.shown) {
-            Pen::Tag tag(pen, "Hat");
-            DrawHat(pen, sk, look.hat, pose);
-        }
+    {
+        const uint64_t figureKey = look.build == Build::hobo ? 0 : FigureKey(look, drawn);
+        const uint64_t layerKey =
+            layered ? engine::Mix(figureKey, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(body.object)))
+                    : 0;
+        engine::Painter::Layer layer(painter, layerKey, turn);
+        if (!layer.shown()) DrawFigure(Pen(painter, kLine, figureKey), sk, look, drawn);
     }
     if (!effects) return;
+    painter.Rotate(turn);
+    const Pen pen(painter, kLine);
     if (fumes_ && fumes_->isActiveAndEnabled()) {
         Pen::Tag tag(pen, "DrunkParticles");
         DrawDrunkFumes(pen, sk, pose);
