@@ -1,5 +1,6 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include "engine/math/Hash64.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Painter.h"
 
@@ -33,7 +34,15 @@ const SpriteLibrary::Sprite* SpriteLibrary::Find(std::string_view name) {
 bool SpriteLibrary::Draw(std::string_view name, Painter& painter, const Box& box, Color tint) {
     const Sprite* s = Find(name);
     if (s && s->draw) {
-        s->draw(painter, box, tint);
+        if (!s->steady) {
+            s->draw(painter, box, tint);
+            return true;
+        }
+        uint64_t key = HashBytes(0x737072697465ull, name.data(), name.size());
+        for (float v : {box.x, box.y, box.width, box.height, tint.r, tint.g, tint.b, tint.a})
+            key = MixFloat(key, v);
+        Painter::Kept kept(painter, key);
+        if (!kept.replayed()) s->draw(painter, box, tint);
         return true;
     }
     if (!name.empty() && registry().reported.insert(std::string(name)).second)

@@ -24,6 +24,9 @@ public:
         Vector2 size{100, 100};    ///< natural size in pixels
         float pixelsPerUnit = 100; ///< pixels per world unit, for sprite renderers
         DrawFn draw;
+        /// Draws the same whenever it is drawn into the same box with the same tint (no clock, no text
+        /// that may change): its drawing is kept and handed over again (see `Painter::Kept`).
+        bool steady = false;
     };
 
     /// Adds or replaces a sprite.

@@ -366,32 +366,33 @@ void ResultsVeil(Painter& p, const Box& box, Color tint) {
 } // namespace
 
 void HudSprites::Register() {
-    SpriteSheet::Add("button_id", {180, 180}, ButtonId);
-    SpriteSheet::Add("button_rules", {180, 180}, ButtonRules);
-    SpriteSheet::Add("button_play", {520, 150}, ButtonPlay);
-    SpriteSheet::Add("button_hint", {140, 140}, ButtonHint);
-    SpriteSheet::Add("button_pause", {120, 120}, ButtonPause);
-    SpriteSheet::Add("bar_background", {760, 44}, BarBackground);
-    SpriteSheet::Add("bar_fill", {760, 44}, BarFill);
-    SpriteSheet::Add("star_on", {128, 128}, StarOn);
-    SpriteSheet::Add("star_off", {128, 128}, StarOff);
-    SpriteSheet::Add("strip_accept", {100, 100}, StripAccept);
-    SpriteSheet::Add("strip_reject", {100, 100}, StripReject);
-    SpriteSheet::Add("speech_bubble", {640, 150}, SpeechBubble);
-    SpriteSheet::Add("hint_hand", {160, 160}, HintHand);
-    SpriteSheet::Add("footer", {1080, 120}, Footer);
-    SpriteSheet::Add("board_heading", {280, 44}, [](Painter& p, const Box& b, Color t) {
+    // All but the results' veil, whose rays turn, draw the same into the same box: kept.
+    SpriteSheet::AddSteady("button_id", {180, 180}, ButtonId);
+    SpriteSheet::AddSteady("button_rules", {180, 180}, ButtonRules);
+    SpriteSheet::AddSteady("button_play", {520, 150}, ButtonPlay);
+    SpriteSheet::AddSteady("button_hint", {140, 140}, ButtonHint);
+    SpriteSheet::AddSteady("button_pause", {120, 120}, ButtonPause);
+    SpriteSheet::AddSteady("bar_background", {760, 44}, BarBackground);
+    SpriteSheet::AddSteady("bar_fill", {760, 44}, BarFill);
+    SpriteSheet::AddSteady("star_on", {128, 128}, StarOn);
+    SpriteSheet::AddSteady("star_off", {128, 128}, StarOff);
+    SpriteSheet::AddSteady("strip_accept", {100, 100}, StripAccept);
+    SpriteSheet::AddSteady("strip_reject", {100, 100}, StripReject);
+    SpriteSheet::AddSteady("speech_bubble", {640, 150}, SpeechBubble);
+    SpriteSheet::AddSteady("hint_hand", {160, 160}, HintHand);
+    SpriteSheet::AddSteady("footer", {1080, 120}, Footer);
+    SpriteSheet::AddSteady("board_heading", {280, 44}, [](Painter& p, const Box& b, Color t) {
         BoardHeading(p, b, t, Color::Hex(0xd0103a), false);
     });
-    SpriteSheet::Add("board_heading_find", {280, 44}, [](Painter& p, const Box& b, Color t) {
+    SpriteSheet::AddSteady("board_heading_find", {280, 44}, [](Painter& p, const Box& b, Color t) {
         BoardHeading(p, b, t, Color::Hex(0x1593c9), true);
     });
-    SpriteSheet::Add("SwipeMaskYes", {640, 220}, SwipeYes);
-    SpriteSheet::Add("SwipeMaskNo", {640, 220}, SwipeNo);
-    SpriteSheet::Add("door_glow", {1080, 1920}, DoorGlow);
-    SpriteSheet::Add("rules_panel", {1080, 1060}, RulesPanel);
-    SpriteSheet::Add("status_pill", {460, 64}, StatusPill);
-    SpriteSheet::Add("rule_row", {860, 62}, RuleRow);
-    SpriteSheet::Add("screen_scrim", {1080, 1920}, ScreenScrim);
+    SpriteSheet::AddSteady("SwipeMaskYes", {640, 220}, SwipeYes);
+    SpriteSheet::AddSteady("SwipeMaskNo", {640, 220}, SwipeNo);
+    SpriteSheet::AddSteady("door_glow", {1080, 1920}, DoorGlow);
+    SpriteSheet::AddSteady("rules_panel", {1080, 1060}, RulesPanel);
+    SpriteSheet::AddSteady("status_pill", {460, 64}, StatusPill);
+    SpriteSheet::AddSteady("rule_row", {860, 62}, RuleRow);
+    SpriteSheet::AddSteady("screen_scrim", {1080, 1920}, ScreenScrim);
     SpriteSheet::Add("results_veil", {1080, 1920}, ResultsVeil);
 }

@@ -4,13 +4,13 @@
 #include "game/ui/draw/BackdropRenderer.h"
 #include "game/ui/draw/WorldProjector.h"
 
+#include "engine/math/Hash64.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 using engine::Color;
 using engine::GradientStop;
@@ -39,21 +39,33 @@ void StanchionRenderer::Draw(Painter& p, const engine::Camera& camera) {
     if (!pf || !pt) return;
     float ppu = w.PixelsPerUnit(foot);
 
-    // The rope first, so the post's ball sits over its hook.
+    // Where everything goes on the screen, which is all the drawing depends on: a post and its rope
+    // standing still (all of them, but when the camera shakes) are handed over as they were drawn.
+    std::array<Vector2, kRopeSegments + 1> pts;
+    std::array<float, kRopeSegments + 1> widths{};
+    size_t points = 0;
     if (hasNext) {
         Vector3 a{top.x, top.y - 0.08f, top.z}, b{next.x, next.y + kHeight - 0.08f, next.z};
-        std::vector<Vector2> pts;
-        std::vector<float> widths;
         for (int i = 0; i <= kRopeSegments; ++i) {
             float t = static_cast<float>(i) / kRopeSegments;
             Vector3 q = Vector3::Lerp(a, b, t);
             q.y -= kSag * 4.f * t * (1.f - t);
             auto s = w.Point(q);
             if (!s) break;
-            pts.push_back(*s);
-            widths.push_back(std::max(1.5f, kRopeWidth * w.PixelsPerUnit(q)));
+            pts[points] = *s;
+            widths[points++] = std::max(1.5f, kRopeWidth * w.PixelsPerUnit(q));
         }
-        for (size_t i = 1; i < pts.size(); ++i) {
+    }
+    uint64_t key = engine::Mix(0x7374616E6368ull, points);
+    for (float v : {pf->x, pf->y, pt->x, pt->y, ppu}) key = engine::MixFloat(key, v);
+    key = engine::HashBytes(key, pts.data(), points * sizeof(Vector2));
+    key = engine::HashBytes(key, widths.data(), points * sizeof(float));
+    Painter::Kept kept(p, key);
+    if (kept.replayed()) return;
+
+    // The rope first, so the post's ball sits over its hook.
+    if (points > 0) {
+        for (size_t i = 1; i < points; ++i) {
             float wd = (widths[i - 1] + widths[i]) * 0.5f;
             p.DrawLine(pts[i - 1], pts[i], wd, ArtKit::Shade(kVelvet, -0.35f));
             p.DrawLine({pts[i - 1].x, pts[i - 1].y - wd * 0.18f}, {pts[i].x, pts[i].y - wd * 0.18f},

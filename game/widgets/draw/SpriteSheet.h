@@ -21,6 +21,9 @@ public:
 
     /// Registers one sprite; a later one of the same name takes its place.
     static void Add(std::string name, engine::Vector2 size, engine::SpriteLibrary::DrawFn draw);
+    /// Registers one sprite that draws the same whenever it is drawn into the same box with the same tint
+    /// (no clock, no text that may change): its drawing is kept from frame to frame.
+    static void AddSteady(std::string name, engine::Vector2 size, engine::SpriteLibrary::DrawFn draw);
     /// Registers a table of sprites, in its order.
     static void Add(std::initializer_list<Entry> entries);
 };

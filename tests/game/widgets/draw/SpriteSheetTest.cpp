@@ -52,4 +52,32 @@ TEST_F(SpriteSheetTest, ALaterSpriteOfTheSameNameTakesThePlaceOfTheFirst) {
     EXPECT_EQ(s->size.y, 30);
 }
 
+TEST_F(SpriteSheetTest, ASteadySpriteIsDrawnUntilKeptThenHandedOverUntilItsBoxOrTintChanges) {
+    static int draws = 0;
+    auto square = [](engine::Painter& p, const engine::Box& b, engine::Color t) {
+        ++draws;
+        p.FillRect(b, t);
+    };
+    SpriteSheet::AddSteady("sheet_steady", {10, 10}, square);
+    SpriteSheet::Add("sheet_plain", {10, 10}, square);
+    engine::SoftwarePainter painter(64, 64, {64, 64});
+    auto frame = [&](const char* name, engine::Box box, engine::Color tint) {
+        draws = 0;
+        painter.BeginFrame();
+        engine::SpriteLibrary::Draw(name, painter, box, tint);
+        painter.EndFrame();
+        return draws;
+    };
+    const engine::Box box{8, 8, 20, 20};
+    const engine::Color red{1, 0, 0, 1};
+    // Drawn the first time, kept the second, handed over from then on.
+    EXPECT_EQ(frame("sheet_steady", box, red), 1);
+    EXPECT_EQ(frame("sheet_steady", box, red), 1);
+    EXPECT_EQ(frame("sheet_steady", box, red), 0);
+    EXPECT_EQ(painter.PixelAt(12, 12), red);
+    EXPECT_EQ(frame("sheet_steady", {30, 8, 20, 20}, red), 1) << "another box";
+    EXPECT_EQ(frame("sheet_steady", box, {0, 0, 1, 1}), 1) << "another tint";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(frame("sheet_plain", box, red), 1) << "not steady: always drawn";
+}
+
 } // namespace
