@@ -317,6 +317,29 @@ void SoftwareRasterizer::Composite(const Picture& pic, const Affine2& toDevice, 
             if (tx >= 0 && ty >= 0 && tx + 1 < pic.width && ty + 1 < pic.height) {
                 const uint8_t* row =
                     pic.pixels + static_cast<size_t>(ty) * picStride + static_cast<size_t>(tx) * 4;
+#if defined(__SSE2__)
+                // The same sums as the two-channels-per-multiply ones below, a texel's four channels in
+                // 16-bit lanes: no sum exceeds 255 * 256, so each channel comes out exactly as there.
+                const __m128i zero = _mm_setzero_si128();
+                __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row)), zero);
+                __m128i bottom = _mm_unpacklo_epi8(
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + picStride)), zero);
+                const __m128i any = _mm_or_si128(top, bottom);
+                if (_mm_movemask_epi8(_mm_cmpeq_epi16(any, zero)) == 0xFFFF) continue;
+                const __m128i across = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fx)),
+                                                          _mm_set1_epi16(static_cast<short>(fx)));
+                const __m128i down = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fy)),
+                                                        _mm_set1_epi16(static_cast<short>(fy)));
+                top = _mm_mullo_epi16(top, across);
+                bottom = _mm_mullo_epi16(bottom, across);
+                top = _mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8);
+                bottom = _mm_srli_epi16(_mm_add_epi16(bottom, _mm_srli_si128(bottom, 8)), 8);
+                __m128i mixed = _mm_mullo_epi16(_mm_unpacklo_epi64(top, bottom), down);
+                mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
+                const uint32_t w = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+                PutPremultiplied(d, alpha == 255 ? w : ScalePremultiplied(w, k), opaque);
+                continue;
+#endif
                 p00 = Load(row);
                 p10 = Load(row + 4);
                 p01 = Load(row + picStride);
