@@ -5,6 +5,7 @@
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "engine/render/NullPainter.h"
 #include "engine/render/backend/OffscreenCanvas.h"
 #include "engine/render/backend/SdlRenderTargetPainters.h"
 #include "engine/scene/GameObject.h"
@@ -139,3 +140,23 @@ BENCHMARK(BM_ShiftFrameWindowLoop)
     ->Args({540, 960, 0})
     ->Args({540, 960, 1})
     ->Unit(benchmark::kMillisecond);
+
+// A frame of the door waiting without its painting: stepped, then drawn into a painter that paints
+// nothing. What is left is the main thread finding what to update and draw, and the drawing code's own
+// work, without the rasterizer's noise.
+static void BM_ShiftFrameCollect(benchmark::State& state) {
+    Door door;
+    if (engine::GameObject* close = door.scene.Find("MainCanvas/RulesWindow/BtnClose"))
+        close->GetComponent<engine::Button>()->Click();
+    for (int i = 0; i < 480; ++i) door.scene.Step(1.f / 60.f);
+    engine::NullPainter painter;
+    for (auto _ : state) {
+        engine::Time::BeginFrame(1.f / 60.f);
+        door.scene.Update();
+        door.scene.EndFrame();
+        painter.BeginFrame();
+        DrawFrame(door.scene, painter, nullptr);
+        painter.EndFrame();
+    }
+}
+BENCHMARK(BM_ShiftFrameCollect)->Unit(benchmark::kMicrosecond);

@@ -17,6 +17,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    if (gameObject_) gameObject_->scene()->StructureChanged();
     if (!awoken_ || !gameObject_->activeInHierarchy()) return;
     if (value && !enabledCalled_) {
         enabledCalled_ = true;

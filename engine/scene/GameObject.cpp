@@ -4,7 +4,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene* scene, std::string n) : name(std::move(n)), scene_(scene) {
+GameObject::GameObject(Scene* scene, std::string n)
+    : name(std::move(n)), scene_(scene), structureVersion_(&scene->structureVersion_) {
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;
@@ -18,16 +19,20 @@ GameObject* GameObject::parent() const {
     return transform_->parent() ? transform_->parent()->gameObject() : nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent())
-        if (!o->activeSelf_ || o->destroyed_) return false;
-    return true;
+bool GameObject::ComputeActiveInHierarchy() const {
+    // The parent's answer is kept as well, so that siblings and children asked next find it ready.
+    const GameObject* p = parent();
+    bool active = activeSelf_ && !destroyed_ && (!p || p->activeInHierarchy());
+    activeCached_ = active;
+    activeVersion_ = *structureVersion_;
+    return active;
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     bool before = activeInHierarchy();
     activeSelf_ = value;
+    scene_->StructureChanged();
     if (before != activeInHierarchy()) PropagateActivation();
 }
 
@@ -43,6 +48,7 @@ void GameObject::PropagateActivation() {
             if (!c->awoken_) {
                 if (scene_->building()) continue; // EndBuild wakes it
                 c->awoken_ = true;
+                scene_->StructureChanged();
                 c->Awake();
             }
             if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy()) {
@@ -66,6 +72,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    ForgetLookups();
+    scene_->StructureChanged();
     scene_->OnAttached(raw);
 }
 

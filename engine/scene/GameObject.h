@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -27,7 +28,11 @@ public:
     GameObject* parent() const;
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        // Asked for every component of every frame: the answer holds until the scene's structure changes.
+        if (activeVersion_ == *structureVersion_) return activeCached_;
+        return ComputeActiveInHierarchy();
+    }
     /// Switches the object on or off. Switching off calls `OnDisable` and stops the routines of every
     /// component below it that was running.
     void SetActive(bool value);
@@ -39,13 +44,24 @@ public:
         Attach(std::move(owned));
         return raw;
     }
+    /// The first component of type T. The answer is kept until a component is added or destroyed, since
+    /// drawing asks every object for the same few types every frame.
     template <class T> T* GetComponent() const {
+        const void* key = TypeKey<T>();
+        for (const Lookup& l : lookups_)
+            if (l.key == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+                found = t;
+                break;
+            }
+        lookups_.push_back({key, const_cast<std::remove_cv_t<T>*>(found)});
+        return found;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        if (!GetComponent<T>()) return out;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
@@ -78,8 +94,20 @@ private:
     friend class Component;
     friend class Transform;
 
+    /// One address per type, to tell kept answers apart without comparing type names.
+    template <class T> static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    struct Lookup {
+        const void* key;
+        void* found;
+    };
+
     GameObject(Scene* scene, std::string name);
     void Attach(std::unique_ptr<Component> c);
+    /// Drops the kept `GetComponent` answers: a component came or went.
+    void ForgetLookups() const { lookups_.clear(); }
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (T* t : GetComponents<T>()) out.push_back(t);
@@ -88,8 +116,13 @@ private:
     }
     /// Brings every component below this object in line with its new "active in hierarchy" state.
     void PropagateActivation();
+    bool ComputeActiveInHierarchy() const;
 
     Scene* scene_;
+    const std::uint64_t* structureVersion_; ///< the scene's
+    mutable std::uint64_t activeVersion_ = 0;
+    mutable bool activeCached_ = false;
+    mutable std::vector<Lookup> lookups_;
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;
     bool destroyed_ = false;

@@ -3,10 +3,21 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
-Scene::Scene() = default;
+namespace {
+/// Where every scene draws its structure numbers from: one counter for all, so that no two scenes (nor a
+/// scene and one made later at the same address) ever show the same number.
+std::atomic<std::uint64_t> nextStructureVersion{1};
+} // namespace
+
+Scene::Scene() : structureVersion_(nextStructureVersion.fetch_add(1, std::memory_order_relaxed)) {}
+
+void Scene::StructureChanged() {
+    structureVersion_ = nextStructureVersion.fetch_add(1, std::memory_order_relaxed);
+}
 
 Scene::~Scene() {
     // Components see OnDisable and OnDestroy while every object still exists.
@@ -21,6 +32,8 @@ Scene::~Scene() {
         for (auto& c : o->components_)
             if (c->awoken_ && !c->destroyed_) {
                 c->destroyed_ = true;
+                o->ForgetLookups();
+                StructureChanged();
                 c->OnDestroy();
             }
 }
@@ -34,6 +47,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     } else {
         roots_.push_back(o);
     }
+    StructureChanged();
     return o;
 }
 
@@ -49,6 +63,7 @@ void Scene::Awaken(Component* c) {
     if (c->destroyed_ || !c->gameObject_->activeInHierarchy()) return;
     if (!c->awoken_) {
         c->awoken_ = true;
+        StructureChanged();
         c->Awake();
     }
     if (c->enabled_ && !c->enabledCalled_ && c->gameObject_->activeInHierarchy()) {
@@ -67,19 +82,20 @@ void Scene::EndBuild() {
 void Scene::Destroy(GameObject* object) {
     if (!object || object->destroyed_) return;
     bool wasActive = object->activeInHierarchy();
-    object->destroyed_ = true;
     if (wasActive) {
         // Run OnDisable below it while it is still in the hierarchy.
-        object->destroyed_ = false;
         object->activeSelf_ = false;
+        StructureChanged();
         object->PropagateActivation();
-        object->destroyed_ = true;
     }
+    object->destroyed_ = true;
+    StructureChanged();
     pendingDestroy_.push_back(object);
 }
 
-void Scene::CollectActive(std::vector<Component*>& out) const {
-    out.clear();
+const std::vector<Component*>& Scene::ActiveComponents() const {
+    if (activeComponentsVersion_ == structureVersion_) return activeComponents_;
+    activeComponents_.clear();
     // Depth first, in child order: the order in which a player's scene would update.
     std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
     while (!stack.empty()) {
@@ -87,25 +103,57 @@ void Scene::CollectActive(std::vector<Component*>& out) const {
         stack.pop_back();
         if (!o->activeSelf_ || o->destroyed_) continue;
         for (auto& c : o->components_)
-            if (c->enabled_ && c->awoken_ && !c->destroyed_) out.push_back(c.get());
+            if (!c->destroyed_) activeComponents_.push_back(c.get());
         const auto& kids = o->transform_->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
     }
+    activeComponentsVersion_ = structureVersion_;
+    return activeComponents_;
+}
+
+const std::vector<Component*>& Scene::ActiveUpdatable() const {
+    if (updatableVersion_ == structureVersion_) return updatable_;
+    updatable_.clear();
+    for (Component* c : ActiveComponents())
+        if (c->enabled_ && c->awoken_) updatable_.push_back(c);
+    updatableVersion_ = structureVersion_;
+    return updatable_;
+}
+
+const std::vector<void*>& Scene::ActiveOfType(TypeKeyId key, Caster cast) const {
+    TypedList* list = nullptr;
+    for (TypedList& l : typedLists_)
+        if (l.key == key) {
+            list = &l;
+            break;
+        }
+    if (!list) list = &typedLists_.emplace_back(TypedList{key, 0, {}});
+    if (list->version == structureVersion_) return list->items;
+    list->items.clear();
+    for (Component* c : ActiveComponents())
+        if (void* t = cast(c)) list->items.push_back(t);
+    list->version = structureVersion_;
+    return list->items;
+}
+
+// `Component::isActiveAndEnabled`, inline: the frame asks it three times for every component.
+inline bool Scene::Live(const Component* c) {
+    return c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy();
 }
 
 void Scene::Update() {
-    CollectActive(frameScratch_);
-    std::vector<Component*> list = frameScratch_;
+    // A copy: the behaviours below may change the structure, and with it the cached list.
+    std::vector<Component*> list = ActiveUpdatable();
     for (Component* c : list)
-        if (!c->started_ && c->isActiveAndEnabled()) {
+        if (!c->started_ && Live(c)) {
             c->started_ = true;
             c->Start();
         }
     for (Component* c : list)
-        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (c->started_ && Live(c)) c->Update();
     routines_.Tick(RoutineScheduler::Phase::Update);
     for (Component* c : list)
-        if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c->started_ && Live(c)) c->LateUpdate();
 }
 
 void Scene::EndFrame() {
@@ -127,16 +175,21 @@ void Scene::EndFrame() {
             routines_.StopAll(c.get());
             if (c->awoken_ && !c->destroyed_) {
                 c->destroyed_ = true;
+                o->ForgetLookups();
+                StructureChanged();
                 c->OnDestroy();
             }
             c->destroyed_ = true;
+            o->ForgetLookups();
         }
+    StructureChanged();
     for (GameObject* o : doomed) {
         if (Transform* p = o->transform_->parent_) std::erase(p->children_, o->transform_);
         else RemoveRoot(o);
         o->transform_->children_.clear();
         o->transform_->parent_ = nullptr;
     }
+    StructureChanged();
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& u) {
         return std::find(doomed.begin(), doomed.end(), u.get()) != doomed.end();
     });

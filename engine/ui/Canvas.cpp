@@ -19,7 +19,9 @@ Canvas* Canvas::rootCanvas() const {
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder(const Scene& scene) {
     std::vector<Graphic*> out;
-    for (const auto& e : detail::CollectDrawEntries(scene)) out.push_back(e.graphic);
+    const auto& entries = detail::DrawEntries(scene);
+    out.reserve(entries.size());
+    for (const auto& e : entries) out.push_back(e.graphic);
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/detail/UITraversal.h"
 
 #include <algorithm>
 #include <array>
@@ -32,17 +33,6 @@ constexpr float kPi = std::numbers::pi_v<float>;
 /// this many steps, finer than a pixel at the sizes the game uses.
 constexpr int kRadialRows = 32;
 constexpr float kPressedScale = 0.95f;
-
-const Canvas* CanvasOf(const GameObject* o) {
-    for (; o; o = o->parent())
-        if (auto* c = o->GetComponent<Canvas>()) return c;
-    return nullptr;
-}
-
-bool InWorldCanvas(const Graphic& g) {
-    const Canvas* c = CanvasOf(g.gameObject());
-    return c && c->rootCanvas()->worldSpace;
-}
 
 /// The graphics of one canvas's tree in draw order, as `Canvas::GraphicsInDrawOrder` orders a whole scene:
 /// depth first in child order, nested canvases that override their sorting ordered by it. Walking only the
@@ -223,8 +213,11 @@ void DrawRadial(const Image& image, const Box& box, Color color, Painter& painte
 } // namespace
 
 void UIRenderer::DrawCanvases(const Scene& scene, Painter& painter) {
-    for (Graphic* g : Canvas::GraphicsInDrawOrder(scene))
-        if (!InWorldCanvas(*g)) DrawGraphic(*g, painter);
+    // A copy of the kept order: drawing reads the scene only, but the list must not move under it.
+    std::vector<detail::DrawEntry> entries = detail::DrawEntries(scene);
+    // A world canvas (the ID card) is drawn by its renderer; the entry carries its topmost canvas's flag.
+    for (const detail::DrawEntry& e : entries)
+        if (!e.worldSpace) DrawGraphic(*e.graphic, painter);
 }
 
 void UIRenderer::DrawCanvas(const Canvas& canvas, Painter& painter) {

@@ -6,6 +6,7 @@
 #include "engine/ui/UIRaycaster.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine::detail {
 
@@ -18,10 +19,30 @@ struct Context {
     bool worldSpace = false;
 };
 
-void Visit(GameObject* o, Context ctx, std::vector<DrawEntry>& out) {
+/// A canvas's fields as they were when the draw order was worked out. They are plain fields, so no
+/// structure change tells of them: they are compared instead.
+struct CanvasFields {
+    const Canvas* canvas = nullptr;
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    bool worldSpace = false;
+
+    static CanvasFields Of(const Canvas& c) { return {&c, c.sortingOrder, c.overrideSorting, c.worldSpace}; }
+    bool operator==(const CanvasFields&) const = default;
+};
+
+/// The draw order of a scene, kept with it for as long as its structure and its canvases' fields stay.
+struct DrawOrderCache {
+    std::uint64_t version = 0;
+    std::vector<DrawEntry> entries;
+    std::vector<CanvasFields> canvases;
+};
+
+void Visit(GameObject* o, Context ctx, std::vector<DrawEntry>& out, std::vector<CanvasFields>& canvases) {
     if (!o->activeSelf()) return;
     if (auto* c = o->GetComponent<Canvas>()) {
         if (!c->enabled()) return; // a disabled canvas draws nothing below it
+        canvases.push_back(CanvasFields::Of(*c));
         if (!ctx.canvas) {
             ctx.sortingOrder = c->sortingOrder;
             ctx.worldSpace = c->worldSpace;
@@ -35,17 +56,31 @@ void Visit(GameObject* o, Context ctx, std::vector<DrawEntry>& out) {
     if (ctx.canvas)
         for (Graphic* g : o->GetComponents<Graphic>())
             if (g->enabled()) out.push_back({g, ctx.canvas, ctx.raycaster, ctx.sortingOrder, ctx.worldSpace});
-    for (Transform* child : o->transform()->children()) Visit(child->gameObject(), ctx, out);
+    for (Transform* child : o->transform()->children()) Visit(child->gameObject(), ctx, out, canvases);
+}
+
+bool FieldsUnchanged(const std::vector<CanvasFields>& canvases) {
+    for (const CanvasFields& f : canvases)
+        if (!(CanvasFields::Of(*f.canvas) == f)) return false;
+    return true;
 }
 
 } // namespace
 
-std::vector<DrawEntry> CollectDrawEntries(const Scene& scene) {
-    std::vector<DrawEntry> out;
-    for (GameObject* root : scene.roots()) Visit(root, {}, out);
-    std::stable_sort(out.begin(), out.end(),
+const std::vector<DrawEntry>& DrawEntries(const Scene& scene) {
+    auto& cache = scene.WalkCache<DrawOrderCache>();
+    if (cache.version == scene.structureVersion() && FieldsUnchanged(cache.canvases)) return cache.entries;
+    cache.entries.clear();
+    cache.canvases.clear();
+    for (GameObject* root : scene.roots()) Visit(root, {}, cache.entries, cache.canvases);
+    std::stable_sort(cache.entries.begin(), cache.entries.end(),
                      [](const DrawEntry& a, const DrawEntry& b) { return a.sortingOrder < b.sortingOrder; });
-    return out;
+    cache.version = scene.structureVersion();
+    return cache.entries;
+}
+
+std::vector<DrawEntry> CollectDrawEntries(const Scene& scene) {
+    return DrawEntries(scene);
 }
 
 } // namespace engine::detail

@@ -20,6 +20,9 @@ struct DrawEntry {
 
 /// Every active, enabled graphic under an enabled canvas, back to front.
 std::vector<DrawEntry> CollectDrawEntries(const Scene& scene);
+/// The same list without a copy, kept with the scene until its structure or a canvas's order changes.
+/// Valid until the next change: copy it before calling what may change the scene.
+const std::vector<DrawEntry>& DrawEntries(const Scene& scene);
 
 } // namespace detail
 } // namespace engine
