@@ -35,6 +35,11 @@ float Seconds() {
     return static_cast<float>(engine::Time::time);
 }
 
+// Now and then one tube of the sign stutters, as old neon does: its brightness, 1 most of the time.
+float SignFlicker(float t) {
+    return std::fmod(t, 7.f) > 6.6f ? (std::sin(t * 60.f) > 0 ? 1.f : 0.3f) : 1.f;
+}
+
 void Fill(Painter& p, const std::vector<Vector2>& poly, Color c) {
     if (!poly.empty()) p.FillPolygon(poly, c);
 }
@@ -118,16 +123,16 @@ void BackdropRenderer::Draw(Painter& painter, const engine::Camera& camera) {
         DrawInside(painter, w, l);
         return;
     }
+    // The street stands still for as long as the camera does: drawn once and handed over again.
+    const engine::Transform* view = camera.transform();
+    const engine::Vector3 at = view->position();
+    const engine::Quaternion turn = view->rotation();
+    const engine::Vector2 pixels = camera.pixelSize();
+    uint64_t key = engine::Mix(0x73747265657400ull, static_cast<uint64_t>(l.time));
+    for (float v : {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w, camera.fieldOfView,
+                    camera.nearClipPlane, pixels.x, pixels.y})
+        key = engine::MixFloat(key, v);
     {
-        // The street stands still for as long as the camera does: drawn once and handed over again.
-        const engine::Transform* view = camera.transform();
-        const engine::Vector3 at = view->position();
-        const engine::Quaternion turn = view->rotation();
-        const engine::Vector2 pixels = camera.pixelSize();
-        uint64_t key = engine::Mix(0x73747265657400ull, static_cast<uint64_t>(l.time));
-        for (float v : {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w, camera.fieldOfView,
-                        camera.nearClipPlane, pixels.x, pixels.y})
-            key = engine::MixFloat(key, v);
         Painter::Kept kept(painter, key);
         if (!kept.replayed()) {
             DrawFacades(painter, w, l);
@@ -136,7 +141,12 @@ void BackdropRenderer::Draw(Painter& painter, const engine::Camera& camera) {
             DrawLamps(painter, w, l);
         }
     }
-    DrawSign(painter, w, l);
+    {
+        // So does the sign, but while one of its tubes stutters.
+        const float flicker = SignFlicker(Seconds());
+        Painter::Kept kept(painter, engine::MixFloat(engine::Mix(key, 0x7369676E), flicker));
+        if (!kept.replayed()) DrawSign(painter, w, l, flicker);
+    }
     DrawWeather(painter, w, l);
 }
 
@@ -297,12 +307,10 @@ void BackdropRenderer::DrawLamps(Painter& p, const WorldProjector& w, const Nigh
     }
 }
 
-void BackdropRenderer::DrawSign(Painter& p, const WorldProjector& w, const NightLook& l) const {
+void BackdropRenderer::DrawSign(Painter& p, const WorldProjector& w, const NightLook& l,
+                                float flicker) const {
     // The club's blade sign, standing out from the wall over the queue and facing down the street.
     const float z = -12.5f, x0 = kWallX, x1 = kWallX + 1.45f, y0 = 3.4f, y1 = 7.6f;
-    float t = Seconds();
-    // Now and then one tube stutters, as old neon does.
-    float flicker = std::fmod(t, 7.f) > 6.6f ? (std::sin(t * 60.f) > 0 ? 1.f : 0.3f) : 1.f;
     Line(p, w, {x0, 4.2f, z}, {x0 + 0.3f, 4.2f, z}, 0.12f, Color::Hex(0x1a1420));
     Line(p, w, {x0, 6.8f, z}, {x0 + 0.3f, 6.8f, z}, 0.12f, Color::Hex(0x1a1420));
     AirGlow(p, w, {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, z}, 3.4f, Faded(l.neonA, 0.35f * flicker));

@@ -41,7 +41,7 @@ private:
     void DrawClubWall(engine::Painter& p, const WorldProjector& w, const NightLook& l) const;
     void DrawFacades(engine::Painter& p, const WorldProjector& w, const NightLook& l) const;
     void DrawLamps(engine::Painter& p, const WorldProjector& w, const NightLook& l) const;
-    void DrawSign(engine::Painter& p, const WorldProjector& w, const NightLook& l) const;
+    void DrawSign(engine::Painter& p, const WorldProjector& w, const NightLook& l, float flicker) const;
     void DrawWeather(engine::Painter& p, const WorldProjector& w, const NightLook& l) const;
     void DrawInside(engine::Painter& p, const WorldProjector& w, const NightLook& l) const;
 };
