@@ -35,6 +35,16 @@ uint64_t ImageKey(const ImageView& img) {
 
 constexpr uint64_t kStripSeed = 0x51ED270B27A2F3C5ull;
 
+// A picture's map to device pixels, as a command keeps it (`Affine2`'s fields in order).
+void StoreMap(const Affine2& m, float (&out)[6]) {
+    out[0] = m.a;
+    out[1] = m.b;
+    out[2] = m.c;
+    out[3] = m.d;
+    out[4] = m.tx;
+    out[5] = m.ty;
+}
+
 // Straight alpha to premultiplied, for pictures that are composited.
 void Premultiply(const uint8_t* src, uint8_t* dst, size_t pixels) {
     for (size_t i = 0; i < pixels; ++i, src += 4, dst += 4) {
@@ -613,12 +623,7 @@ void SoftwarePainter::ShowLayer(const LayerPicture& layer, const Affine2& transf
     c.width = layer.width;
     c.height = layer.height;
     c.a = 255;
-    c.toDevice[0] = m.a;
-    c.toDevice[1] = m.b;
-    c.toDevice[2] = m.c;
-    c.toDevice[3] = m.d;
-    c.toDevice[4] = m.tx;
-    c.toDevice[5] = m.ty;
+    StoreMap(m, c.toDevice);
     batch_.pins.push_back(layer.pixels);
     const Box reach =
         m.ApplyBounds({0, 0, static_cast<float>(layer.width), static_cast<float>(layer.height)});
@@ -705,12 +710,7 @@ bool SoftwarePainter::SubmitPicture(std::span<const PaintVertex> v, std::span<co
     c.width = img->width;
     c.height = img->height;
     c.a = v[0].a;
-    c.toDevice[0] = m.a;
-    c.toDevice[1] = m.b;
-    c.toDevice[2] = m.c;
-    c.toDevice[3] = m.d;
-    c.toDevice[4] = m.tx;
-    c.toDevice[5] = m.ty;
+    StoreMap(m, c.toDevice);
     // Premultiplied once here, so that sampling and blending need no division.
     const size_t n = static_cast<size_t>(img->width) * img->height;
     batch_.images.resize(batch_.images.size() + n * 4);
