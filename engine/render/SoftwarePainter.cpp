@@ -317,6 +317,8 @@ void SoftwarePainter::FlushChanged(const Batch& batch, bool wait) const {
     const size_t split = backdropEnd_ == kNoBackdrop ? 0 : std::min(backdropEnd_, batch.commands.size());
     backdropEnd_ = kNoBackdrop;
     tileScratch_.assign(tiles, kStripSeed);
+    // Last frame's lists are kept to tell what changed in a tile (see `LocalChange`).
+    prevRowCommands_.swap(rowCommands_);
     rowCommands_.resize(static_cast<size_t>(rows));
     for (auto& list : rowCommands_) list.clear();
     bool backdropOpaque = false;
@@ -326,9 +328,10 @@ void SoftwarePainter::FlushChanged(const Batch& batch, bool wait) const {
             backdropHashes_.assign(tiles, 0);
         }
     }
+    hashes_.resize(batch.commands.size());
     for (size_t i = 0; i < batch.commands.size(); ++i) {
         const Command& c = batch.commands[i];
-        uint64_t h = CommandHash(c, batch);
+        const uint64_t h = hashes_[i] = CommandHash(c, batch);
         int tx0 = 0, tx1 = cols, ty0 = 0, ty1 = rows;
         if (c.kind != Command::Kind::Clear) {
             // A command draws only inside its clip, which Record kept to what it can reach.
@@ -357,6 +360,18 @@ void SoftwarePainter::FlushChanged(const Batch& batch, bool wait) const {
     auto backdropChanged = [&](size_t at) {
         return split > 0 && backdropHashes_[at] != backdropScratch_[at];
     };
+    // A frame where little changed (a star twinkling) repaints a changed tile only where the drawing that
+    // came or went reaches, as long as the rest of the tile's drawing is the same and in the same order.
+    size_t changedTiles = 0;
+    if (known)
+        for (size_t at = 0; at < tiles; ++at) changedTiles += changed(at) ? 1 : 0;
+    const bool tryLocal = known && changedTiles <= kLocalTiles && !prevHashes_.empty();
+    if (tryLocal) {
+        sortedNow_.assign(hashes_.begin(), hashes_.end());
+        std::sort(sortedNow_.begin(), sortedNow_.end());
+        sortedPrev_.assign(prevHashes_.begin(), prevHashes_.end());
+        std::sort(sortedPrev_.begin(), sortedPrev_.end());
+    }
     for (int ty = 0; ty < rows; ++ty) {
         int y0 = ty * kTileHeight, y1 = std::min(height_, y0 + kTileHeight);
         for (int tx = 0; tx < cols;) {
@@ -365,9 +380,22 @@ void SoftwarePainter::FlushChanged(const Batch& batch, bool wait) const {
                 ++tx;
                 continue;
             }
+            Area part;
+            const bool backdrop = backdropChanged(at);
+            // Its backdrop's picture must show last frame's backdrop, which is kept where it is not drawn.
+            const bool backdropKnown =
+                !backdrop || (prevBackdrop_.size() == tiles && backdropHashes_[at] == prevBackdrop_[at]);
+            if (tryLocal && backdropKnown && LocalChange(batch, split, tx, ty, part)) {
+                if (backdrop) backdropHashes_[at] = backdropScratch_[at];
+                ++repaintStats_.tiles;
+                if (backdrop) ++repaintStats_.backdropTiles;
+                pieces_.push_back({part, ty, 1, backdrop});
+                damaged_.push_back(part);
+                ++tx;
+                continue;
+            }
             // A run of changed tiles in the row is repainted in one piece, as long as they agree on
             // drawing their backdrop again.
-            const bool backdrop = backdropChanged(at);
             int end = tx + 1;
             for (; end < cols; ++end) {
                 size_t e = static_cast<size_t>(ty) * cols + end;
@@ -405,6 +433,18 @@ void SoftwarePainter::FlushChanged(const Batch& batch, bool wait) const {
     }
     tileHashes_.swap(tileScratch_);
     historyValid_ = true;
+    prevHashes_.swap(hashes_);
+    prevAreas_.resize(batch.commands.size());
+    for (size_t i = 0; i < batch.commands.size(); ++i) {
+        const Command& c = batch.commands[i];
+        prevAreas_[i] =
+            c.kind == Command::Kind::Clear ? Area{0, 0, width_, height_} : Area{c.x0, c.y0, c.x1, c.y1};
+    }
+    prevSplit_ = split;
+    if (split > 0)
+        prevBackdrop_ = backdropScratch_;
+    else
+        prevBackdrop_.clear();
     if (pieces_.empty()) return;
     auto job = [this, &batch, split, backdropOpaque](int index) {
         const Piece& piece = pieces_[static_cast<size_t>(index)];
@@ -438,6 +478,53 @@ void SoftwarePainter::FlushChanged(const Batch& batch, bool wait) const {
     }
     workers_->Start(static_cast<int>(pieces_.size()), job);
     painting_ = true;
+}
+
+bool SoftwarePainter::LocalChange(const Batch& batch, size_t split, int tx, int ty, Area& part) const {
+    const size_t row = static_cast<size_t>(ty);
+    if (row >= prevRowCommands_.size() || prevSplit_ > prevHashes_.size()) return false;
+    const Area tile{tx * kTileWidth, ty * kTileHeight, std::min(width_, (tx + 1) * kTileWidth),
+                    std::min(height_, (ty + 1) * kTileHeight)};
+    int x0 = tile.x1, y0 = tile.y1, x1 = tile.x0, y1 = tile.y0;
+    auto grow = [&](const Area& a) {
+        x0 = std::min(x0, std::max(a.x0, tile.x0));
+        y0 = std::min(y0, std::max(a.y0, tile.y0));
+        x1 = std::max(x1, std::min(a.x1, tile.x1));
+        y1 = std::max(y1, std::min(a.y1, tile.y1));
+    };
+    auto reaches = [&](const Area& a) {
+        return a.x0 < tile.x1 && a.x1 > tile.x0 && a.y0 < tile.y1 && a.y1 > tile.y0;
+    };
+    // The drawing both frames have, in order, with where the backdrop ends: the same in both, or the tile
+    // is repainted whole. What only one of them has marks the part to repaint.
+    auto walk = [&](std::span<const uint32_t> list, const std::vector<uint64_t>& hashes, size_t end,
+                    const std::vector<uint64_t>& other, auto&& areaOf) {
+        uint64_t chain = kStripSeed;
+        bool marked = false;
+        for (uint32_t i : list) {
+            if (!marked && i >= end) {
+                chain = Mix(chain, 0x6261636B64726F70ull);
+                marked = true;
+            }
+            const Area a = areaOf(i);
+            if (!reaches(a)) continue;
+            if (std::binary_search(other.begin(), other.end(), hashes[i]))
+                chain = Mix(chain, hashes[i]);
+            else
+                grow(a);
+        }
+        if (!marked) chain = Mix(chain, 0x6261636B64726F70ull);
+        return chain;
+    };
+    const uint64_t now = walk(rowCommands_[row], hashes_, split, sortedPrev_, [&](uint32_t i) {
+        const Command& c = batch.commands[i];
+        return c.kind == Command::Kind::Clear ? Area{0, 0, width_, height_} : Area{c.x0, c.y0, c.x1, c.y1};
+    });
+    const uint64_t before = walk(prevRowCommands_[row], prevHashes_, prevSplit_, sortedNow_,
+                                 [&](uint32_t i) { return prevAreas_[i]; });
+    if (now != before || x0 >= x1 || y0 >= y1) return false;
+    part = {x0, y0, x1, y1};
+    return true;
 }
 
 void SoftwarePainter::ReplayPiece(SoftwareRasterizer& r, const Batch& batch, const Piece& piece,

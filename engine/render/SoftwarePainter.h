@@ -209,6 +209,17 @@ private:
         int row, rows;         ///< its first row of tiles and how many
         bool backdrop = false; ///< its backdrop changed: drawn again into `backdrop_` first
     };
+    /// Whether tile (tx, ty) changed only where drawing came or went, the rest of its drawing being the
+    /// same and in the same order as last frame; `part` is then what of it to repaint.
+    bool LocalChange(const Batch& batch, size_t split, int tx, int ty, Area& part) const;
+    /// Last frame's drawing, to tell what came and went: each command's hash and area, the commands that
+    /// reached each row of tiles, and where its backdrop ended; this frame's hashes; both sorted.
+    mutable std::vector<uint64_t> hashes_, prevHashes_, sortedNow_, sortedPrev_, prevBackdrop_;
+    mutable std::vector<Area> prevAreas_;
+    mutable std::vector<std::vector<uint32_t>> prevRowCommands_;
+    mutable size_t prevSplit_ = 0;
+    /// Changed tiles beyond which a frame is repainted by whole tiles (the work of telling is not worth it).
+    static constexpr size_t kLocalTiles = 256;
     /// Draws the commands numbered [from, to) that reach `piece` with `r`, in drawing order.
     void ReplayPiece(SoftwareRasterizer& r, const Batch& batch, const Piece& piece, uint32_t from,
                      uint32_t to) const;

@@ -57,9 +57,9 @@ TEST(SoftwarePainter, ARetainedPictureRepaintsOnlyTheTilesThatChangedAndEqualsAF
         const Frame frames[] = {
             {"the first frame is painted whole", 1000, false, whole, whole},
             {"the same frame again repaints nothing", 1000, false, 0, 0},
-            // The ball and its shadow are about 200 x 330 pixels; with the tiles they touch, a few times
-            // that.
-            {"a ball moved repaints the tiles it left and reached", 1030, false, 200 * 330, 4 * 200 * 330},
+            // The ball and its shadow are about 200 x 330 pixels: at least the ball's square is repainted,
+            // at most a few times the two, with the tiles they touch.
+            {"a ball moved repaints where it left and reached", 1030, false, 180 * 180, 4 * 200 * 330},
             {"a frame looked at half way is right", 1060, true, 1, whole},
             {"and the one after it is painted whole", 1060, false, whole, whole},
             {"still again", 1060, false, 0, 0},
@@ -156,4 +156,56 @@ TEST(SoftwarePainter, StartsNoMoreThreadsThanTheCoresItMayRunOn) {
     EXPECT_EQ(pinned.threads(), 1) << "one core: everything on the calling thread";
     SoftwarePainter free(1080, 1920);
     EXPECT_LE(free.threads(), CPU_COUNT(&all));
+}
+
+TEST(SoftwarePainter, ASmallChangeRepaintsOnlyAroundItAndReorderedDrawingItsTilesWhole) {
+    // A twinkling star on the backdrop, and two overlapping cards in front, either of them on top.
+    auto draw = [](SoftwarePainter& p, float starAlpha, bool swapped) {
+        p.BeginFrame();
+        p.Clear(Color::black());
+        p.FillVerticalGradient({0, 0, 1080, 1920}, Color::Hex(0x101830), Color::Hex(0x403050));
+        p.FillCircle({300, 200}, 3, Color(1, 1, 0.9f, starAlpha));
+        p.FillCircle({700, 260}, 2, Color(1, 1, 0.9f, 0.8f));
+        p.EndBackdrop();
+        const Box a{480, 900, 200, 120}, b{560, 950, 200, 120};
+        const Color red(0.9f, 0.2f, 0.2f, 0.8f), blue(0.2f, 0.3f, 0.9f, 0.8f);
+        // The same two drawings either way: only their order tells which is in front.
+        if (swapped) {
+            p.FillRoundedRect(b, 12, blue);
+            p.FillRoundedRect(a, 12, red);
+        } else {
+            p.FillRoundedRect(a, 12, red);
+            p.FillRoundedRect(b, 12, blue);
+        }
+        // A light on the cards that twinkles with the star, in the tiles where they overlap.
+        p.FillCircle({568, 985}, 3, Color(1, 1, 1, starAlpha));
+        p.EndFrame();
+    };
+    for (const bool pipelined : {false, true}) {
+        SoftwarePainter retained(1080, 1920);
+        retained.SetRetained(true);
+        retained.SetPipelined(pipelined);
+        struct Step {
+            const char* what;
+            float star;
+            bool swapped;
+            int maxPixels;
+        } steps[] = {{"the first frame", 0.5f, false, 1080 * 1920},
+                     {"the star brighter: a few pixels around it and the light", 0.9f, false, 2 * 12 * 12},
+                     {"the cards swapped: the tiles where they overlap, whole", 0.9f, true, 1080 * 1920},
+                     {"both at once", 0.4f, false, 1080 * 1920},
+                     {"still", 0.4f, false, 0}};
+        for (const Step& s : steps) {
+            draw(retained, s.star, s.swapped);
+            retained.FinishPicture();
+            const int pixels = Pixels(retained.damage());
+            EXPECT_LE(pixels, s.maxPixels) << s.what;
+            if (s.swapped) {
+                EXPECT_GE(pixels, 120 * 70) << "the overlap, " << s.what;
+            }
+            SoftwarePainter whole(1080, 1920);
+            draw(whole, s.star, s.swapped);
+            ASSERT_EQ(retained.pixels(), whole.pixels()) << s.what << (pipelined ? ", pipelined" : "");
+        }
+    }
 }
