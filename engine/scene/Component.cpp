@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_->transform(); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
 
-Scene* Component::scene() const { return gameObject_->scene(); }
+Scene* Component::scene() const {
+    return gameObject_->scene();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
@@ -36,8 +40,12 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string debugName) {
     return scene()->routines().Start(this, std::move(routine), std::move(debugName));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { scene()->routines().Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    scene()->routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { scene()->routines().StopAll(this); }
+void Component::StopAllRoutines() {
+    scene()->routines().StopAll(this);
+}
 
 } // namespace engine

@@ -184,8 +184,10 @@ void Scene::EndFrame() {
         }
     StructureChanged();
     for (GameObject* o : doomed) {
-        if (Transform* p = o->transform_->parent_) std::erase(p->children_, o->transform_);
-        else RemoveRoot(o);
+        if (Transform* p = o->transform_->parent_)
+            std::erase(p->children_, o->transform_);
+        else
+            RemoveRoot(o);
         o->transform_->children_.clear();
         o->transform_->parent_ = nullptr;
     }
@@ -201,7 +203,9 @@ void Scene::Step(float dt) {
     EndFrame();
 }
 
-void Scene::RemoveRoot(GameObject* o) { std::erase(roots_, o); }
+void Scene::RemoveRoot(GameObject* o) {
+    std::erase(roots_, o);
+}
 
 GameObject* Scene::Find(std::string_view path) const {
     size_t slash = path.find('/');

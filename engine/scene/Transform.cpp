@@ -37,7 +37,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {safe(p.x, localScale_.x), safe(p.y, localScale_.y), safe(p.z, localScale_.z)};
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -59,11 +61,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion worldRot = rotation();
     bool wasActive = gameObject()->activeInHierarchy();
     Scene* s = scene();
-    if (parent_) std::erase(parent_->children_, this);
-    else s->RemoveRoot(gameObject());
+    if (parent_)
+        std::erase(parent_->children_, this);
+    else
+        s->RemoveRoot(gameObject());
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
-    else s->roots_.push_back(gameObject());
+    if (parent_)
+        parent_->children_.push_back(this);
+    else
+        s->roots_.push_back(gameObject());
     s->StructureChanged();
     if (worldPositionStays) {
         SetPosition(worldPos);
