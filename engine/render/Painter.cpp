@@ -282,13 +282,11 @@ Painter::Layer::Layer(Painter& p, uint64_t key, float degrees)
 }
 
 Painter::Layer::~Layer() {
-    if (painting_) {
-        p_.clip_ = clip_;
-        p_.EndLayer();
-        p_.inLayer_ = false;
-    }
     p_.transform_ = transform_;
     p_.clip_ = clip_;
+    if (!painting_) return;
+    p_.inLayer_ = false;
+    p_.EndLayer();
 }
 
 bool Painter::Replay(uint64_t key) {

@@ -45,7 +45,7 @@ void StoreMap(const Affine2& m, float (&out)[6]) {
     out[5] = m.ty;
 }
 
-// Straight alpha to premultiplied, for pictures that are composited.
+// Straight alpha to premultiplied, for pictures that are composited (`dst` may be `src`).
 void Premultiply(const uint8_t* src, uint8_t* dst, size_t pixels) {
     for (size_t i = 0; i < pixels; ++i, src += 4, dst += 4) {
         const unsigned a = src[3];
@@ -435,11 +435,7 @@ void SoftwarePainter::FlushChanged(const Batch& batch, bool wait) const {
     historyValid_ = true;
     prevHashes_.swap(hashes_);
     prevAreas_.resize(batch.commands.size());
-    for (size_t i = 0; i < batch.commands.size(); ++i) {
-        const Command& c = batch.commands[i];
-        prevAreas_[i] =
-            c.kind == Command::Kind::Clear ? Area{0, 0, width_, height_} : Area{c.x0, c.y0, c.x1, c.y1};
-    }
+    for (size_t i = 0; i < batch.commands.size(); ++i) prevAreas_[i] = AreaOf(batch.commands[i]);
     prevSplit_ = split;
     if (split > 0)
         prevBackdrop_ = backdropScratch_;
@@ -480,6 +476,14 @@ void SoftwarePainter::FlushChanged(const Batch& batch, bool wait) const {
     painting_ = true;
 }
 
+SoftwarePainter::Area SoftwarePainter::AreaOf(const Command& c) const {
+    return c.kind == Command::Kind::Clear ? Area{0, 0, width_, height_} : Area{c.x0, c.y0, c.x1, c.y1};
+}
+
+size_t SoftwarePainter::LayerBytes(const LayerPicture& layer) {
+    return layer.pixels ? layer.pixels->size() : 0;
+}
+
 bool SoftwarePainter::LocalChange(const Batch& batch, size_t split, int tx, int ty, Area& part) const {
     const size_t row = static_cast<size_t>(ty);
     if (row >= prevRowCommands_.size() || prevSplit_ > prevHashes_.size()) return false;
@@ -516,10 +520,8 @@ bool SoftwarePainter::LocalChange(const Batch& batch, size_t split, int tx, int 
         if (!marked) chain = Mix(chain, 0x6261636B64726F70ull);
         return chain;
     };
-    const uint64_t now = walk(rowCommands_[row], hashes_, split, sortedPrev_, [&](uint32_t i) {
-        const Command& c = batch.commands[i];
-        return c.kind == Command::Kind::Clear ? Area{0, 0, width_, height_} : Area{c.x0, c.y0, c.x1, c.y1};
-    });
+    const uint64_t now = walk(rowCommands_[row], hashes_, split, sortedPrev_,
+                              [&](uint32_t i) { return AreaOf(batch.commands[i]); });
     const uint64_t before = walk(prevRowCommands_[row], prevHashes_, prevSplit_, sortedNow_,
                                  [&](uint32_t i) { return prevAreas_[i]; });
     if (now != before || x0 >= x1 || y0 >= y1) return false;
@@ -661,9 +663,10 @@ void SoftwarePainter::EndLayer() {
         layer.width = x1 - x0;
         layer.height = y1 - y0;
         const size_t pixels = static_cast<size_t>(layer.width) * layer.height;
-        std::vector<uint8_t> straight(pixels * 4, 0);
+        // Painted with straight alpha, then premultiplied in place for the composite.
+        auto picture = std::make_shared<std::vector<uint8_t>>(pixels * 4, 0);
         SoftwareRasterizer r;
-        r.SetSurface({straight.data(), layer.width, layer.height, layer.width * 4});
+        r.SetSurface({picture->data(), layer.width, layer.height, layer.width * 4});
         const float dx = static_cast<float>(x0), dy = static_cast<float>(y0);
         for (Command c : drawn) {
             if (c.kind == Command::Kind::Clear) continue;
@@ -682,8 +685,7 @@ void SoftwarePainter::EndLayer() {
                 }
             Execute(r, c, batch_);
         }
-        auto picture = std::make_shared<std::vector<uint8_t>>(pixels * 4);
-        Premultiply(straight.data(), picture->data(), pixels);
+        Premultiply(picture->data(), picture->data(), pixels);
         layer.pixels = std::move(picture);
         layer.imageKey = Mix(Mix(0x6C61796572ull, o.key), ++layerSerial_) | 1;
     }
@@ -691,11 +693,11 @@ void SoftwarePainter::EndLayer() {
     batch_.vertices.resize(o.vertices);
     batch_.indices.resize(o.indices);
     batch_.images.resize(o.images);
-    auto [it, added] = layers_.insert_or_assign(o.key, std::move(layer));
-    (void)added;
-    layerBytes_ = 0;
-    for (const auto& [key, l] : layers_) layerBytes_ += l.pixels ? l.pixels->size() : 0;
-    ShowLayer(it->second, o.transform, o.degrees, o.clip);
+    LayerPicture& kept = layers_[o.key];
+    layerBytes_ += LayerBytes(layer);
+    layerBytes_ -= LayerBytes(kept);
+    kept = std::move(layer);
+    ShowLayer(kept, o.transform, o.degrees, o.clip);
 }
 
 void SoftwarePainter::ShowLayer(const LayerPicture& layer, const Affine2& transform, float degrees,
@@ -718,23 +720,18 @@ void SoftwarePainter::ShowLayer(const LayerPicture& layer, const Affine2& transf
 }
 
 void SoftwarePainter::LetGoOfLayers() {
+    auto letGo = [this](auto it) {
+        layerBytes_ -= LayerBytes(it->second);
+        return layers_.erase(it);
+    };
     for (auto it = layers_.begin(); it != layers_.end();)
-        it = it->second.lastUsed + kLayerIdleFrames < frame_ ? layers_.erase(it) : std::next(it);
+        it = it->second.lastUsed + kLayerIdleFrames < frame_ ? letGo(it) : std::next(it);
     for (auto it = layerSeen_.begin(); it != layerSeen_.end();)
         it = it->second + kLayerIdleFrames < frame_ ? layerSeen_.erase(it) : std::next(it);
-    auto bytes = [this] {
-        size_t n = 0;
-        for (const auto& [key, l] : layers_) n += l.pixels ? l.pixels->size() : 0;
-        return n;
-    };
-    layerBytes_ = bytes();
-    while (layerBytes_ > kLayerBudgetBytes && !layers_.empty()) {
-        auto oldest = std::min_element(layers_.begin(), layers_.end(), [](const auto& a, const auto& b) {
+    while (layerBytes_ > kLayerBudgetBytes && !layers_.empty())
+        letGo(std::min_element(layers_.begin(), layers_.end(), [](const auto& a, const auto& b) {
             return a.second.lastUsed < b.second.lastUsed;
-        });
-        layers_.erase(oldest);
-        layerBytes_ = bytes();
-    }
+        }));
 }
 
 void SoftwarePainter::SubmitMesh(std::span<const PaintVertex> v, std::span<const int> idx,

@@ -212,6 +212,8 @@ private:
     /// Whether tile (tx, ty) changed only where drawing came or went, the rest of its drawing being the
     /// same and in the same order as last frame; `part` is then what of it to repaint.
     bool LocalChange(const Batch& batch, size_t split, int tx, int ty, Area& part) const;
+    /// The pixels a command may change (a clear: all of them).
+    Area AreaOf(const Command& c) const;
     /// Last frame's drawing, to tell what came and went: each command's hash and area, the commands that
     /// reached each row of tiles, and where its backdrop ended; this frame's hashes; both sorted.
     mutable std::vector<uint64_t> hashes_, prevHashes_, sortedNow_, sortedPrev_, prevBackdrop_;
@@ -249,6 +251,7 @@ private:
     /// Shows `layer` under `transform` turned by `degrees` about its origin.
     void ShowLayer(const LayerPicture& layer, const Affine2& transform, float degrees, const Box& clip);
     void LetGoOfLayers();
+    static size_t LayerBytes(const LayerPicture& layer);
     std::unordered_map<uint64_t, LayerPicture> layers_;
     /// Layer keys drawn as they came, with the frame they were last drawn.
     std::unordered_map<uint64_t, uint64_t> layerSeen_;

@@ -2,6 +2,7 @@
 // the same drawing done afresh: the door's swaying clients and its still street are drawn this way.
 #include "engine/render/RecordingPainter.h"
 #include "engine/render/SoftwarePainter.h"
+#include "tests/engine/render/SmallFigure.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,7 @@ using namespace engine;
 namespace {
 constexpr int kSize = 256;
 
-// A small figure of the kinds of pieces a client is made of: a concave outline with a stroke, round-joined
-// limbs, an ellipse and a gradient. Returns whether it was drawn (false: handed over again).
+// The small figure, kept under `key`. Returns whether it was drawn (false: handed over again).
 bool DrawPiece(Painter& p, float degrees, Vector2 at, uint64_t key) {
     Painter::Scope scope(p);
     p.Translate(at);
@@ -23,13 +23,7 @@ bool DrawPiece(Painter& p, float degrees, Vector2 at, uint64_t key) {
     p.Rotate(degrees);
     Painter::Kept kept(p, key);
     if (kept.replayed()) return false;
-    const Vector2 body[] = {{-20, -60}, {20, -60}, {26, 0}, {8, 4}, {0, -20}, {-8, 4}, {-26, 0}};
-    p.StrokePolygon(body, 2.f, Color(0.1f, 0.1f, 0.2f, 1));
-    p.FillPolygon(body, Color(0.8f, 0.2f, 0.3f, 1));
-    const Vector2 arm[] = {{-20, -56}, {-34, -30}, {-30, -4}};
-    p.DrawPolyline(arm, 7.f, Color(0.9f, 0.7f, 0.6f, 1));
-    p.FillEllipse({0, -78}, {15, 17}, Color(0.9f, 0.7f, 0.6f, 1));
-    p.FillVerticalGradient({-18, -30, 36, 20}, Color(0, 0, 0, 0), Color(0, 0, 0.1f, 0.4f));
+    DrawSmallFigure(p);
     return true;
 }
 

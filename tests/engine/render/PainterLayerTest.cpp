@@ -2,6 +2,7 @@
 // (the door's queue, swaying on its feet), against the same drawing turned and drawn as it comes.
 #include "engine/render/RecordingPainter.h"
 #include "engine/render/SoftwarePainter.h"
+#include "tests/engine/render/SmallFigure.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,6 @@ namespace {
 constexpr int kSize = 256;
 const Color kGround(0.2f, 0.3f, 0.25f, 1);
 
-// A small figure of the kinds of pieces a client is made of, standing on the local origin.
-void DrawFigure(Painter& p) {
-    const Vector2 body[] = {{-20, -60}, {20, -60}, {26, 0}, {8, 4}, {0, -20}, {-8, 4}, {-26, 0}};
-    p.StrokePolygon(body, 2.f, Color(0.1f, 0.1f, 0.2f, 1));
-    p.FillPolygon(body, Color(0.8f, 0.2f, 0.3f, 1));
-    const Vector2 arm[] = {{-20, -56}, {-34, -30}, {-30, -4}};
-    p.DrawPolyline(arm, 7.f, Color(0.9f, 0.7f, 0.6f, 1));
-    p.FillEllipse({0, -78}, {15, 17}, Color(0.9f, 0.7f, 0.6f, 1));
-    p.FillVerticalGradient({-18, -30, 36, 20}, Color(0, 0, 0, 0), Color(0, 0, 0.1f, 0.4f));
-}
-
 // One frame of the figure at `at`, turned by `degrees`, through a layer under `key` (0: drawn turned
 // without one). Tells whether the layer was shown from its picture.
 std::vector<uint8_t> Frame(SoftwarePainter& p, uint64_t key, float degrees, Vector2 at = {128, 180},
@@ -38,11 +28,11 @@ std::vector<uint8_t> Frame(SoftwarePainter& p, uint64_t key, float degrees, Vect
         p.Scale(1.5f);
         if (key == 0) {
             p.Rotate(degrees);
-            DrawFigure(p);
+            DrawSmallFigure(p);
         } else {
             Painter::Layer layer(p, key, degrees);
             if (shown) *shown = layer.shown();
-            if (!layer.shown()) DrawFigure(p);
+            if (!layer.shown()) DrawSmallFigure(p);
         }
         EXPECT_EQ(p.transform().Apply({0, 0}).x, at.x) << "the layer gives the transform back";
     }
@@ -130,10 +120,10 @@ TEST(PainterLayer, PaintersThatRecordDrawItTurned) {
         layered.ClearCalls();
         Painter::Layer layer(layered, 7, 25);
         EXPECT_FALSE(layer.shown());
-        DrawFigure(layered);
+        DrawSmallFigure(layered);
     }
     turned.Rotate(25);
-    DrawFigure(turned);
+    DrawSmallFigure(turned);
     ASSERT_EQ(layered.calls().size(), turned.calls().size());
     for (size_t i = 0; i < turned.calls().size(); ++i) {
         EXPECT_EQ(layered.calls()[i].kind, turned.calls()[i].kind);
