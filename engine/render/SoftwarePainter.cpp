@@ -231,7 +231,7 @@ void SoftwarePainter::Execute(SoftwareRasterizer& r, const Command& c, const Bat
     case Command::Kind::Picture: {
         r.SetClip(c.x0, c.y0, c.x1, c.y1);
         const float* m = c.toDevice;
-        r.Composite({c.external ? c.external : batch.images.data() + c.image, c.width, c.height},
+        r.Composite({c.external ? c.external : batch.images.data() + c.image, c.width, c.height, c.spans},
                     Affine2{m[0], m[1], m[2], m[3], m[4], m[5]}, c.a);
         break;
     }
@@ -481,7 +481,8 @@ SoftwarePainter::Area SoftwarePainter::AreaOf(const Command& c) const {
 }
 
 size_t SoftwarePainter::LayerBytes(const LayerPicture& layer) {
-    return layer.pixels ? layer.pixels->size() : 0;
+    return layer.pixels ? layer.pixels->size() + (layer.spans ? 4 * static_cast<size_t>(layer.height) : 0)
+                        : 0;
 }
 
 bool SoftwarePainter::LocalChange(const Batch& batch, size_t split, int tx, int ty, Area& part) const {
@@ -663,8 +664,15 @@ void SoftwarePainter::EndLayer() {
         layer.width = x1 - x0;
         layer.height = y1 - y0;
         const size_t pixels = static_cast<size_t>(layer.width) * layer.height;
-        // Painted with straight alpha, then premultiplied in place for the composite.
-        auto picture = std::make_shared<std::vector<uint8_t>>(pixels * 4, 0);
+        // Painted with straight alpha, then premultiplied in place for the composite; its rows' spans are
+        // owned with its pixels, so whatever holds the pixels holds them too.
+        struct Painted {
+            std::vector<uint8_t> pixels;
+            std::vector<uint16_t> spans;
+        };
+        auto painted = std::make_shared<Painted>();
+        std::vector<uint8_t>* picture = &painted->pixels;
+        picture->assign(pixels * 4, 0);
         SoftwareRasterizer r;
         r.SetSurface({picture->data(), layer.width, layer.height, layer.width * 4});
         const float dx = static_cast<float>(x0), dy = static_cast<float>(y0);
@@ -686,7 +694,12 @@ void SoftwarePainter::EndLayer() {
             Execute(r, c, batch_);
         }
         Premultiply(picture->data(), picture->data(), pixels);
-        layer.pixels = std::move(picture);
+        if (layer.width <= UINT16_MAX) {
+            painted->spans.resize(2 * static_cast<size_t>(layer.height));
+            SoftwareRasterizer::RowSpans(picture->data(), layer.width, layer.height, painted->spans.data());
+            layer.spans = painted->spans.data();
+        }
+        layer.pixels = std::shared_ptr<const std::vector<uint8_t>>(painted, picture);
         layer.imageKey = Mix(Mix(0x6C61796572ull, o.key), ++layerSerial_) | 1;
     }
     batch_.commands.resize(o.commands);
@@ -709,6 +722,7 @@ void SoftwarePainter::ShowLayer(const LayerPicture& layer, const Affine2& transf
     Command c{Command::Kind::Picture};
     c.imageKey = layer.imageKey;
     c.external = layer.pixels->data();
+    c.spans = layer.spans;
     c.width = layer.width;
     c.height = layer.height;
     c.a = 255;

@@ -152,6 +152,7 @@ private:
         uint64_t imageKey = 0;  ///< an image's id and version, which stand for its pixels (0: none)
         uint64_t maskHash = 0;  ///< a glyph run's coverage, hashed when it was made
         const uint8_t* external = nullptr; ///< a layer's picture, held by the batch's `pins`
+        const uint16_t* spans = nullptr;   ///< its rows' spans (`SoftwareRasterizer::RowSpans`), held with it
     };
 
     /// Drawing collected in order: the commands and the vertices, indices and images they point into.
@@ -241,6 +242,7 @@ private:
     /// A layer's picture (see `Painter::Layer`): premultiplied, unturned, placed at (x, y) in device pixels.
     struct LayerPicture {
         std::shared_ptr<const std::vector<uint8_t>> pixels;
+        const uint16_t* spans = nullptr; ///< its rows' spans, owned with `pixels`
         int x = 0, y = 0, width = 0, height = 0;
         Affine2 transform; ///< local to device when it was painted
         Box clip;

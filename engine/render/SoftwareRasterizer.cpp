@@ -253,6 +253,22 @@ void SpanWhere(int64_t t0, int64_t step, int64_t lo, int64_t hi, int& first, int
     last = std::min(last, static_cast<int>(std::min(1e9, std::ceil(b))) + 1);
 }
 
+// Four premultiplied texels mixed bilinearly: across by `fx`, then down by `fy` (0..255), two channels
+// per multiply.
+[[gnu::always_inline]] inline uint32_t Mix(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11,
+                                           uint32_t fx, uint32_t fy) {
+    if ((p00 | p10 | p01 | p11) == 0) return 0;
+    if (fx == 0 && fy == 0) return p00;
+    constexpr uint32_t kPair = 0x00FF00FFu;
+    const uint32_t gx = 256 - fx, gy = 256 - fy;
+    auto lerp = [](uint32_t p, uint32_t q, uint32_t wp, uint32_t wq) {
+        return ((p & kPair) * wp + (q & kPair) * wq) >> 8 & kPair;
+    };
+    const uint32_t lo = lerp(lerp(p00, p10, gx, fx), lerp(p01, p11, gx, fx), gy, fy);
+    const uint32_t hi = lerp(lerp(p00 >> 8, p10 >> 8, gx, fx), lerp(p01 >> 8, p11 >> 8, gx, fx), gy, fy);
+    return lo | hi << 8;
+}
+
 } // namespace
 
 bool SoftwareRasterizer::CopiesAsIs(const Affine2& m, int width, int height) {
@@ -261,6 +277,49 @@ bool SoftwareRasterizer::CopiesAsIs(const Affine2& m, int width, int height) {
     return std::fabs(m.a - 1) * w < 0.25f && std::fabs(m.d - 1) * h < 0.25f && std::fabs(m.b) * w < 0.25f &&
            std::fabs(m.c) * h < 0.25f && std::fabs(m.tx) < 1e7f && std::fabs(m.ty) < 1e7f;
 }
+
+void SoftwareRasterizer::RowSpans(const uint8_t* pixels, int width, int height, uint16_t* spans) {
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
+        int first = 0, last = width;
+        while (first < last && Load(row + static_cast<size_t>(first) * 4) == 0) ++first;
+        while (last > first && Load(row + static_cast<size_t>(last - 1) * 4) == 0) --last;
+        if (first == last) first = last = 0;
+        spans[2 * y] = static_cast<uint16_t>(first);
+        spans[2 * y + 1] = static_cast<uint16_t>(last);
+    }
+}
+
+namespace {
+
+// The four texels from `row` (the top-left one) and the row below, mixed bilinearly by `fx`, `fy` (0..255):
+// a premultiplied colour word, 0 when all four are clear.
+[[gnu::always_inline]] inline uint32_t Bilinear(const uint8_t* row, size_t stride, uint32_t fx, uint32_t fy) {
+#if defined(__SSE2__)
+    // The same sums as the two-channels-per-multiply ones of `Mix`, a texel's four channels in 16-bit
+    // lanes: no sum exceeds 255 * 256, so each channel comes out exactly as there.
+    const __m128i zero = _mm_setzero_si128();
+    __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row)), zero);
+    __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + stride)), zero);
+    const __m128i any = _mm_or_si128(top, bottom);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(any, zero)) == 0xFFFF) return 0;
+    const __m128i across = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fx)),
+                                              _mm_set1_epi16(static_cast<short>(fx)));
+    const __m128i down = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fy)),
+                                            _mm_set1_epi16(static_cast<short>(fy)));
+    top = _mm_mullo_epi16(top, across);
+    bottom = _mm_mullo_epi16(bottom, across);
+    top = _mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8);
+    bottom = _mm_srli_epi16(_mm_add_epi16(bottom, _mm_srli_si128(bottom, 8)), 8);
+    __m128i mixed = _mm_mullo_epi16(_mm_unpacklo_epi64(top, bottom), down);
+    mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+#else
+    return Mix(Load(row), Load(row + 4), Load(row + stride), Load(row + stride + 4), fx, fy);
+#endif
+}
+
+} // namespace
 
 void SoftwareRasterizer::Composite(const Picture& pic, const Affine2& toDevice, uint8_t alpha) {
     if (!s_.pixels || !pic.pixels || pic.width <= 0 || pic.height <= 0 || alpha == 0) return;
@@ -274,10 +333,16 @@ void SoftwareRasterizer::Composite(const Picture& pic, const Affine2& toDevice, 
         const int xs = std::max(cx0_, ox), xe = std::min(cx1_, ox + pic.width);
         const int ys = std::max(cy0_, oy), ye = std::min(cy1_, oy + pic.height);
         for (int y = ys; y < ye; ++y) {
+            int first = xs, last = xe;
+            if (pic.spans) {
+                const uint16_t* span = pic.spans + 2 * static_cast<size_t>(y - oy);
+                first = std::max(first, ox + span[0]);
+                last = std::min(last, ox + span[1]);
+            }
             const uint8_t* src =
-                pic.pixels + static_cast<size_t>(y - oy) * picStride + static_cast<size_t>(xs - ox) * 4;
-            uint8_t* d = s_.pixels + static_cast<size_t>(y) * s_.stride + static_cast<size_t>(xs) * 4;
-            for (int x = xs; x < xe; ++x, src += 4, d += 4) {
+                pic.pixels + static_cast<size_t>(y - oy) * picStride + static_cast<size_t>(first - ox) * 4;
+            uint8_t* d = s_.pixels + static_cast<size_t>(y) * s_.stride + static_cast<size_t>(first) * 4;
+            for (int x = first; x < last; ++x, src += 4, d += 4) {
                 uint32_t w = Load(src);
                 if (w == 0) continue;
                 PutPremultiplied(d, alpha == 255 ? w : ScalePremultiplied(w, k), opaque);
@@ -290,14 +355,20 @@ void SoftwareRasterizer::Composite(const Picture& pic, const Affine2& toDevice, 
           std::fabs(inv.d) < 1e4f && std::fabs(inv.tx) < 1e9f && std::fabs(inv.ty) < 1e9f))
         return;
     constexpr double kOne = 65536.0;
+    constexpr int64_t kTexel = 65536;
     // Texel coordinates of pixel centres, stepped along a row in 16.16 fixed point from the row's start
     // (column 0), so a pixel samples the same wherever a clip or band begins.
     const int64_t stepU = std::llround(inv.a * kOne), stepV = std::llround(inv.b * kOne);
     // A pixel shows the picture when its centre falls inside it, as with the textured quad: texel
     // coordinates (centres on whole numbers) from -0.5 up to just under the size less a half.
     const int64_t half = 1 << 15;
-    const int64_t loU = -half, hiU = (static_cast<int64_t>(pic.width) << 16) - half;
-    const int64_t loV = -half, hiV = (static_cast<int64_t>(pic.height) << 16) - half;
+    const int64_t loU = -half, hiU = pic.width * kTexel - half;
+    const int64_t loV = -half, hiV = pic.height * kTexel - half;
+    // Inside these a pixel's four texels are all within the picture: no test and no clamping.
+    const int64_t innerU = (pic.width - 1) * kTexel, innerV = (pic.height - 1) * kTexel;
+    // A turn of a few degrees crosses a handful of the picture's rows along a device row; a steeper one
+    // is not worth narrowing by the rows' spans.
+    constexpr int kSpanRows = 48;
     for (int y = cy0_; y < cy1_; ++y) {
         const double yc = y + 0.5;
         const int64_t u0 = std::llround((inv.a * 0.5 + inv.c * yc + inv.tx - 0.5) * kOne);
@@ -306,74 +377,74 @@ void SoftwareRasterizer::Composite(const Picture& pic, const Affine2& toDevice, 
         SpanWhere(u0, stepU, loU, hiU, first, last);
         SpanWhere(v0, stepV, loV, hiV, first, last);
         if (first >= last) continue;
-        uint8_t* d = s_.pixels + static_cast<size_t>(y) * s_.stride + static_cast<size_t>(first) * 4;
-        int64_t u = u0 + first * stepU, v = v0 + first * stepV;
-        for (int x = first; x < last; ++x, d += 4, u += stepU, v += stepV) {
-            if (u < loU || u >= hiU || v < loV || v >= hiV) continue;
-            const int tx = static_cast<int>(u >> 16), ty = static_cast<int>(v >> 16);
-            const uint32_t fx = static_cast<uint32_t>(u >> 8) & 0xFF,
-                           fy = static_cast<uint32_t>(v >> 8) & 0xFF;
-            uint32_t p00, p10, p01, p11;
-            if (tx >= 0 && ty >= 0 && tx + 1 < pic.width && ty + 1 < pic.height) {
-                const uint8_t* row =
-                    pic.pixels + static_cast<size_t>(ty) * picStride + static_cast<size_t>(tx) * 4;
-#if defined(__SSE2__)
-                // The same sums as the two-channels-per-multiply ones below, a texel's four channels in
-                // 16-bit lanes: no sum exceeds 255 * 256, so each channel comes out exactly as there.
-                const __m128i zero = _mm_setzero_si128();
-                __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row)), zero);
-                __m128i bottom = _mm_unpacklo_epi8(
-                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + picStride)), zero);
-                const __m128i any = _mm_or_si128(top, bottom);
-                if (_mm_movemask_epi8(_mm_cmpeq_epi16(any, zero)) == 0xFFFF) continue;
-                const __m128i across = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fx)),
-                                                          _mm_set1_epi16(static_cast<short>(fx)));
-                const __m128i down = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fy)),
-                                                        _mm_set1_epi16(static_cast<short>(fy)));
-                top = _mm_mullo_epi16(top, across);
-                bottom = _mm_mullo_epi16(bottom, across);
-                top = _mm_srli_epi16(_mm_add_epi16(top, _mm_srli_si128(top, 8)), 8);
-                bottom = _mm_srli_epi16(_mm_add_epi16(bottom, _mm_srli_si128(bottom, 8)), 8);
-                __m128i mixed = _mm_mullo_epi16(_mm_unpacklo_epi64(top, bottom), down);
-                mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
-                const uint32_t w = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
-                PutPremultiplied(d, alpha == 255 ? w : ScalePremultiplied(w, k), opaque);
-                continue;
-#endif
-                p00 = Load(row);
-                p10 = Load(row + 4);
-                p01 = Load(row + picStride);
-                p11 = Load(row + picStride + 4);
-            } else {
-                // On the border the edge texels reach out, as the textured quad samples them.
+        if (pic.spans) {
+            // The rows the row's samples read (each the one its centre falls in and the one below), and
+            // the columns any of them is not clear in: a sample can show something only when the left of
+            // its two columns is within one to the left of those.
+            const int64_t va = v0 + first * stepV, vb = v0 + (last - 1) * stepV;
+            const int r0 = std::max(0, static_cast<int>(std::min(va, vb) >> 16));
+            const int r1 = std::min(pic.height - 1, static_cast<int>(std::max(va, vb) >> 16) + 1);
+            if (r1 - r0 <= kSpanRows) {
+                int lo = INT32_MAX, hi = INT32_MIN;
+                for (int r = r0; r <= r1; ++r) {
+                    const uint16_t* span = pic.spans + 2 * static_cast<size_t>(r);
+                    if (span[0] >= span[1]) continue;
+                    lo = std::min(lo, static_cast<int>(span[0]));
+                    hi = std::max(hi, static_cast<int>(span[1]));
+                }
+                if (lo >= hi) continue;
+                SpanWhere(u0, stepU, std::max(loU, (lo - 1) * kTexel), std::min(hiU, hi * kTexel), first,
+                          last);
+                if (first >= last) continue;
+            }
+        }
+        // The run whose samples are all inside, exactly: its ends are found by stepping in from the
+        // slack `SpanWhere` leaves.
+        int in0 = first, in1 = last;
+        SpanWhere(u0, stepU, 0, innerU, in0, in1);
+        SpanWhere(v0, stepV, 0, innerV, in0, in1);
+        auto inside = [&](int x) {
+            const int64_t u = u0 + x * stepU, v = v0 + x * stepV;
+            return u >= 0 && u < innerU && v >= 0 && v < innerV;
+        };
+        while (in0 < in1 && !inside(in0)) ++in0;
+        while (in1 > in0 && !inside(in1 - 1)) --in1;
+        if (in0 >= in1) in0 = in1 = last;
+        uint8_t* const rowStart = s_.pixels + static_cast<size_t>(y) * s_.stride;
+        // On and beyond the border: the edge texels reach out, as the textured quad samples them.
+        auto border = [&](int from, int to) {
+            uint8_t* d = rowStart + static_cast<size_t>(from) * 4;
+            int64_t u = u0 + from * stepU, v = v0 + from * stepV;
+            for (int x = from; x < to; ++x, d += 4, u += stepU, v += stepV) {
+                if (u < loU || u >= hiU || v < loV || v >= hiV) continue;
+                const int tx = static_cast<int>(u >> 16), ty = static_cast<int>(v >> 16);
+                const uint32_t fx = static_cast<uint32_t>(u >> 8) & 0xFF,
+                               fy = static_cast<uint32_t>(v >> 8) & 0xFF;
                 const int x0 = std::clamp(tx, 0, pic.width - 1), x1 = std::clamp(tx + 1, 0, pic.width - 1);
                 const int y0 = std::clamp(ty, 0, pic.height - 1), y1 = std::clamp(ty + 1, 0, pic.height - 1);
-                auto at = [&](int x, int y) {
-                    return Load(pic.pixels + static_cast<size_t>(y) * picStride + static_cast<size_t>(x) * 4);
+                auto at = [&](int px, int py) {
+                    return Load(pic.pixels + static_cast<size_t>(py) * picStride +
+                                static_cast<size_t>(px) * 4);
                 };
-                p00 = at(x0, y0);
-                p10 = at(x1, y0);
-                p01 = at(x0, y1);
-                p11 = at(x1, y1);
+                const uint32_t w = Mix(at(x0, y0), at(x1, y0), at(x0, y1), at(x1, y1), fx, fy);
+                if (w == 0) continue;
+                PutPremultiplied(d, alpha == 255 ? w : ScalePremultiplied(w, k), opaque);
             }
-            if ((p00 | p10 | p01 | p11) == 0) continue;
-            uint32_t w;
-            if (fx == 0 && fy == 0) {
-                w = p00;
-            } else {
-                // Across, then down, two channels per multiply.
-                constexpr uint32_t kPair = 0x00FF00FFu;
-                const uint32_t gx = 256 - fx, gy = 256 - fy;
-                auto lerp = [](uint32_t p, uint32_t q, uint32_t wp, uint32_t wq) {
-                    return ((p & kPair) * wp + (q & kPair) * wq) >> 8 & kPair;
-                };
-                const uint32_t lo = lerp(lerp(p00, p10, gx, fx), lerp(p01, p11, gx, fx), gy, fy);
-                const uint32_t hi =
-                    lerp(lerp(p00 >> 8, p10 >> 8, gx, fx), lerp(p01 >> 8, p11 >> 8, gx, fx), gy, fy);
-                w = lo | hi << 8;
+        };
+        border(first, in0);
+        {
+            uint8_t* d = rowStart + static_cast<size_t>(in0) * 4;
+            int64_t u = u0 + in0 * stepU, v = v0 + in0 * stepV;
+            for (int x = in0; x < in1; ++x, d += 4, u += stepU, v += stepV) {
+                const uint8_t* row =
+                    pic.pixels + static_cast<size_t>(v >> 16) * picStride + static_cast<size_t>(u >> 16) * 4;
+                const uint32_t w = Bilinear(row, picStride, static_cast<uint32_t>(u >> 8) & 0xFF,
+                                            static_cast<uint32_t>(v >> 8) & 0xFF);
+                if (w == 0) continue;
+                PutPremultiplied(d, alpha == 255 ? w : ScalePremultiplied(w, k), opaque);
             }
-            PutPremultiplied(d, alpha == 255 ? w : ScalePremultiplied(w, k), opaque);
         }
+        border(in1, last);
     }
 }
 

@@ -54,7 +54,13 @@ public:
     struct Picture {
         const uint8_t* pixels = nullptr;
         int width = 0, height = 0;
+        /// Optional, two a row: the columns [first, last) outside which the row is clear (`RowSpans`), so
+        /// that the composite skips a figure's empty surroundings instead of sampling them.
+        const uint16_t* spans = nullptr;
     };
+    /// Fills `spans` (two a row) for `pixels` (premultiplied, `width` x `height`, width at most 65535):
+    /// each row's first and one past its last texel that is not clear; an empty row gets 0, 0.
+    static void RowSpans(const uint8_t* pixels, int width, int height, uint16_t* spans);
     /// Blends `picture` over the surface through `toDevice` (picture pixels to device pixels), its alpha
     /// multiplied by `alpha`: cached drawing shown again. At the picture's own scale and unturned it is
     /// placed on whole pixels and copied row by row, untouched; otherwise each covered row is stepped in

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -250,6 +251,70 @@ TEST(SoftwareRasterizer, ATurnedPictureLooksAsTheTexturedQuadDoesAndIsTheSameInA
     EXPECT_LT(far, static_cast<int>(whole.px.size()) / 50) << "only rim pixels may differ much";
     EXPECT_EQ(whole.at(30, 25)[3], 255);
     EXPECT_EQ(whole.at(1, 1)[0], 30) << "outside the picture nothing is touched";
+}
+
+TEST(SoftwareRasterizer, APictureNarrowedToItsRowsSpansCompositesTheSameToTheBit) {
+    // A figure's picture: clear all round, a clear gap between two legs, a clear row across the middle,
+    // and texels on the very border on one side, so both the narrowing and the edge samples are tried.
+    constexpr int w = 40, h = 56;
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool head = y >= 4 && y < 16 && x >= 14 && x < 26;
+            const bool body = y >= 18 && y < 34 && x >= 8 && x < 40 && y != 25;
+            const bool legs = y >= 34 && y < 56 && ((x >= 10 && x < 17) || (x >= 23 && x < 30));
+            if (!head && !body && !legs) continue;
+            const uint8_t a = (x + y) % 7 == 0 ? 128 : 255;
+            uint8_t* t = &px[(static_cast<size_t>(y) * w + x) * 4];
+            t[0] = static_cast<uint8_t>(5 * x * a / 255);
+            t[1] = static_cast<uint8_t>(4 * y * a / 255);
+            t[2] = static_cast<uint8_t>(90 * a / 255);
+            t[3] = a;
+        }
+    std::vector<uint16_t> spans(2 * h);
+    SoftwareRasterizer::RowSpans(px.data(), w, h, spans.data());
+    EXPECT_EQ(spans[0], 0);
+    EXPECT_EQ(spans[1], 0) << "a clear row spans nothing";
+    EXPECT_EQ(spans[2 * 20], 8);
+    EXPECT_EQ(spans[2 * 20 + 1], 40);
+
+    const SoftwareRasterizer::Picture plain{px.data(), w, h}, narrowed{px.data(), w, h, spans.data()};
+    const Vector2 feet{-20, -56}; // the turns go about the feet
+    const struct {
+        const char* name;
+        Affine2 m;
+        uint8_t alpha;
+    } cases[] = {
+        {"as is", Affine2::Translation({12, 9}), 255},
+        {"as is, cut by the edge", Affine2::Translation({-15, 30}), 200},
+        {"swayed", Affine2::Translation({40, 70}) * Affine2::Rotation(3.5f) * Affine2::Translation(feet),
+         255},
+        {"swayed back", Affine2::Translation({40, 70}) * Affine2::Rotation(-4) * Affine2::Translation(feet),
+         160},
+        {"steep", Affine2::Translation({45, 50}) * Affine2::Rotation(50) * Affine2::Translation(feet), 255},
+        {"on its side", Affine2::Translation({40, 40}) * Affine2::Rotation(90) * Affine2::Translation(feet),
+         255},
+        {"scaled and turned",
+         Affine2::Translation({30, 75}) * Affine2::Rotation(-2) * Affine2::Scaling(1.6f, 1.3f) *
+             Affine2::Translation(feet),
+         255},
+    };
+    for (const auto& c : cases)
+        for (bool seeThrough : {false, true}) {
+            Picture a(90, 90), b(90, 90);
+            for (Picture* p : {&a, &b}) p->r.Clear(40, 20, 60, seeThrough ? 90 : 255);
+            a.r.Composite(plain, c.m, c.alpha);
+            // In bands and columns, as the painter's threads and repaints draw it.
+            for (int band = 0; band < 90; band += 13)
+                for (int col = 0; col < 90; col += 31) {
+                    b.r.SetBand(band, band + 13);
+                    b.r.SetColumns(col, col + 31);
+                    b.r.Composite(narrowed, c.m, c.alpha);
+                }
+            EXPECT_EQ(a.px, b.px) << c.name << (seeThrough ? ", over a see-through picture" : "");
+            EXPECT_NE(std::count(a.px.begin(), a.px.end(), uint8_t{40}), static_cast<long>(a.px.size() / 4))
+                << c.name << ": something was drawn";
+        }
 }
 
 TEST(SoftwarePainter, AWholeImageAtItsOwnScaleShowsItsPixelsUnresampled) {
