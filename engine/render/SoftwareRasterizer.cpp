@@ -642,40 +642,46 @@ void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, co
     int yEnd = std::min(cy1_, Ceil(std::min(v2.y, 1e7f) - 0.5f));
     if (yStart >= yEnd) return;
 
-    // Attribute planes: f(x, y) = f(a) + dx * (x - a.x) + dy * (y - a.y).
-    auto plane = [&](float fa, float fb, float fc, float& dx, float& dy) {
-        dx = ((fb - fa) * (c.y - a.y) - (fc - fa) * (b.y - a.y)) / det;
-        dy = ((fc - fa) * (b.x - a.x) - (fb - fa) * (c.x - a.x)) / det;
+    // The shading is set up only once a row of the clip is reached: a sliver or a triangle that only
+    // grazes the clip's corner costs its edges alone.
+    Shading s;
+    auto setUp = [&] {
+        // Attribute planes: f(x, y) = f(a) + dx * (x - a.x) + dy * (y - a.y).
+        auto plane = [&](float fa, float fb, float fc, float& dx, float& dy) {
+            dx = ((fb - fa) * (c.y - a.y) - (fc - fa) * (b.y - a.y)) / det;
+            dy = ((fc - fa) * (b.x - a.x) - (fb - fa) * (c.x - a.x)) / det;
+        };
+        s = Shading{};
+        s.flat = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b &&
+                 a.a == b.a && a.a == c.a;
+        s.sameColor = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b;
+        s.opaque = a.a == 255 && b.a == 255 && c.a == 255;
+        s.ar = a.r;
+        s.ag = a.g;
+        s.ab = a.b;
+        s.aa = a.a;
+        s.flatWord = Pack(a.r, a.g, a.b, 255);
+        s.ax = a.x;
+        s.ay = a.y;
+        s.r0 = a.r;
+        s.g0 = a.g;
+        s.b0 = a.b;
+        s.a0 = a.a;
+        s.u0 = a.u;
+        s.v0 = a.v;
+        if (!s.flat || tex) {
+            plane(a.r, b.r, c.r, s.drx, s.dry);
+            plane(a.g, b.g, c.g, s.dgx, s.dgy);
+            plane(a.b, b.b, c.b, s.dbx, s.dby);
+            plane(a.a, b.a, c.a, s.dax, s.day);
+        }
+        if (tex) {
+            plane(a.u, b.u, c.u, s.dux, s.duy);
+            plane(a.v, b.v, c.v, s.dvx, s.dvy);
+        }
+        s.tex = tex;
     };
-    Shading s{};
-    s.flat = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b && a.a == b.a &&
-             a.a == c.a;
-    s.sameColor = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b;
-    s.opaque = a.a == 255 && b.a == 255 && c.a == 255;
-    s.ar = a.r;
-    s.ag = a.g;
-    s.ab = a.b;
-    s.aa = a.a;
-    s.flatWord = Pack(a.r, a.g, a.b, 255);
-    s.ax = a.x;
-    s.ay = a.y;
-    s.r0 = a.r;
-    s.g0 = a.g;
-    s.b0 = a.b;
-    s.a0 = a.a;
-    s.u0 = a.u;
-    s.v0 = a.v;
-    if (!s.flat || tex) {
-        plane(a.r, b.r, c.r, s.drx, s.dry);
-        plane(a.g, b.g, c.g, s.dgx, s.dgy);
-        plane(a.b, b.b, c.b, s.dbx, s.dby);
-        plane(a.a, b.a, c.a, s.dax, s.day);
-    }
-    if (tex) {
-        plane(a.u, b.u, c.u, s.dux, s.duy);
-        plane(a.v, b.v, c.v, s.dvx, s.dvy);
-    }
-    s.tex = tex;
+    bool ready = false;
 
     Edge longEdge(v0, v2), upper(v0, v1), lower(v1, v2);
     // Where each row's span starts and ends before clipping (whole pixels), four rows at a time.
@@ -689,6 +695,10 @@ void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, co
         int x0 = std::max(cx0_, xu);
         int x1 = std::min(cx1_, ends[lane]);
         if (x0 >= x1) continue;
+        if (!ready) {
+            setUp();
+            ready = true;
+        }
         uint8_t* d = s_.pixels + static_cast<size_t>(y) * s_.stride + static_cast<size_t>(x0) * 4;
         // Most rows of the frame are a few pixels of a small shape or a feathered rim: those are done
         // right here, only long runs are worth the call into the wide loops.
