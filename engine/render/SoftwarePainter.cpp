@@ -441,6 +441,7 @@ void SoftwarePainter::FlushChanged(const Batch& batch, bool wait) const {
         prevBackdrop_ = backdropScratch_;
     else
         prevBackdrop_.clear();
+    MergePieces(cols, pieceRows);
     if (pieces_.empty()) return;
     auto job = [this, &batch, split, backdropOpaque](int index) {
         const Piece& piece = pieces_[static_cast<size_t>(index)];
@@ -528,6 +529,62 @@ bool SoftwarePainter::LocalChange(const Batch& batch, size_t split, int tx, int 
     if (now != before || x0 >= x1 || y0 >= y1) return false;
     part = {x0, y0, x1, y1};
     return true;
+}
+
+void SoftwarePainter::MergePieces(int cols, int pieceRows) const {
+    if (pieces_.size() < 2) return;
+    // Which piece each tile is repainted by (-1: none), as the pieces stand before merging; pieces lie
+    // within their tiles and do not share one.
+    const int rows = (height_ + kTileHeight - 1) / kTileHeight;
+    auto tilesOf = [&](const Area& a, auto&& each) {
+        for (int ty = a.y0 / kTileHeight; ty <= (a.y1 - 1) / kTileHeight && ty < rows; ++ty)
+            for (int tx = a.x0 / kTileWidth; tx <= (a.x1 - 1) / kTileWidth && tx < cols; ++tx)
+                if (!each(static_cast<size_t>(ty) * static_cast<size_t>(cols) + static_cast<size_t>(tx)))
+                    return false;
+        return true;
+    };
+    pieceOwner_.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), -1);
+    for (size_t i = 0; i < pieces_.size(); ++i)
+        tilesOf(pieces_[i].area, [&](size_t t) {
+            pieceOwner_[t] = static_cast<int>(i);
+            return true;
+        });
+    // Pieces side by side or one under the other are repainted as one when their bounds take in only
+    // their own tiles and not much more than their pixels: each triangle that reaches them is set up once
+    // instead of once a tile. The tiles stay each with one piece, so the threads never share a pixel.
+    pieceInto_.assign(pieces_.size(), -1);
+    size_t kept = 0;
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        const Piece p = pieces_[i];
+        bool merged = false;
+        for (size_t j = kept; j-- > 0 && kept - j <= kMergeLookBack;) {
+            Piece& q = pieces_[j];
+            if (q.backdrop != p.backdrop) continue;
+            const Area u{std::min(q.area.x0, p.area.x0), std::min(q.area.y0, p.area.y0),
+                         std::max(q.area.x1, p.area.x1), std::max(q.area.y1, p.area.y1)};
+            const int row = std::min(q.row, p.row), end = std::max(q.row + q.rows, p.row + p.rows);
+            if (end - row > pieceRows) continue;
+            if (2 * static_cast<int64_t>(u.pixels()) >
+                3 * (static_cast<int64_t>(q.area.pixels()) + p.area.pixels()))
+                continue;
+            const bool own = tilesOf(u, [&](size_t t) {
+                const int o = pieceOwner_[t];
+                return o >= 0 && (static_cast<size_t>(o) == i ||
+                                  pieceInto_[static_cast<size_t>(o)] == static_cast<int>(j));
+            });
+            if (!own) continue;
+            q.area = u;
+            q.row = row;
+            q.rows = end - row;
+            pieceInto_[i] = static_cast<int>(j);
+            merged = true;
+            break;
+        }
+        if (merged) continue;
+        pieceInto_[i] = static_cast<int>(kept);
+        pieces_[kept++] = p;
+    }
+    pieces_.resize(kept);
 }
 
 void SoftwarePainter::ReplayPiece(SoftwareRasterizer& r, const Batch& batch, const Piece& piece,

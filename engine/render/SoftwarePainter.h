@@ -213,6 +213,10 @@ private:
     /// Whether tile (tx, ty) changed only where drawing came or went, the rest of its drawing being the
     /// same and in the same order as last frame; `part` is then what of it to repaint.
     bool LocalChange(const Batch& batch, size_t split, int tx, int ty, Area& part) const;
+    /// Joins neighbouring pieces of `pieces_` (see there) spanning at most `pieceRows` rows of tiles.
+    void MergePieces(int cols, int pieceRows) const;
+    static constexpr size_t kMergeLookBack = 32;
+    mutable std::vector<int> pieceOwner_, pieceInto_;
     /// The pixels a command may change (a clear: all of them).
     Area AreaOf(const Command& c) const;
     /// Last frame's drawing, to tell what came and went: each command's hash and area, the commands that

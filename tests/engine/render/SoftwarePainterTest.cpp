@@ -158,6 +158,48 @@ TEST(SoftwarePainter, StartsNoMoreThreadsThanTheCoresItMayRunOn) {
     EXPECT_LE(free.threads(), CPU_COUNT(&all));
 }
 
+TEST(SoftwarePainter, ChangesInNeighbouringTilesRepaintedTogetherComeOutAsAFreshPicture) {
+    // Lit windows on the backdrop and small cards in front, in a checkerboard of tiles (64 x 16): changed
+    // tiles sit side by side, one under the other and corner to corner, some with their backdrop changed
+    // and some not. Whatever pieces they are repainted in, the picture is the one painted afresh.
+    auto draw = [](SoftwarePainter& p, int frame) {
+        p.BeginFrame();
+        p.Clear(Color::black());
+        p.FillVerticalGradient({0, 0, 512, 256}, Color::Hex(0x101830), Color::Hex(0x403050));
+        for (int ty = 0; ty < 16; ++ty)
+            for (int tx = (ty % 2); tx < 8; tx += 2) {
+                const bool lit = (tx + ty + frame) % 3 != 0;
+                p.FillRect({tx * 64.f + 4, ty * 16.f + 2, 56, 12}, Color(1, 0.9f, 0.5f, lit ? 0.9f : 0.3f));
+            }
+        for (int i = 0; i < 24; ++i) {
+            const float x = 60.f + static_cast<float>((i * 149) % 400),
+                        y = 5.f + static_cast<float>((i * 71) % 230);
+            p.FillRect({x, y, 1, 1}, Color(1, 1, 1, 0.5f)); // a speck or two that never change
+        }
+        p.EndBackdrop();
+        for (int ty = 0; ty < 16; ++ty)
+            for (int tx = 1 - (ty % 2); tx < 8; tx += 2) {
+                const float shift = (tx + 2 * ty + frame) % 4 == 0 ? 2.f : 0.f;
+                p.FillRect({tx * 64.f + 6 + shift, ty * 16.f + 3, 50, 10}, Color(0.9f, 0.3f, 0.2f, 0.7f));
+            }
+        p.EndFrame();
+    };
+    for (const bool pipelined : {false, true}) {
+        SoftwarePainter retained(512, 256, {512, 256});
+        retained.SetRetained(true);
+        retained.SetPipelined(pipelined);
+        retained.SetMaxBands(4);
+        for (int frame = 0; frame < 8; ++frame) {
+            draw(retained, frame);
+            retained.FinishPicture();
+            SoftwarePainter whole(512, 256, {512, 256});
+            draw(whole, frame);
+            ASSERT_EQ(retained.pixels(), whole.pixels())
+                << "frame " << frame << (pipelined ? ", pipelined" : "");
+        }
+    }
+}
+
 TEST(SoftwarePainter, ASmallChangeRepaintsOnlyAroundItAndReorderedDrawingItsTilesWhole) {
     // A twinkling star on the backdrop, and two overlapping cards in front, either of them on top.
     auto draw = [](SoftwarePainter& p, float starAlpha, bool swapped) {
