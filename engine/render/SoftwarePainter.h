@@ -89,8 +89,9 @@ public:
     /// What the last frame carried out repainted, top down and not overlapping (the whole picture when it
     /// was painted whole, nothing when nothing changed).
     const std::vector<Area>& damage() const { return damaged_; }
-    /// The size of a tile, the unit of repainting.
-    static constexpr int kTileWidth = 64, kTileHeight = 16;
+    /// The size of a tile, the unit of repainting: small enough that a change repaints little around it, large
+    /// enough that a triangle is not set up again for tile after tile.
+    static constexpr int kTileWidth = 48, kTileHeight = 48;
     /// How many tiles the last frame repainted, and how many of them with their backdrop drawn again.
     struct RepaintStats {
         size_t tiles = 0;

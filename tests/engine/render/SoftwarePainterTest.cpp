@@ -100,7 +100,8 @@ TEST(SoftwarePainter, ABackdropIsDrawnAgainOnlyWhereItChanged) {
         SoftwarePainter p(1080, 1920);
         p.SetMaxBands(bands);
         p.SetRetained(true);
-        const size_t whole = 17 * 120;
+        constexpr size_t whole = (1080 + SoftwarePainter::kTileWidth - 1) / SoftwarePainter::kTileWidth *
+                                 ((1920 + SoftwarePainter::kTileHeight - 1) / SoftwarePainter::kTileHeight);
         struct Frame {
             const char* what;
             float starX, ballY;
