@@ -367,11 +367,19 @@ void SoftwarePainter::FlushChanged(const Batch& batch, bool wait) const {
         for (size_t at = 0; at < tiles; ++at) changedTiles += changed(at) ? 1 : 0;
     const bool tryLocal = known && changedTiles <= kLocalTiles && !prevHashes_.empty();
     if (tryLocal) {
+        // Last frame's hashes were sorted then, when it looked for local changes too.
+        if (sortedValid_)
+            sortedPrev_.swap(sortedNow_);
+        else {
+            sortedPrev_.assign(prevHashes_.begin(), prevHashes_.end());
+            std::sort(sortedPrev_.begin(), sortedPrev_.end());
+        }
         sortedNow_.assign(hashes_.begin(), hashes_.end());
         std::sort(sortedNow_.begin(), sortedNow_.end());
-        sortedPrev_.assign(prevHashes_.begin(), prevHashes_.end());
-        std::sort(sortedPrev_.begin(), sortedPrev_.end());
+        nowInPrev_.assign(hashes_.size(), -1);
+        prevInNow_.assign(prevHashes_.size(), -1);
     }
+    sortedValid_ = tryLocal;
     for (int ty = 0; ty < rows; ++ty) {
         int y0 = ty * kTileHeight, y1 = std::min(height_, y0 + kTileHeight);
         for (int tx = 0; tx < cols;) {
@@ -504,7 +512,7 @@ bool SoftwarePainter::LocalChange(const Batch& batch, size_t split, int tx, int 
     // The drawing both frames have, in order, with where the backdrop ends: the same in both, or the tile
     // is repainted whole. What only one of them has marks the part to repaint.
     auto walk = [&](std::span<const uint32_t> list, const std::vector<uint64_t>& hashes, size_t end,
-                    const std::vector<uint64_t>& other, auto&& areaOf) {
+                    const std::vector<uint64_t>& other, std::vector<int8_t>& known, auto&& areaOf) {
         uint64_t chain = kStripSeed;
         bool marked = false;
         for (uint32_t i : list) {
@@ -514,7 +522,10 @@ bool SoftwarePainter::LocalChange(const Batch& batch, size_t split, int tx, int 
             }
             const Area a = areaOf(i);
             if (!reaches(a)) continue;
-            if (std::binary_search(other.begin(), other.end(), hashes[i]))
+            // Looked up once a frame for each drawing, however many tiles it reaches.
+            int8_t& inOther = known[i];
+            if (inOther < 0) inOther = std::binary_search(other.begin(), other.end(), hashes[i]) ? 1 : 0;
+            if (inOther)
                 chain = Mix(chain, hashes[i]);
             else
                 grow(a);
@@ -522,9 +533,9 @@ bool SoftwarePainter::LocalChange(const Batch& batch, size_t split, int tx, int 
         if (!marked) chain = Mix(chain, 0x6261636B64726F70ull);
         return chain;
     };
-    const uint64_t now = walk(rowCommands_[row], hashes_, split, sortedPrev_,
+    const uint64_t now = walk(rowCommands_[row], hashes_, split, sortedPrev_, nowInPrev_,
                               [&](uint32_t i) { return AreaOf(batch.commands[i]); });
-    const uint64_t before = walk(prevRowCommands_[row], prevHashes_, prevSplit_, sortedNow_,
+    const uint64_t before = walk(prevRowCommands_[row], prevHashes_, prevSplit_, sortedNow_, prevInNow_,
                                  [&](uint32_t i) { return prevAreas_[i]; });
     if (now != before || x0 >= x1 || y0 >= y1) return false;
     part = {x0, y0, x1, y1};

@@ -89,8 +89,8 @@ public:
     /// What the last frame carried out repainted, top down and not overlapping (the whole picture when it
     /// was painted whole, nothing when nothing changed).
     const std::vector<Area>& damage() const { return damaged_; }
-    /// The size of a tile, the unit of repainting: small enough that a change repaints little around it, large
-    /// enough that a triangle is not set up again for tile after tile.
+    /// The size of a tile, the unit of repainting: small enough that a change repaints little around it,
+    /// large enough that a triangle is not set up again for tile after tile.
     static constexpr int kTileWidth = 48, kTileHeight = 48;
     /// How many tiles the last frame repainted, and how many of them with their backdrop drawn again.
     struct RepaintStats {
@@ -223,6 +223,10 @@ private:
     /// Last frame's drawing, to tell what came and went: each command's hash and area, the commands that
     /// reached each row of tiles, and where its backdrop ended; this frame's hashes; both sorted.
     mutable std::vector<uint64_t> hashes_, prevHashes_, sortedNow_, sortedPrev_, prevBackdrop_;
+    /// `sortedNow_` holds this frame's hashes sorted, ready to be the next frame's `sortedPrev_`.
+    mutable bool sortedValid_ = false;
+    /// Per drawing of this frame (of the last), whether the other frame has it too (-1: not looked up yet).
+    mutable std::vector<int8_t> nowInPrev_, prevInNow_;
     mutable std::vector<Area> prevAreas_;
     mutable std::vector<std::vector<uint32_t>> prevRowCommands_;
     mutable size_t prevSplit_ = 0;
