@@ -5,7 +5,8 @@
 # x-ray night inside the club instead), at 540 x 960 and 1080 x 1920, on every core and
 # pinned to two (taskset -c 0,1). CPU and memory are read from /proc between WARM and WARM+SECONDS of the
 # run, and p50 and p99 taken over the frames from WARM on, so start-up is left out; the whole run's p99 is
-# printed beside them.
+# printed beside them. The floor is measured twice: presenting through SDL's software path, as the game's
+# window does without a GPU, and through SDL's default OpenGL renderer (the "GL floor").
 # Usage: DISPLAY=:99 bench/window-bench.sh [BUILD_DIR] [SECONDS] [RENDERER]
 #   BUILD_DIR defaults to build/release; SECONDS to 6; RENDERER (auto, software, opengl) to auto.
 # PAIR picks the two cores of the pinned runs (default 0,1: pick two idle ones on a shared machine).
@@ -44,8 +45,8 @@ measure() {
   awk -v a="$c0" -v b="$c1" -v s="$seconds" -v m="$mem" 'BEGIN { printf "%.0f%% %s\n", 100 * (b - a) / s, m }'
 }
 
-printf '| size | cores | renderer | fps | p50 | p99 | p99 whole run | CPU at the door | floor CPU | ratio | peak memory | floor memory | ratio |\n'
-printf '| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n'
+printf '| size | cores | renderer | fps | p50 | p99 | p99 whole run | CPU at the door | floor CPU | ratio | peak memory | floor memory | ratio | GL floor CPU | ratio | GL floor memory | ratio |\n'
+printf '| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |\n'
 for size in 540x960 1080x1920; do
   for cores in all 2; do
     pin=()
@@ -57,6 +58,9 @@ for size in 540x960 1080x1920; do
       --frame-stats "$tmp/frames.json")
     read -r floor_cpu floor_mem < <(measure "${pin[@]}" "$build/vr_floor_window" --window "$size" \
       --renderer "$floor_renderer" --seconds "$total")
+    # The floor as SDL presents by default, through OpenGL (Mesa's llvmpipe where there is no GPU).
+    read -r gl_cpu gl_mem < <(measure "${pin[@]}" "$build/vr_floor_window" --window "$size" \
+      --renderer opengl --seconds "$total")
     # p50 and p99 of the frames from the WARM-th second on (waiting at the door), and p99 of the whole run
     # (start-up and the queue walking up included).
     stats=$(python3 - "$tmp/frames.json" "$warm" <<'PY'
@@ -72,7 +76,10 @@ PY
     read -r used fps p50 p99 p99all <<<"$stats"
     ratio_cpu=$(awk -v a="${game_cpu%\%}" -v b="${floor_cpu%\%}" 'BEGIN { printf "%.1fx", (b > 0 ? a / b : 0) }')
     ratio_mem=$(awk -v a="$game_mem" -v b="$floor_mem" 'BEGIN { printf "%.2fx", (b > 0 ? a / b : 0) }')
-    printf '| %s | %s | %s | %s | %s ms | %s ms | %s ms | %s | %s | %s | %s MiB | %s MiB | %s |\n' "${size/x/ × }" \
-      "$cores" "$used" "$fps" "$p50" "$p99" "$p99all" "$game_cpu" "$floor_cpu" "$ratio_cpu" "$game_mem" "$floor_mem" "$ratio_mem"
+    gl_ratio_cpu=$(awk -v a="${game_cpu%\%}" -v b="${gl_cpu%\%}" 'BEGIN { printf "%.1fx", (b > 0 ? a / b : 0) }')
+    gl_ratio_mem=$(awk -v a="$game_mem" -v b="$gl_mem" 'BEGIN { printf "%.2fx", (b > 0 ? a / b : 0) }')
+    printf '| %s | %s | %s | %s | %s ms | %s ms | %s ms | %s | %s | %s | %s MiB | %s MiB | %s | %s | %s | %s MiB | %s |\n' \
+      "${size/x/ × }" "$cores" "$used" "$fps" "$p50" "$p99" "$p99all" "$game_cpu" "$floor_cpu" "$ratio_cpu" \
+      "$game_mem" "$floor_mem" "$ratio_mem" "$gl_cpu" "$gl_ratio_cpu" "$gl_mem" "$gl_ratio_mem"
   done
 done
