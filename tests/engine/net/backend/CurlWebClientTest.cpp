@@ -53,7 +53,9 @@ TEST(CurlWebClient, OpensTheLibraryAndStartsItsThreadOnlyWithTheFirstRequest) {
     CurlWebClient client;
     client.Poll();
     EXPECT_EQ(ThreadCount(), threads) << "a client nobody asks has no worker";
-    if (!openedBefore) EXPECT_FALSE(engine::detail::CurlLibrary::Opened());
+    if (!openedBefore) {
+        EXPECT_FALSE(engine::detail::CurlLibrary::Opened());
+    }
 
     auto request = client.Get(server.Url("/json.gp"));
     EXPECT_TRUE(engine::detail::CurlLibrary::Opened());
