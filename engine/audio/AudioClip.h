@@ -16,7 +16,7 @@ namespace engine {
 /// for the club's music loops (a minute each). The art is procedural, so clips are made by a function or
 /// from a float buffer (-1..1, see `Synth`), or straight from 16-bit samples by code that composes into
 /// them. A long mono clip (the music) may hold its samples packed without loss (`PackedPcm`): readers go
-/// through `Window`, which unpacks a block at a time. A clip never changes once made, so the audio thread
+/// through `WindowAt`, which unpacks a block at a time. A clip never changes once made, so the audio thread
 /// may read it while the game holds it.
 class AudioClip {
 public:
@@ -55,7 +55,8 @@ public:
     float length() const { return static_cast<float>(frames()) / static_cast<float>(frequency_); }
     /// Every sample, interleaved; a copy, unpacked, for a packed clip (tests and tools).
     std::vector<int16_t> samples() const { return packed_.blocks() > 0 ? packed_.Unpacked() : samples_; }
-    /// Sample `index` of the interleaved samples (a packed clip unpacks its block: use `Window` to read on).
+    /// Sample `index` of the interleaved samples (a packed clip unpacks its block: use `WindowAt` to read
+    /// on).
     int16_t pcm(size_t index) const;
     /// The same as a float (-1..1).
     float sample(size_t index) const { return ToFloat(pcm(index)); }

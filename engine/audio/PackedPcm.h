@@ -29,8 +29,8 @@ public:
     size_t blocks() const { return blocks_.size(); }
     /// Bytes the packed samples take.
     size_t bytes() const;
-    /// Sample `index` when it starts a block (kept apart so a reader can look one sample into the next
-    /// block without unpacking it).
+    /// The first sample of block `block`, kept apart so that a reader can look one sample into the next
+    /// block without unpacking it.
     int16_t BlockStart(size_t block) const { return starts_[block]; }
 
     /// Unpacks block `block` into `out` (room for `kBlock`); returns its sample count.
