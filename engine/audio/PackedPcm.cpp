@@ -35,36 +35,35 @@ int32_t UnZigZag(uint32_t u) {
     return (u & 1u) ? -static_cast<int32_t>(u >> 1) - 1 : static_cast<int32_t>(u >> 1);
 }
 
-/// Bits, most significant first.
+/// Bits, most significant first, gathered in a word and written out a byte at a time.
 class BitWriter {
 public:
     explicit BitWriter(std::vector<uint8_t>& out) : out_(out) {}
+    /// The low `bits` (at most 32) of `value`.
     void Put(uint32_t value, unsigned bits) {
-        for (unsigned b = bits; b-- > 0;) Bit((value >> b) & 1u);
-    }
-    void Zeros(uint32_t count) {
-        for (; count > 0 && used_ != 0; --count) Bit(0);
-        for (; count >= 8; count -= 8) out_.push_back(0);
-        for (; count > 0; --count) Bit(0);
-    }
-    void Bit(unsigned bit) {
-        byte_ = static_cast<uint8_t>(byte_ << 1 | bit);
-        if (++used_ == 8) {
-            out_.push_back(byte_);
-            byte_ = 0;
-            used_ = 0;
+        if (bits == 0) return;
+        word_ = word_ << bits | (value & (bits == 32 ? 0xffffffffu : (1u << bits) - 1u));
+        used_ += bits;
+        while (used_ >= 8) {
+            used_ -= 8;
+            out_.push_back(static_cast<uint8_t>(word_ >> used_));
         }
     }
+    void Zeros(uint32_t count) {
+        for (; count > 32; count -= 32) Put(0, 32);
+        Put(0, count);
+    }
+    void Bit(unsigned bit) { Put(bit, 1); }
     void Flush() {
-        if (used_ != 0) out_.push_back(static_cast<uint8_t>(byte_ << (8 - used_)));
-        byte_ = 0;
+        if (used_ != 0) out_.push_back(static_cast<uint8_t>(word_ << (8 - used_)));
+        word_ = 0;
         used_ = 0;
     }
 
 private:
     std::vector<uint8_t>& out_;
-    uint8_t byte_ = 0;
-    unsigned used_ = 0;
+    uint64_t word_ = 0;
+    unsigned used_ = 0; ///< bits in `word_` not yet written, fewer than 8 between calls
 };
 
 /// Reads what `BitWriter` wrote; past the end it reads ones, so a unary count always ends.
