@@ -23,8 +23,7 @@ static void BM_ComposeClubLoop(benchmark::State& state) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             if (done) break;
         }
-        const auto& samples = composer.clip()->samples();
-        loopBytes = static_cast<double>(samples.size() * sizeof(samples[0]));
+        loopBytes = static_cast<double>(composer.clip()->bytes());
         benchmark::DoNotOptimize(composer.clip().get());
     }
     state.counters["longestStepMs"] = longest;

@@ -23,6 +23,26 @@ std::string Refusal(size_t count, int channels, int frequency) {
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency)
     : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), frequency_(frequency) {}
 
+AudioClip::AudioClip(std::string name, PackedPcm packed, int frequency)
+    : name_(std::move(name)), packed_(std::move(packed)), channels_(1), frequency_(frequency) {}
+
+int16_t AudioClip::pcm(size_t index) const {
+    if (!packed()) return samples_[index];
+    const size_t block = index / PackedPcm::kBlock;
+    if (index % PackedPcm::kBlock == 0) return packed_.BlockStart(block);
+    std::vector<int16_t> scratch(PackedPcm::kBlock);
+    packed_.Unpack(block, scratch.data());
+    return scratch[index % PackedPcm::kBlock];
+}
+
+AudioClip::Window AudioClip::WindowAt(size_t frame, std::vector<int16_t>& scratch) const {
+    if (!packed()) return {samples_.data(), 0, frames()};
+    const size_t block = frame / PackedPcm::kBlock;
+    if (scratch.size() < PackedPcm::kBlock) scratch.resize(PackedPcm::kBlock);
+    const size_t count = packed_.Unpack(block, scratch.data());
+    return {scratch.data(), block * PackedPcm::kBlock, count};
+}
+
 int16_t AudioClip::ToPcm16(float value) {
     if (!std::isfinite(value)) return 0;
     return static_cast<int16_t>(std::lrint(std::clamp(value, -1.f, 1.f) * kFullScale));
@@ -46,6 +66,16 @@ std::shared_ptr<AudioClip> AudioClip::FromPcm16(std::string name, std::vector<in
         return nullptr;
     }
     return std::make_shared<AudioClip>(std::move(name), std::move(s), channels, frequency);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromPacked(std::string name, PackedPcm packed, int frequency) {
+    if (std::string why = Refusal(packed.size(), 1, frequency); !why.empty()) {
+        Log::Error("AudioClip " + name + ": " + why);
+        return nullptr;
+    }
+    if (packed.blocks() == 0)
+        return std::make_shared<AudioClip>(std::move(name), std::vector<int16_t>{}, 1, frequency);
+    return std::make_shared<AudioClip>(std::move(name), std::move(packed), frequency);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Generate(std::string name, float seconds,

@@ -218,8 +218,14 @@ void AudioMixer::MixLocked(float* out, size_t frames) {
             continue;
         }
 
-        const int16_t* s = clip.samples().data();
-        int ch = clip.channels();
+        const size_t ch = static_cast<size_t>(clip.channels());
+        // A packed clip is read a block at a time; the sample after a block's last is the next block's
+        // first, which the clip keeps apart, so stepping across costs no second unpacking.
+        AudioClip::Window w = clip.WindowAt(static_cast<size_t>(v.position), v.scratch);
+        auto at = [&](size_t frame, size_t channel) {
+            return w.Holds(frame) ? w.samples[(frame - w.first) * ch + channel]
+                                  : clip.pcm(frame * ch + channel);
+        };
         // Between two 16-bit samples, then to -1..1.
         auto lerp = [](int16_t a, int16_t b, float frac) {
             const float fa = static_cast<float>(a);
@@ -229,12 +235,13 @@ void AudioMixer::MixLocked(float* out, size_t frames) {
             auto i0 = static_cast<size_t>(v.position);
             float frac = static_cast<float>(v.position - static_cast<double>(i0));
             size_t i1 = i0 + 1 < len ? i0 + 1 : (v.params.loop ? 0 : i0);
+            if (!w.Holds(i0)) w = clip.WindowAt(i0, v.scratch);
             float l, r;
             if (ch == 1) {
-                l = r = lerp(s[i0], s[i1], frac);
+                l = r = lerp(at(i0, 0), at(i1, 0), frac);
             } else {
-                l = lerp(s[i0 * 2], s[i1 * 2], frac);
-                r = lerp(s[i0 * 2 + 1], s[i1 * 2 + 1], frac);
+                l = lerp(at(i0, 0), at(i1, 0), frac);
+                r = lerp(at(i0, 1), at(i1, 1), frac);
             }
             if (filter) {
                 l = v.filter[0].Process(l);

@@ -97,6 +97,7 @@ private:
         bool filterWasOn = false;
         double position = 0; ///< frames into the clip
         std::array<detail::Biquad, 2> filter;
+        std::vector<int16_t> scratch; ///< the block of a packed clip being played
     };
 
     Voice* Find(VoiceId id);

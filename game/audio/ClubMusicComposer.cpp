@@ -496,8 +496,9 @@ struct ClubMusicComposer::Work {
         const float outGain = style.loudness / std::tanh(drive);
         for (size_t i = cursor; i < end; ++i) {
             const float v = i < head.size() ? head[i] : mixed[i - cursor];
-            pcm.push_back(engine::AudioClip::ToPcm16(std::tanh(v * gain) * outGain));
+            written[i - cursor] = engine::AudioClip::ToPcm16(std::tanh(v * gain) * outGain);
         }
+        packed.Append(std::span<const int16_t>(written.data(), end - cursor));
         cursor = end;
         // The folded start is not needed once it is written.
         size_t released = 0;
@@ -535,6 +536,7 @@ struct ClubMusicComposer::Work {
         for (auto& block : busBlocks) std::vector<float>().swap(block);
         for (auto& bus : hits) std::vector<BusHit>().swap(bus);
         std::vector<float>().swap(mixed);
+        std::vector<int16_t>().swap(written);
         std::vector<float>().swap(head);
         std::vector<size_t>().swap(kicks);
         releases.clear();
@@ -576,7 +578,7 @@ struct ClubMusicComposer::Work {
                 for (float v : head) peak = std::max(peak, std::fabs(v));
                 fx.emplace(*this);
                 nextRelease = 0;
-                pcm.reserve(loopFrames);
+                written.assign(kMixBlock, 0);
                 stage = Stage::Render;
                 cursor = 0;
             }
@@ -584,9 +586,10 @@ struct ClubMusicComposer::Work {
         case Stage::Render:
             RenderBlock();
             if (cursor == loopFrames) {
-                result =
-                    engine::AudioClip::FromPcm16("music_" + std::string(Name(mood)), std::move(pcm), 1, rate);
-                pcm = {};
+                packed.Finish();
+                result = engine::AudioClip::FromPacked("music_" + std::string(Name(mood)), std::move(packed),
+                                                       rate);
+                packed = {};
                 FreeWork();
                 engine::HeapMemory::Trim();
                 stage = Stage::Done;
@@ -620,8 +623,9 @@ struct ClubMusicComposer::Work {
     size_t longest = 0;                               ///< frames until the last note has rung out
     /// The loop's first frames with the tail folded onto them, as long as the tail (or the loop).
     std::vector<float> head;
-    std::vector<int16_t> pcm; ///< the finished loop as it is written
-    std::deque<Sound> sounds; ///< every kit piece and note, where hits can point at them
+    std::vector<int16_t> written; ///< one block of the finished loop
+    engine::PackedPcm packed;     ///< the finished loop as it is written
+    std::deque<Sound> sounds;     ///< every kit piece and note, where hits can point at them
     std::vector<Sound*> releases;
     size_t nextRelease = 0;
     size_t unreturned = 0; ///< bytes of sounds let go since the heap was last trimmed

@@ -16,7 +16,8 @@ class AudioClip;
 /// Composing a whole loop takes a noticeable moment, so it is done a slice at a time: `Step` does one
 /// bar of writing or one block of mixing and returns, and a caller spreads the steps over frames. The
 /// loop is mixed twice, once to find its loudest sample for the limiter and once to write it as 16-bit
-/// samples, so no float copy of the whole loop is ever held. The result depends only on the mood and the
+/// samples, packed as they are written (`engine::PackedPcm`), so neither a float nor a 16-bit copy of the
+/// whole loop is ever held. The result depends only on the mood and the
 /// bar count.
 class ClubMusicComposer {
 public:

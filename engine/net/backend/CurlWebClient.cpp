@@ -8,8 +8,7 @@ namespace engine {
 
 CurlWebClient::CurlWebClient() : CurlWebClient(Limits{}) {}
 
-CurlWebClient::CurlWebClient(Limits limits)
-    : limits_(limits), worker_(std::make_unique<detail::CurlWorker>(limits_)) {}
+CurlWebClient::CurlWebClient(Limits limits) : limits_(limits) {}
 
 CurlWebClient::~CurlWebClient() {
     worker_.reset();
@@ -21,12 +20,16 @@ void CurlWebClient::Start(const std::shared_ptr<WebRequest>& request) {
         Finish(*request, 0, "", "too many requests at once");
         return;
     }
+    // The library and its thread come with the first request: most runs make none (the country is saved
+    // once found), and the TLS stack alone is megabytes.
+    if (!worker_) worker_ = std::make_unique<detail::CurlWorker>(limits_);
     const std::uint64_t id = nextId_++;
     pending_.emplace(id, request);
     worker_->Submit(detail::CurlWorker::Job{id, request->url()});
 }
 
 void CurlWebClient::Poll() {
+    if (!worker_) return;
     for (auto& result : worker_->TakeResults()) {
         auto it = pending_.find(result.id);
         if (it == pending_.end()) continue;

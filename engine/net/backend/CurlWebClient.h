@@ -14,8 +14,9 @@ namespace detail {
 class CurlWorker;
 }
 
-/// Web requests through libcurl on one worker thread. The worker only ever sees copies of addresses and
-/// produces plain results; `Poll()` on the main thread hands them to the request objects, which the
+/// Web requests through libcurl on one worker thread. Neither the library nor the thread exists until the
+/// first request: a client that is never asked costs nothing. The worker only ever sees copies of addresses
+/// and produces plain results; `Poll()` on the main thread hands them to the request objects, which the
 /// worker never touches. Destroying the client stops the worker, joins it, and ends every unfinished
 /// request with an error.
 ///

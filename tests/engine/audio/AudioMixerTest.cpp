@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/PackedPcm.h"
 #include "engine/audio/Synth.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -228,6 +229,40 @@ TEST_F(Audio, AClipPlaysSampleForSampleAndRoundItsLoopWithoutAJump) {
     mixer.Render(out.data(), 2);
     EXPECT_EQ(out[0], 1.f) << "full scale plays at full scale";
     EXPECT_EQ(out[1], -1.f);
+}
+
+TEST_F(Audio, APackedClipSoundsExactlyAsItsSamplesDoAcrossBlocksAndRoundTheLoop) {
+    std::vector<int16_t> samples(3 * PackedPcm::kBlock + 77);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>(std::lrint(9000 * std::sin(static_cast<double>(i) * 0.05)));
+    PackedPcm packed;
+    packed.Append(samples);
+    packed.Finish();
+    auto plain = AudioClip::FromPcm16("plain", samples);
+    auto small = AudioClip::FromPacked("packed", std::move(packed));
+    ASSERT_TRUE(plain && small);
+    EXPECT_TRUE(small->packed());
+    EXPECT_LT(small->bytes(), plain->bytes());
+    EXPECT_EQ(small->frames(), plain->frames());
+    for (size_t i : {size_t{0}, PackedPcm::kBlock - 1, PackedPcm::kBlock, samples.size() - 1})
+        EXPECT_EQ(small->pcm(i), samples[i]) << i;
+    // Played slower, faster and looping, the blocks' edges and the loop's seam fall between samples.
+    for (float pitch : {1.f, 0.37f, 1.9f}) {
+        SCOPED_TRACE(pitch);
+        std::vector<float> heard[2];
+        int k = 0;
+        for (const auto& clip : {plain, small}) {
+            mixer.Reset();
+            AudioSource* s = Source(clip);
+            s->loop = true;
+            s->pitch = pitch;
+            s->Play();
+            heard[k].resize(2 * 20000);
+            for (size_t at = 0; at < 20000; at += 500) mixer.Render(heard[k].data() + 2 * at, 500);
+            ++k;
+        }
+        EXPECT_EQ(heard[0], heard[1]);
+    }
 }
 
 TEST_F(Audio, TheAudioThreadCanMixWhileTheGameChangesSources) {

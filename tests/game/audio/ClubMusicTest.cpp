@@ -25,8 +25,9 @@ using Mood = ClubMusicComposer::Mood;
 constexpr int kTestBars = 4; // every section of the form, in a fraction of the time
 
 std::vector<float> Floats(const engine::AudioClip& clip) {
-    std::vector<float> out(clip.samples().size());
-    for (size_t i = 0; i < out.size(); ++i) out[i] = clip.sample(i);
+    const std::vector<int16_t> samples = clip.samples();
+    std::vector<float> out(samples.size());
+    for (size_t i = 0; i < out.size(); ++i) out[i] = engine::AudioClip::ToFloat(samples[i]);
     return out;
 }
 

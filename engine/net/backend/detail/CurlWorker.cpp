@@ -1,6 +1,7 @@
 #include "engine/net/backend/detail/CurlWorker.h"
 
 #include "engine/net/Url.h"
+#include "engine/net/backend/detail/CurlLibrary.h"
 
 #include <curl/curl.h>
 
@@ -48,47 +49,50 @@ std::string WithoutQueries(const std::string& message) {
     return out;
 }
 
-void InitCurlOnce() {
-    static const bool initialised = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)initialised;
-}
-
-CURL* MakeEasy(const std::string& url, Transfer& transfer, const CurlWebClient::Limits& limits) {
-    CURL* easy = curl_easy_init();
+CURL* MakeEasy(const CurlLibrary& curl, const std::string& url, Transfer& transfer,
+               const CurlWebClient::Limits& limits) {
+    CURL* easy = curl.easy_init();
     if (!easy) return nullptr;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // The protocols are the one guard the request cannot go without: a library older than the header
+        // it was built against refuses the option, and then nothing is fetched.
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    const bool guarded = curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+                         curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
 #else
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    const long web = CURLPROTO_HTTP | CURLPROTO_HTTPS;
+    const bool guarded = curl.easy_setopt(easy, CURLOPT_PROTOCOLS, web) == CURLE_OK &&
+                         curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, web) == CURLE_OK;
 #endif
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_PROXY, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "VelvetRope/1.0");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errors);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+    if (!guarded) {
+        curl.easy_cleanup(easy);
+        return nullptr;
+    }
+    curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTimeout.count()));
+    curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_PROXY, "");
+    curl.easy_setopt(easy, CURLOPT_USERAGENT, "VelvetRope/1.0");
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errors);
+    curl.easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
     return easy;
 }
 
-CurlWorker::Result Conclude(CURL* easy, Transfer& transfer, CURLcode code) {
+CurlWorker::Result Conclude(const CurlLibrary& curl, CURL* easy, Transfer& transfer, CURLcode code) {
     CurlWorker::Result result{transfer.id, 0, "", ""};
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.responseCode);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.responseCode);
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         result.error = kTooLarge;
     } else if (code != CURLE_OK) {
-        result.error = WithoutQueries(transfer.errors[0] ? transfer.errors : curl_easy_strerror(code));
+        result.error = WithoutQueries(transfer.errors[0] ? transfer.errors : curl.easy_strerror(code));
         if (result.error.empty()) result.error = "request failed";
     } else {
         result.body = std::move(transfer.body);
@@ -98,9 +102,8 @@ CurlWorker::Result Conclude(CURL* easy, Transfer& transfer, CURLcode code) {
 
 } // namespace
 
-CurlWorker::CurlWorker(const CurlWebClient::Limits& limits) : limits_(limits) {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
+CurlWorker::CurlWorker(const CurlWebClient::Limits& limits) : limits_(limits), curl_(CurlLibrary::Get()) {
+    if (curl_) multi_ = curl_->multi_init();
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -109,9 +112,9 @@ CurlWorker::~CurlWorker() {
         std::lock_guard lock(mutex_);
         stop_ = true;
     }
-    if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    if (multi_) curl_->multi_wakeup(static_cast<CURLM*>(multi_));
     thread_.join();
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void CurlWorker::Submit(Job job) {
@@ -119,7 +122,7 @@ void CurlWorker::Submit(Job job) {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
     }
-    if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    if (multi_) curl_->multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
 std::vector<CurlWorker::Result> CurlWorker::TakeResults() {
@@ -149,9 +152,9 @@ void CurlWorker::Run() {
             auto transfer = std::make_unique<Transfer>();
             transfer->id = job.id;
             transfer->limit = limits_.maxBodyBytes;
-            CURL* easy = multi ? MakeEasy(job.url, *transfer, limits_) : nullptr;
-            if (!easy || curl_multi_add_handle(multi, easy) != CURLM_OK) {
-                if (easy) curl_easy_cleanup(easy);
+            CURL* easy = multi ? MakeEasy(*curl_, job.url, *transfer, limits_) : nullptr;
+            if (!easy || curl_->multi_add_handle(multi, easy) != CURLM_OK) {
+                if (easy) curl_->easy_cleanup(easy);
                 finished.push_back(Result{job.id, 0, "", "the network is not available"});
                 continue;
             }
@@ -159,33 +162,33 @@ void CurlWorker::Run() {
         }
 
         int stillRunning = 0;
-        if (multi) curl_multi_perform(multi, &stillRunning);
+        if (multi) curl_->multi_perform(multi, &stillRunning);
         int queued = 0;
-        while (CURLMsg* message = multi ? curl_multi_info_read(multi, &queued) : nullptr) {
+        while (CURLMsg* message = multi ? curl_->multi_info_read(multi, &queued) : nullptr) {
             if (message->msg != CURLMSG_DONE) continue;
             CURL* easy = message->easy_handle;
             const CURLcode code = message->data.result;
             auto it = running.find(easy);
             if (it != running.end()) {
-                finished.push_back(Conclude(easy, *it->second, code));
+                finished.push_back(Conclude(*curl_, easy, *it->second, code));
                 running.erase(it);
             }
-            curl_multi_remove_handle(multi, easy);
-            curl_easy_cleanup(easy);
+            curl_->multi_remove_handle(multi, easy);
+            curl_->easy_cleanup(easy);
         }
         publish();
 
         // Sleeps until a socket is ready, a curl timer is due (curl shortens the wait itself) or
         // Submit/the destructor wakes it.
         if (multi)
-            curl_multi_poll(multi, nullptr, 0, 500, nullptr);
+            curl_->multi_poll(multi, nullptr, 0, 500, nullptr);
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 
     for (auto& [easy, transfer] : running) {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
+        curl_->multi_remove_handle(multi, easy);
+        curl_->easy_cleanup(easy);
     }
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine::detail {
 
+class CurlLibrary;
+
 /// The network thread of CurlWebClient: runs every transfer on one curl multi handle and queues plain
 /// results for the main thread. Nothing here knows about WebRequest objects.
 class CurlWorker {
@@ -38,7 +40,8 @@ private:
     void Run();
 
     CurlWebClient::Limits limits_;
-    void* multi_ = nullptr; ///< CURLM*, kept opaque so this header needs no curl
+    const CurlLibrary* curl_; ///< null when libcurl could not be opened: every job fails at once
+    void* multi_ = nullptr;   ///< CURLM*, kept opaque so this header needs no curl
     std::mutex mutex_;
     std::vector<Job> jobs_;
     std::vector<Result> results_;

@@ -1,11 +1,14 @@
 #include "engine/net/backend/CurlWebClient.h"
 
+#include "engine/net/backend/detail/CurlLibrary.h"
 #include "engine/platform/Log.h"
 #include "tests/engine/net/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -35,7 +38,32 @@ CurlWebClient::Limits ShortLimits() {
     return limits;
 }
 
+size_t ThreadCount() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
 } // namespace
+
+TEST(CurlWebClient, OpensTheLibraryAndStartsItsThreadOnlyWithTheFirstRequest) {
+    LoopbackHttpServer server(
+        [](const std::string&, const std::atomic<bool>&) { return LoopbackHttpServer::Response(200, "FR"); });
+    const bool openedBefore = engine::detail::CurlLibrary::Opened();
+    const size_t threads = ThreadCount();
+    CurlWebClient client;
+    client.Poll();
+    EXPECT_EQ(ThreadCount(), threads) << "a client nobody asks has no worker";
+    if (!openedBefore) {
+        EXPECT_FALSE(engine::detail::CurlLibrary::Opened());
+    }
+
+    auto request = client.Get(server.Url("/json.gp"));
+    EXPECT_TRUE(engine::detail::CurlLibrary::Opened());
+    EXPECT_EQ(ThreadCount(), threads + 1);
+    ASSERT_TRUE(RunUntilDone(client, request));
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->text(), "FR");
+}
 
 TEST(CurlWebClient, AnswersWithBodyAndStatusAndTreatsErrorStatusesAsErrors) {
     LoopbackHttpServer server([](const std::string& path, const std::atomic<bool>&) {
