@@ -64,6 +64,20 @@ uint8_t To8(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
 
+// `std::floor` and `std::ceil` of a pixel coordinate as an int, without the library call the baseline
+// instruction set makes of them (a command's clip takes eight).
+constexpr float kCoordinateLimit = 1e9f;
+int FloorToInt(float v) {
+    v = std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
+    const int i = static_cast<int>(v);
+    return static_cast<float>(i) > v ? i - 1 : i;
+}
+int CeilToInt(float v) {
+    v = std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
+    const int i = static_cast<int>(v);
+    return static_cast<float>(i) < v ? i + 1 : i;
+}
+
 int Cores() {
     return CpuCores::Usable();
 }
@@ -181,16 +195,16 @@ void SoftwarePainter::CopyTo(RenderTarget& target) const {
 }
 
 void SoftwarePainter::Record(Command& c, const Box& clip, const Box& reach) {
-    c.x0 = static_cast<int>(std::floor(clip.x));
-    c.y0 = static_cast<int>(std::floor(clip.y));
-    c.x1 = static_cast<int>(std::ceil(clip.xMax()));
-    c.y1 = static_cast<int>(std::ceil(clip.yMax()));
+    c.x0 = FloorToInt(clip.x);
+    c.y0 = FloorToInt(clip.y);
+    c.x1 = CeilToInt(clip.xMax());
+    c.y1 = CeilToInt(clip.yMax());
     // Rows and columns the drawing can reach at most (a pixel is covered by its centre), so that bands
     // and tiles beside it pass it by.
-    if (reach.y > -1e7f) c.y0 = std::max(c.y0, static_cast<int>(std::floor(reach.y)) - 1);
-    if (reach.yMax() < 1e7f) c.y1 = std::min(c.y1, static_cast<int>(std::ceil(reach.yMax())) + 1);
-    if (reach.x > -1e7f) c.x0 = std::max(c.x0, static_cast<int>(std::floor(reach.x)) - 1);
-    if (reach.xMax() < 1e7f) c.x1 = std::min(c.x1, static_cast<int>(std::ceil(reach.xMax())) + 1);
+    if (reach.y > -1e7f) c.y0 = std::max(c.y0, FloorToInt(reach.y) - 1);
+    if (reach.yMax() < 1e7f) c.y1 = std::min(c.y1, CeilToInt(reach.yMax()) + 1);
+    if (reach.x > -1e7f) c.x0 = std::max(c.x0, FloorToInt(reach.x) - 1);
+    if (reach.xMax() < 1e7f) c.x1 = std::min(c.x1, CeilToInt(reach.xMax()) + 1);
     if (c.y0 >= c.y1 || c.x0 >= c.x1) return; // clipped away
     batch_.commands.push_back(c);
     LaunchIfLarge();
