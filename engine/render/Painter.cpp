@@ -219,6 +219,8 @@ void Painter::LetGoOfKept() {
     }
     for (auto it = seen_.begin(); it != seen_.end();)
         it = it->second + kKeptIdleFrames < frames_ ? seen_.erase(it) : std::next(it);
+    for (auto it = layouts_.begin(); it != layouts_.end();)
+        it = it->second.lastUsed + kKeptIdleFrames < frames_ ? layouts_.erase(it) : std::next(it);
     if (keptBytes_ <= kKeptBudgetBytes) return;
     std::vector<std::pair<uint64_t, uint64_t>> byAge;
     for (const auto& [key, k] : kept_) byAge.emplace_back(k.lastUsed, key);
@@ -241,13 +243,22 @@ uint64_t MeshHash(std::span<const PaintVertex> vertices, std::span<const int> in
 Painter::Kept::Kept(Painter& p, uint64_t key) : p_(p) {
     const bool outermost = p_.keptDepth_++ == 0;
     if (!outermost || key == 0 || !p_.keepsDrawing()) return;
-    replayed_ = p_.Replay(key);
+    replayed_ = p_.Replay(key, 0);
     if (replayed_) return;
     auto [seen, first] = p_.seen_.try_emplace(key, p_.frames_);
     seen->second = p_.frames_;
     if (first) return;
     p_.seen_.erase(seen);
-    p_.StartKeeping(key);
+    p_.StartKeeping(key, 0);
+    keeping_ = true;
+}
+
+Painter::Kept::Kept(Painter& p, uint64_t key, uint64_t version) : p_(p) {
+    const bool outermost = p_.keptDepth_++ == 0;
+    if (!outermost || key == 0 || !p_.keepsDrawing()) return;
+    replayed_ = p_.Replay(key, version);
+    if (replayed_) return;
+    p_.StartKeeping(key, version);
     keeping_ = true;
 }
 
@@ -289,11 +300,11 @@ Painter::Layer::~Layer() {
     p_.EndLayer();
 }
 
-bool Painter::Replay(uint64_t key) {
+bool Painter::Replay(uint64_t key, uint64_t version) {
     auto it = kept_.find(key);
     if (it == kept_.end()) return false;
     KeptDrawing& k = it->second;
-    if (k.alpha != alpha_ || !(k.clip == clip_)) return false;
+    if (k.version != version || k.alpha != alpha_ || !(k.clip == clip_)) return false;
     const bool same = k.transform == transform_;
     const Affine2 d = same ? Affine2{} : transform_ * k.transform.Inverse();
     if (!same) {
@@ -317,20 +328,24 @@ bool Painter::Replay(uint64_t key) {
             SubmitText(run, info);
             continue;
         }
-        std::span<const PaintVertex> vertices{k.vertices.data() + call.vertex, call.vertices};
-        if (!same) {
-            replayVertices_.assign(vertices.begin(), vertices.end());
-            for (PaintVertex& v : replayVertices_) {
-                const Vector2 p = d.Apply({v.x, v.y});
-                v.x = p.x;
-                v.y = p.y;
-            }
-            vertices = replayVertices_;
+        const KeptGeometry& g = *k.geometry;
+        std::span<const PaintVertex> vertices{g.vertices.data() + call.vertex, call.vertices};
+        const std::span<const int> indices{g.indices.data() + call.index, call.indices};
+        if (same) {
+            DrawInfo info{call.kind, call.bounds, call.color, call.clip, nullptr, tag_};
+            info.keptHash = call.hash;
+            SubmitKeptMesh({vertices, indices, k.owner, call.reach, call.visible}, info);
+            continue;
         }
-        DrawInfo info{
-            call.kind, same ? call.bounds : d.ApplyBounds(call.bounds), call.color, call.clip, nullptr, tag_};
-        info.keptHash = same ? call.hash : Mix(call.hash, moved) | 1;
-        SubmitMesh(vertices, {k.indices.data() + call.index, call.indices}, info);
+        replayVertices_.assign(vertices.begin(), vertices.end());
+        for (PaintVertex& v : replayVertices_) {
+            const Vector2 p = d.Apply({v.x, v.y});
+            v.x = p.x;
+            v.y = p.y;
+        }
+        DrawInfo info{call.kind, d.ApplyBounds(call.bounds), call.color, call.clip, nullptr, tag_};
+        info.keptHash = Mix(call.hash, moved) | 1;
+        SubmitMesh(replayVertices_, indices, info);
     }
     stats_.drawCalls += k.stats.drawCalls;
     stats_.triangles += k.stats.triangles;
@@ -339,14 +354,16 @@ bool Painter::Replay(uint64_t key) {
     return true;
 }
 
-void Painter::StartKeeping(uint64_t key) {
+void Painter::StartKeeping(uint64_t key, uint64_t version) {
     KeptDrawing& k = kept_[key];
     keptBytes_ -= k.bytes;
     k = KeptDrawing{};
+    k.version = version;
     k.transform = transform_;
     k.clip = clip_;
     k.alpha = alpha_;
     k.lastUsed = frames_;
+    k.geometry = std::make_shared<KeptGeometry>();
     keeping_ = &k;
     keepingKey_ = key;
     culledAtKeep_ = stats_.culled;
@@ -365,11 +382,13 @@ void Painter::StopKeeping() {
         kept_.erase(keepingKey_);
         return;
     }
-    k.vertices.shrink_to_fit();
-    k.indices.shrink_to_fit();
+    KeptGeometry& g = *k.geometry;
+    g.vertices.shrink_to_fit();
+    g.indices.shrink_to_fit();
     k.calls.shrink_to_fit();
-    k.bytes = sizeof k + k.vertices.capacity() * sizeof(PaintVertex) + k.indices.capacity() * sizeof(int) +
-              k.calls.capacity() * sizeof(KeptCall);
+    k.owner = k.geometry;
+    k.bytes = sizeof k + sizeof g + g.vertices.capacity() * sizeof(PaintVertex) +
+              g.indices.capacity() * sizeof(int) + k.calls.capacity() * sizeof(KeptCall);
     keptBytes_ += k.bytes;
 }
 
@@ -389,13 +408,15 @@ void Painter::KeepMesh(DrawKind kind, const Box& bounds, Color color, const Imag
     // A clip closer than the kept drawing's own would not follow it when it moves.
     if (!(clip_ == k.clip)) k.movable = false;
     call.color = color;
-    call.vertex = k.vertices.size();
+    KeptGeometry& g = *k.geometry;
+    call.vertex = g.vertices.size();
     call.vertices = mesh_.vertices.size();
-    call.index = k.indices.size();
+    call.index = g.indices.size();
     call.indices = mesh_.indices.size();
     call.hash = MeshHash(mesh_.vertices, mesh_.indices);
-    k.vertices.insert(k.vertices.end(), mesh_.vertices.begin(), mesh_.vertices.end());
-    k.indices.insert(k.indices.end(), mesh_.indices.begin(), mesh_.indices.end());
+    call.visible = MeshReach(mesh_.vertices, call.reach);
+    g.vertices.insert(g.vertices.end(), mesh_.vertices.begin(), mesh_.vertices.end());
+    g.indices.insert(g.indices.end(), mesh_.indices.begin(), mesh_.indices.end());
     k.calls.push_back(std::move(call));
 }
 
@@ -581,6 +602,26 @@ void Painter::Submit(DrawKind kind, const Box& bounds, Color color, const ImageV
 }
 
 void Painter::SubmitText(const TextRunDraw&, const DrawInfo&) {}
+
+void Painter::SubmitKeptMesh(const KeptMesh& mesh, const DrawInfo& info) {
+    SubmitMesh(mesh.vertices, mesh.indices, info);
+}
+
+bool Painter::MeshReach(std::span<const PaintVertex> vertices, Box& reach) {
+    bool visible = false;
+    float top = 1e30f, bottom = -1e30f, left = 1e30f, right = -1e30f;
+    for (const PaintVertex& p : vertices) {
+        visible |= p.a != 0;
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+    }
+    if (!(top == top) || !(bottom == bottom) || !(left == left) || !(right == right))
+        top = left = -1e30f, bottom = right = 1e30f; // not numbers: let the rasterizer judge
+    reach = Box::MinMax({left, top}, {right, bottom});
+    return visible;
+}
 
 void Painter::FillDevicePolygon(std::vector<Vector2>& pts, Color color, DrawKind kind, bool convexHint) {
     std::vector<Vector2> clean = Tessellator::WithoutDuplicates(pts);
@@ -1135,16 +1176,46 @@ void Painter::DrawImage(const RenderTarget& target, const Box& dest, Color tint)
 // --- text ----------------------------------------------------------------------------------------------
 
 TextLayout Painter::LayoutText(std::span<const TextSpan> spans, float wrapWidth, float lineSpacing) const {
-    return TextLayout::Build(spans, wrapWidth, lineSpacing, *this);
+    return Layout(spans, wrapWidth, lineSpacing);
+}
+
+const TextLayout& Painter::Layout(std::span<const TextSpan> spans, float wrapWidth, float lineSpacing) const {
+    if (!keepsDrawing()) return layoutScratch_ = TextLayout::Build(spans, wrapWidth, lineSpacing, *this);
+    uint64_t key = MixFloat(MixFloat(Mix(0x6C61796F7574ull, spans.size()), wrapWidth), lineSpacing);
+    for (const TextSpan& s : spans) {
+        key = Mix(key, static_cast<uint64_t>(s.kind) << 1 | (s.bold ? 1 : 0));
+        key = HashBytes(key, s.text.data(), s.text.size());
+        for (float v : {s.color.r, s.color.g, s.color.b, s.color.a, s.size, s.space}) key = MixFloat(key, v);
+    }
+    auto same = [&](const CachedLayout& c) {
+        return c.wrapWidth == wrapWidth && c.lineSpacing == lineSpacing &&
+               std::equal(spans.begin(), spans.end(), c.spans.begin(), c.spans.end());
+    };
+    // Another text under the same key moves on to the next key along.
+    auto it = layouts_.find(key);
+    while (it != layouts_.end() && !same(it->second)) {
+        key = Mix(key, 0x6E657874ull);
+        it = layouts_.find(key);
+    }
+    if (it == layouts_.end()) {
+        CachedLayout c{{spans.begin(), spans.end()},
+                       wrapWidth,
+                       lineSpacing,
+                       TextLayout::Build(spans, wrapWidth, lineSpacing, *this),
+                       0};
+        it = layouts_.emplace(key, std::move(c)).first;
+    }
+    it->second.lastUsed = frames_;
+    return it->second.layout;
 }
 
 Vector2 Painter::MeasureText(std::string_view text, float size, bool bold, float wrapWidth) const {
     TextSpan span = TextSpan::Plain(std::string(text), size, Color::white(), bold);
-    return LayoutText({&span, 1}, wrapWidth, 1).size;
+    return Layout({&span, 1}, wrapWidth, 1).size;
 }
 
 Vector2 Painter::MeasureRichText(std::span<const TextSpan> spans, float wrapWidth, float lineSpacing) const {
-    return LayoutText(spans, wrapWidth, lineSpacing).size;
+    return Layout(spans, wrapWidth, lineSpacing).size;
 }
 
 namespace {
@@ -1155,7 +1226,7 @@ bool Blank(std::string_view s) {
 
 void Painter::DrawRichText(std::span<const TextSpan> spans, const Box& box, const TextStyle& style) {
     if (alpha_ <= 0 || spans.empty()) return;
-    TextLayout layout = LayoutText(spans, style.wrap ? std::max(1.f, box.width) : 0, style.lineSpacing);
+    const TextLayout& layout = Layout(spans, style.wrap ? std::max(1.f, box.width) : 0, style.lineSpacing);
     float top = box.y;
     if (style.valign == TextVAlign::Middle) top = box.y + (box.height - layout.size.y) * 0.5f;
     if (style.valign == TextVAlign::Bottom) top = box.yMax() - layout.size.y;
@@ -1191,7 +1262,7 @@ void Painter::DrawText(std::string_view text, const Box& box, const TextStyle& s
 
 void Painter::DrawText(std::string_view text, Vector2 anchor, const TextStyle& style, float wrapWidth) {
     TextSpan span = TextSpan::Plain(std::string(text), style.size, style.color, style.bold);
-    Vector2 size = LayoutText({&span, 1}, wrapWidth, style.lineSpacing).size;
+    Vector2 size = Layout({&span, 1}, wrapWidth, style.lineSpacing).size;
     float w = wrapWidth > 0 ? wrapWidth : size.x;
     Box box{anchor.x, anchor.y, w, size.y};
     if (style.align == TextAlign::Center) box.x -= w * 0.5f;

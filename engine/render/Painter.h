@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -217,6 +218,10 @@ public:
     class Kept {
     public:
         Kept(Painter& p, uint64_t key);
+        /// Drawing that changes now and then and holds for a while in between (a star's brightness, taken
+        /// in steps): kept under `key` the first time it is drawn, and drawn and kept again, in place of
+        /// the drawing before, whenever `version` is not the one it was kept with.
+        Kept(Painter& p, uint64_t key, uint64_t version);
         Kept(const Kept&) = delete;
         Kept& operator=(const Kept&) = delete;
         ~Kept();
@@ -292,6 +297,22 @@ protected:
     virtual void SubmitMesh(std::span<const PaintVertex> vertices, std::span<const int> indices,
                             const DrawInfo& info) = 0;
 
+    /// Kept drawing handed over again where it was kept: its triangles as they were, which never change
+    /// while `owner` holds them, so a backend may point at them instead of copying them, as long as it
+    /// holds `owner` too. What it would work out from the vertices was worked out once, when it was kept.
+    struct KeptMesh {
+        std::span<const PaintVertex> vertices;
+        std::span<const int> indices;
+        const std::shared_ptr<const void>& owner;
+        Box reach;    ///< the vertices' device-pixel bounds (see `MeshReach`)
+        bool visible; ///< some vertex is not fully transparent
+    };
+    /// The default hands the triangles to `SubmitMesh`.
+    virtual void SubmitKeptMesh(const KeptMesh& mesh, const DrawInfo& info);
+    /// The device-pixel bounds of `vertices` in `reach`, unbounded when a coordinate is not a number;
+    /// whether any of them is not fully transparent.
+    static bool MeshReach(std::span<const PaintVertex> vertices, Box& reach);
+
     /// One line of text of one style.
     struct TextRunDraw {
         std::string_view text;
@@ -312,6 +333,9 @@ protected:
     virtual bool wantsTags() const { return false; }
     /// Whether drawing may be kept and handed over again (see `Kept`): painters that draw pixels.
     virtual bool keepsDrawing() const { return false; }
+
+    /// Forgets the text laid out so far: for a painter whose measures changed (another font).
+    void ForgetTextLayouts() { layouts_.clear(); }
 
     /// How a backend takes a layer (see `Layer`), told the transform it starts under (local to device;
     /// the turn goes about its origin) and the turn.
@@ -352,9 +376,11 @@ private:
     /// One call that reached the backend while drawing was kept.
     struct KeptCall {
         bool text = false;
+        bool visible = true; ///< see `KeptMesh`
         DrawKind kind = DrawKind::Mesh;
         Box bounds;
         Box clip; ///< device pixels
+        Box reach;
         Color color;
         size_t vertex = 0, vertices = 0, index = 0, indices = 0; ///< into the kept drawing's arrays
         uint64_t hash = 0;                                       ///< `MeshHash` of its vertices and indices
@@ -364,20 +390,27 @@ private:
         Vector2 baseline;
         Affine2 runTransform;
     };
-    struct KeptDrawing {
-        Affine2 transform; ///< when it was drawn
-        Box clip;
-        float alpha = 1;
+    /// A kept drawing's triangles: filled while it is kept, never changed after, and shared with the
+    /// backends that point at them.
+    struct KeptGeometry {
         std::vector<PaintVertex> vertices;
         std::vector<int> indices;
+    };
+    struct KeptDrawing {
+        uint64_t version = 0; ///< see `Kept`
+        Affine2 transform;    ///< when it was drawn
+        Box clip;
+        float alpha = 1;
+        std::shared_ptr<KeptGeometry> geometry;
+        std::shared_ptr<const void> owner; ///< `geometry`, as handed to backends
         std::vector<KeptCall> calls;
         uint64_t lastUsed = 0;
         bool movable = true; ///< nothing was culled or clipped closer while it was kept
         Stats stats;
         size_t bytes = 0;
     };
-    bool Replay(uint64_t key);
-    void StartKeeping(uint64_t key);
+    bool Replay(uint64_t key, uint64_t version);
+    void StartKeeping(uint64_t key, uint64_t version);
     void StopKeeping();
     void KeepMesh(DrawKind kind, const Box& bounds, Color color, const ImageView* image);
     void KeepText(const TextRunDraw& run, const DrawInfo& info);
@@ -417,6 +450,19 @@ private:
     size_t keptBytes_ = 0;
     void LetGoOfKept();
     uint64_t frames_ = 0;
+
+    /// Text laid out on the frames before, by a hash of its spans, wrap width and line spacing: painters
+    /// that keep drawing lay out a text that stays the same once (the others have no fixed measures).
+    struct CachedLayout {
+        std::vector<TextSpan> spans;
+        float wrapWidth = 0, lineSpacing = 1;
+        TextLayout layout;
+        uint64_t lastUsed = 0;
+    };
+    mutable std::unordered_map<uint64_t, CachedLayout> layouts_;
+    mutable TextLayout layoutScratch_;
+    /// The layout of `spans`, valid until the next call.
+    const TextLayout& Layout(std::span<const TextSpan> spans, float wrapWidth, float lineSpacing) const;
     std::vector<PaintVertex> replayVertices_;
     std::vector<Vector2> scratch_, scratch2_;
 };

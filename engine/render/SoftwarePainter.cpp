@@ -64,6 +64,20 @@ uint8_t To8(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
 
+// `std::floor` and `std::ceil` of a pixel coordinate as an int, without the library call the baseline
+// instruction set makes of them (a command's clip takes eight).
+constexpr float kCoordinateLimit = 1e9f;
+int FloorToInt(float v) {
+    v = std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
+    const int i = static_cast<int>(v);
+    return static_cast<float>(i) > v ? i - 1 : i;
+}
+int CeilToInt(float v) {
+    v = std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
+    const int i = static_cast<int>(v);
+    return static_cast<float>(i) < v ? i + 1 : i;
+}
+
 int Cores() {
     return CpuCores::Usable();
 }
@@ -89,6 +103,7 @@ void SoftwarePainter::Batch::clear() {
     indices.clear();
     images.clear();
     pins.clear();
+    keptPins.clear();
 }
 
 int SoftwarePainter::bands() const {
@@ -179,17 +194,17 @@ void SoftwarePainter::CopyTo(RenderTarget& target) const {
     ++target.version;
 }
 
-void SoftwarePainter::Record(Command c, const Box& clip, const Box& reach) {
-    c.x0 = static_cast<int>(std::floor(clip.x));
-    c.y0 = static_cast<int>(std::floor(clip.y));
-    c.x1 = static_cast<int>(std::ceil(clip.xMax()));
-    c.y1 = static_cast<int>(std::ceil(clip.yMax()));
+void SoftwarePainter::Record(Command& c, const Box& clip, const Box& reach) {
+    c.x0 = FloorToInt(clip.x);
+    c.y0 = FloorToInt(clip.y);
+    c.x1 = CeilToInt(clip.xMax());
+    c.y1 = CeilToInt(clip.yMax());
     // Rows and columns the drawing can reach at most (a pixel is covered by its centre), so that bands
     // and tiles beside it pass it by.
-    if (reach.y > -1e7f) c.y0 = std::max(c.y0, static_cast<int>(std::floor(reach.y)) - 1);
-    if (reach.yMax() < 1e7f) c.y1 = std::min(c.y1, static_cast<int>(std::ceil(reach.yMax())) + 1);
-    if (reach.x > -1e7f) c.x0 = std::max(c.x0, static_cast<int>(std::floor(reach.x)) - 1);
-    if (reach.xMax() < 1e7f) c.x1 = std::min(c.x1, static_cast<int>(std::ceil(reach.xMax())) + 1);
+    if (reach.y > -1e7f) c.y0 = std::max(c.y0, FloorToInt(reach.y) - 1);
+    if (reach.yMax() < 1e7f) c.y1 = std::min(c.y1, CeilToInt(reach.yMax()) + 1);
+    if (reach.x > -1e7f) c.x0 = std::max(c.x0, FloorToInt(reach.x) - 1);
+    if (reach.xMax() < 1e7f) c.x1 = std::min(c.x1, CeilToInt(reach.xMax()) + 1);
     if (c.y0 >= c.y1 || c.x0 >= c.x1) return; // clipped away
     batch_.commands.push_back(c);
     LaunchIfLarge();
@@ -214,10 +229,12 @@ void SoftwarePainter::Execute(SoftwareRasterizer& r, const Command& c, const Bat
         break;
     case Command::Kind::Mesh: {
         r.SetClip(c.x0, c.y0, c.x1, c.y1);
-        std::span<const PaintVertex> v(batch.vertices.data() + c.vertex, c.vertices);
-        std::span<const int> i(batch.indices.data() + c.index, c.indices);
+        std::span<const PaintVertex> v((c.keptVertices ? c.keptVertices : batch.vertices.data()) + c.vertex,
+                                       c.vertices);
+        std::span<const int> i((c.keptIndices ? c.keptIndices : batch.indices.data()) + c.index, c.indices);
         if (c.width > 0) {
-            SoftwareRasterizer::Texture t{batch.images.data() + c.image, c.width, c.height, 4};
+            SoftwareRasterizer::Texture t{c.external ? c.external : batch.images.data() + c.image, c.width,
+                                          c.height, 4};
             r.Draw(v, i, &t);
         } else {
             r.Draw(v, i);
@@ -367,19 +384,19 @@ void SoftwarePainter::FlushChanged(const Batch& batch, bool wait) const {
         for (size_t at = 0; at < tiles; ++at) changedTiles += changed(at) ? 1 : 0;
     const bool tryLocal = known && changedTiles <= kLocalTiles && !prevHashes_.empty();
     if (tryLocal) {
-        // Last frame's hashes were sorted then, when it looked for local changes too.
-        if (sortedValid_)
+        if (sortedPrevKnown_) {
             sortedPrev_.swap(sortedNow_);
-        else {
+        } else {
             sortedPrev_.assign(prevHashes_.begin(), prevHashes_.end());
             std::sort(sortedPrev_.begin(), sortedPrev_.end());
         }
         sortedNow_.assign(hashes_.begin(), hashes_.end());
         std::sort(sortedNow_.begin(), sortedNow_.end());
-        nowInPrev_.assign(hashes_.size(), -1);
-        prevInNow_.assign(prevHashes_.size(), -1);
+        sharedNow_.assign(hashes_.size(), -1);
+        sharedPrev_.assign(prevHashes_.size(), -1);
     }
-    sortedValid_ = tryLocal;
+    // What is sorted now is next frame's last frame.
+    sortedPrevKnown_ = tryLocal;
     for (int ty = 0; ty < rows; ++ty) {
         int y0 = ty * kTileHeight, y1 = std::min(height_, y0 + kTileHeight);
         for (int tx = 0; tx < cols;) {
@@ -511,8 +528,9 @@ bool SoftwarePainter::LocalChange(const Batch& batch, size_t split, int tx, int 
     };
     // The drawing both frames have, in order, with where the backdrop ends: the same in both, or the tile
     // is repainted whole. What only one of them has marks the part to repaint.
+    // A command's hash is looked up in the other frame's once, however many tiles it reaches.
     auto walk = [&](std::span<const uint32_t> list, const std::vector<uint64_t>& hashes, size_t end,
-                    const std::vector<uint64_t>& other, std::vector<int8_t>& known, auto&& areaOf) {
+                    const std::vector<uint64_t>& other, std::vector<int8_t>& shared, auto&& areaOf) {
         uint64_t chain = kStripSeed;
         bool marked = false;
         for (uint32_t i : list) {
@@ -522,10 +540,9 @@ bool SoftwarePainter::LocalChange(const Batch& batch, size_t split, int tx, int 
             }
             const Area a = areaOf(i);
             if (!reaches(a)) continue;
-            // Looked up once a frame for each drawing, however many tiles it reaches.
-            int8_t& inOther = known[i];
-            if (inOther < 0) inOther = std::binary_search(other.begin(), other.end(), hashes[i]) ? 1 : 0;
-            if (inOther)
+            int8_t& known = shared[i];
+            if (known < 0) known = std::binary_search(other.begin(), other.end(), hashes[i]) ? 1 : 0;
+            if (known)
                 chain = Mix(chain, hashes[i]);
             else
                 grow(a);
@@ -533,9 +550,9 @@ bool SoftwarePainter::LocalChange(const Batch& batch, size_t split, int tx, int 
         if (!marked) chain = Mix(chain, 0x6261636B64726F70ull);
         return chain;
     };
-    const uint64_t now = walk(rowCommands_[row], hashes_, split, sortedPrev_, nowInPrev_,
+    const uint64_t now = walk(rowCommands_[row], hashes_, split, sortedPrev_, sharedNow_,
                               [&](uint32_t i) { return AreaOf(batch.commands[i]); });
-    const uint64_t before = walk(prevRowCommands_[row], prevHashes_, prevSplit_, sortedNow_, prevInNow_,
+    const uint64_t before = walk(prevRowCommands_[row], prevHashes_, prevSplit_, sortedNow_, sharedPrev_,
                                  [&](uint32_t i) { return prevAreas_[i]; });
     if (now != before || x0 >= x1 || y0 >= y1) return false;
     part = {x0, y0, x1, y1};
@@ -820,19 +837,9 @@ void SoftwarePainter::SubmitMesh(std::span<const PaintVertex> v, std::span<const
                                  const DrawInfo& info) {
     // Fully transparent drawing (a glow at rest) changes no pixel: not worth a pass over its area. Its
     // rows are noted on the way, for the bands.
-    bool visible = false;
-    float top = 1e30f, bottom = -1e30f, left = 1e30f, right = -1e30f;
-    for (const PaintVertex& p : v) {
-        visible |= p.a != 0;
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-    }
-    if (!visible || idx.size() < 3) return;
+    Box reach;
+    if (!MeshReach(v, reach) || idx.size() < 3) return;
     if (info.kind == DrawKind::Image && SubmitPicture(v, idx, info)) return;
-    if (!(top == top) || !(bottom == bottom) || !(left == left) || !(right == right))
-        top = left = -1e30f, bottom = right = 1e30f; // not numbers: let the rasterizer judge
     Command c{Command::Kind::Mesh};
     c.kept = info.image ? 0 : info.keptHash;
     c.vertex = batch_.vertices.size();
@@ -849,7 +856,23 @@ void SoftwarePainter::SubmitMesh(std::span<const PaintVertex> v, std::span<const
         batch_.images.insert(batch_.images.end(), img->pixels,
                              img->pixels + static_cast<size_t>(img->width) * img->height * 4);
     }
-    Record(c, info.clip, Box::MinMax({left, top}, {right, bottom}));
+    Record(c, info.clip, reach);
+}
+
+void SoftwarePainter::SubmitKeptMesh(const KeptMesh& mesh, const DrawInfo& info) {
+    // A layer's drawing is moved to its picture's corner in place: it needs its own copy.
+    if (layering_) return SubmitMesh(mesh.vertices, mesh.indices, info);
+    if (!mesh.visible || mesh.indices.size() < 3) return;
+    Command c{Command::Kind::Mesh};
+    c.kept = info.keptHash;
+    c.keptVertices = mesh.vertices.data();
+    c.keptIndices = mesh.indices.data();
+    c.vertices = mesh.vertices.size();
+    c.indices = mesh.indices.size();
+    // Pinned once for all of a kept drawing's calls, before `Record` may hand the batch on.
+    if (batch_.keptPins.empty() || batch_.keptPins.back() != mesh.owner)
+        batch_.keptPins.push_back(mesh.owner);
+    Record(c, info.clip, mesh.reach);
 }
 
 bool SoftwarePainter::SubmitPicture(std::span<const PaintVertex> v, std::span<const int> idx,
@@ -886,16 +909,22 @@ bool SoftwarePainter::SubmitPicture(std::span<const PaintVertex> v, std::span<co
     return true;
 }
 
-const SoftwarePainter::CachedRun& SoftwarePainter::Run(std::string_view text, int pixels, bool bold) {
-    keyScratch_.assign(text);
-    keyScratch_ += '\0';
-    keyScratch_ += std::to_string(pixels);
-    keyScratch_ += bold ? 'b' : 'r';
-    auto it = runs_.find(keyScratch_);
+SoftwarePainter::CachedRun& SoftwarePainter::Run(std::string_view text, int pixels, bool bold) {
+    uint64_t key = Mix(HashBytes(0x72756E6B6579ull, text.data(), text.size()),
+                       static_cast<uint64_t>(pixels) << 1 | (bold ? 1 : 0));
+    // Another run under the same key moves on to the next key along: runs the frame's commands point at
+    // must stay where they are.
+    auto it = runs_.find(key);
+    while (it != runs_.end() &&
+           (it->second.pixels != pixels || it->second.bold != bold || it->second.text != text)) {
+        key = Mix(key, 0x6E657874ull);
+        it = runs_.find(key);
+    }
     if (it == runs_.end()) {
         GlyphRun run = text_->Rasterize(text, pixels, bold);
         const uint64_t hash = HashBytes(0x676C797068ull, run.alpha.data(), run.alpha.size());
-        it = runs_.emplace(keyScratch_, CachedRun{std::move(run), 0, hash}).first;
+        it =
+            runs_.emplace(key, CachedRun{std::move(run), 0, hash, std::string(text), pixels, bold, {}}).first;
         ++cacheStats_.rasterised;
     }
     it->second.lastUsed = frame_;
@@ -907,7 +936,7 @@ void SoftwarePainter::SubmitText(const TextRunDraw& r, const DrawInfo& info) {
     float k = r.transform.scaleFactor();
     int pixels = std::min(kMaxTextPixels, static_cast<int>(std::lround(r.size * k)));
     if (pixels < 1) return;
-    const CachedRun& cached = Run(r.text, pixels, r.bold);
+    CachedRun& cached = Run(r.text, pixels, r.bold);
     const GlyphRun& g = cached.run;
     if (g.width <= 0 || g.height <= 0) return;
     float toLocal = r.size / static_cast<float>(pixels);
@@ -952,13 +981,14 @@ void SoftwarePainter::SubmitText(const TextRunDraw& r, const DrawInfo& info) {
     cmd.indices = 6;
     batch_.vertices.insert(batch_.vertices.end(), q, q + 4);
     batch_.indices.insert(batch_.indices.end(), kQuad, kQuad + 6);
-    cmd.image = batch_.images.size();
+    if (cached.white.empty()) {
+        cached.white.assign(g.alpha.size() * 4, 255);
+        for (size_t i = 0; i < g.alpha.size(); ++i) cached.white[i * 4 + 3] = g.alpha[i];
+    }
+    cmd.external = cached.white.data();
     cmd.imageKey = engine::Mix(cached.hash, 0x71756164ull) | 1; // white with the run's coverage
     cmd.width = g.width;
     cmd.height = g.height;
-    batch_.images.resize(batch_.images.size() + g.alpha.size() * 4, 255);
-    uint8_t* dst = batch_.images.data() + cmd.image;
-    for (size_t i = 0; i < g.alpha.size(); ++i) dst[i * 4 + 3] = g.alpha[i];
     Record(cmd, info.clip,
            Box::MinMax(
                {std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y})},

@@ -55,7 +55,10 @@ public:
     /// Copies the picture into `target` (resizing its buffer if needed) and bumps its version.
     void CopyTo(RenderTarget& target) const;
 
-    void SetTextRasterizer(const TextRasterizer* text) { text_ = text; }
+    void SetTextRasterizer(const TextRasterizer* text) {
+        text_ = text;
+        ForgetTextLayouts();
+    }
     bool hasFont() const { return text_ && text_->available(); }
 
     void Clear(Color color) override;
@@ -123,6 +126,8 @@ protected:
     void SubmitMesh(std::span<const PaintVertex> vertices, std::span<const int> indices,
                     const DrawInfo& info) override;
     void SubmitText(const TextRunDraw& run, const DrawInfo& info) override;
+    /// Points at the kept triangles instead of copying them.
+    void SubmitKeptMesh(const KeptMesh& mesh, const DrawInfo& info) override;
     /// An image drawn whole and untinted (but for its alpha) goes to the rasterizer's composite as a
     /// premultiplied copy: a row copy at its own scale, stepped rows otherwise. False for any other mesh.
     bool SubmitPicture(std::span<const PaintVertex> vertices, std::span<const int> indices,
@@ -137,6 +142,12 @@ private:
         GlyphRun run;
         uint64_t lastUsed = 0;
         uint64_t hash = 0; ///< of its coverage, taken once
+        std::string text;  ///< what it shows, to tell two runs under one key apart
+        int pixels = 0;
+        bool bold = false;
+        /// The coverage as a white RGBA8 picture with that alpha, for drawing turned or scaled; made the
+        /// first time it is.
+        std::vector<uint8_t> white;
     };
     /// One piece of drawing waiting to be carried out.
     struct Command {
@@ -152,8 +163,15 @@ private:
         uint64_t kept = 0;      ///< kept drawing handed over again: stands for its vertices and indices
         uint64_t imageKey = 0;  ///< an image's id and version, which stand for its pixels (0: none)
         uint64_t maskHash = 0;  ///< a glyph run's coverage, hashed when it was made
-        const uint8_t* external = nullptr; ///< a layer's picture, held by the batch's `pins`
-        const uint16_t* spans = nullptr;   ///< its rows' spans (`SoftwareRasterizer::RowSpans`), held with it
+        /// A layer's picture, held by the batch's `pins`; or a mesh's texture of a glyph run's, alive until
+        /// the frame ends.
+        const uint8_t* external = nullptr;
+        /// Kept drawing's own vertices and indices, which `vertex` and `index` then count into (else the
+        /// batch's), held by the batch's `keptPins`.
+        const PaintVertex* keptVertices = nullptr;
+        const int* keptIndices = nullptr;
+        const uint16_t* spans =
+            nullptr; ///< a layer's rows' spans (`SoftwareRasterizer::RowSpans`), held with it
     };
 
     /// Drawing collected in order: the commands and the vertices, indices and images they point into.
@@ -164,11 +182,13 @@ private:
         std::vector<uint8_t> images;
         /// Layers' pictures the commands show, alive until the batch is painted.
         std::vector<std::shared_ptr<const std::vector<uint8_t>>> pins;
+        /// Kept drawing the commands point into, alive until the batch is painted.
+        std::vector<std::shared_ptr<const void>> keptPins;
         void clear();
     };
 
-    /// Keeps `c` with `clip`, narrowed to the rows and columns its drawing can reach.
-    void Record(Command c, const Box& clip, const Box& reach);
+    /// Keeps `c` with `clip`, narrowed to the rows and columns its drawing can reach (which it is set to).
+    void Record(Command& c, const Box& clip, const Box& reach);
     /// Hands the drawing collected so far to the band threads, which fill it in while this thread goes on
     /// collecting, once there is enough of it to be worth it.
     void LaunchIfLarge();
@@ -180,7 +200,7 @@ private:
     /// returns with the painting still going when `wait` is false.
     void FlushChanged(const Batch& batch, bool wait) const;
     static uint64_t CommandHash(const Command& c, const Batch& batch);
-    const CachedRun& Run(std::string_view text, int pixels, bool bold);
+    CachedRun& Run(std::string_view text, int pixels, bool bold);
 
     int width_, height_;
     int maxBands_ = 0;
@@ -191,8 +211,8 @@ private:
     mutable Batch batch_;  ///< being collected
     mutable Batch flight_; ///< being filled in by the band threads, when they are busy
     const TextRasterizer* text_;
-    std::unordered_map<std::string, CachedRun> runs_;
-    std::string keyScratch_;
+    /// Glyph runs by a hash of their text, pixel size and weight.
+    std::unordered_map<uint64_t, CachedRun> runs_;
     uint64_t frame_ = 0;
     CacheStats cacheStats_;
 
@@ -223,10 +243,11 @@ private:
     /// Last frame's drawing, to tell what came and went: each command's hash and area, the commands that
     /// reached each row of tiles, and where its backdrop ended; this frame's hashes; both sorted.
     mutable std::vector<uint64_t> hashes_, prevHashes_, sortedNow_, sortedPrev_, prevBackdrop_;
-    /// `sortedNow_` holds this frame's hashes sorted, ready to be the next frame's `sortedPrev_`.
-    mutable bool sortedValid_ = false;
-    /// Per drawing of this frame (of the last), whether the other frame has it too (-1: not looked up yet).
-    mutable std::vector<int8_t> nowInPrev_, prevInNow_;
+    /// `sortedPrev_` is `prevHashes_` sorted already: last frame sorted its own.
+    mutable bool sortedPrevKnown_ = false;
+    /// Per command of this frame and of the last, whether the other frame has its hash too: 1 yes, 0 no,
+    /// -1 not looked up yet (only the commands of changed tiles are).
+    mutable std::vector<int8_t> sharedNow_, sharedPrev_;
     mutable std::vector<Area> prevAreas_;
     mutable std::vector<std::vector<uint32_t>> prevRowCommands_;
     mutable size_t prevSplit_ = 0;

@@ -9,6 +9,7 @@
 
 #include "engine/render/backend/OffscreenCanvas.h"
 #include "engine/render/backend/SdlRenderTargetPainters.h"
+#include "engine/render/backend/TtfTextRasterizer.h"
 
 #include <cstdlib>
 #include <functional>
@@ -31,6 +32,16 @@ Difference Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
     }
     return d;
 }
+
+/// A picture painted as the window's is, but that keeps no drawing: every frame drawn afresh.
+class PainterKeepingNothing : public engine::SoftwarePainter {
+public:
+    PainterKeepingNothing(int width, int height, const engine::TextRasterizer* text)
+        : SoftwarePainter(width, height, {engine::Screen::width, engine::Screen::height}, text) {}
+
+protected:
+    bool keepsDrawing() const override { return false; }
+};
 
 class RetainedFrame : public HomeFixture {
 protected:
@@ -87,4 +98,34 @@ TEST_F(RetainedFrame, TheHomeScreenAndTheResultsLookAsIfPaintedWhole) {
     OpenLevel(1);
     PlayShiftPerfectly();
     PlayAndCompare("the results", 150, 30, [](int) {});
+}
+
+TEST_F(RetainedFrame, TheDoorWithItsDrawingKeptLooksAsIfDrawnAfresh) {
+    // The longest queue of a night, its stars twinkling and its antennas blinking, the card in the hand:
+    // drawing handed over again from the frames before against the same drawn anew every frame.
+    OpenLevel(59);
+    ASSERT_TRUE(WaitForDoor());
+    engine::TtfTextRasterizer font;
+    PainterKeepingNothing fresh(kWidth, kHeight, &font);
+    fresh.SetRetained(true);
+    engine::SdlRenderTargetPainters freshTargets;
+    size_t replayed = 0;
+    for (int f = 0; f < 60; ++f) {
+        Step();
+        engine::SoftwarePainter& p = retained_->painter();
+        p.BeginFrame();
+        p.Clear(engine::Color::black());
+        DrawFrame(scene(), p, &retainedTargets_);
+        replayed += p.stats().replayed;
+        p.EndFrame();
+        fresh.BeginFrame();
+        fresh.Clear(engine::Color::black());
+        DrawFrame(scene(), fresh, &freshTargets);
+        fresh.EndFrame();
+        if (f % 10 != 9) continue;
+        Difference d = Compare(retained_->ReadPixels(), fresh.pixels());
+        EXPECT_LE(d.largest, 2) << "frame " << f;
+        EXPECT_LE(d.pixels, static_cast<size_t>(kWidth * kHeight / 200)) << "frame " << f;
+    }
+    EXPECT_GT(replayed, 0u);
 }

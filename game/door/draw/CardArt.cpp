@@ -1,5 +1,6 @@
 #include "game/door/draw/CardArt.h"
 
+#include "engine/math/Hash64.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Tessellator.h"
@@ -90,19 +91,21 @@ void DrawGuilloche(engine::Painter& p) {
     }
 }
 
-void DrawPhoto(engine::Painter& p, const CardArt::Look& look) {
+void DrawPhotoFrame(engine::Painter& p) {
     p.FillSoftShadow(kPhoto, 6, 8, Color(0, 0, 0, 0.25f));
     p.FillRoundedRect(kPhoto.Inflated(4), 8, Color::white());
+}
+
+void DrawPhoto(engine::Painter& p, const CardArt::Look& look) {
     if (look.photo && look.photo->version > 0) {
         p.DrawImage(*look.photo, kPhoto);
-    } else {
-        // No picture yet: the blank silhouette of a photo booth.
-        p.FillVerticalGradient(kPhoto, Color::Hex(0xd7e3ef), Color::Hex(0xaec2d6));
-        const Vector2 c = kPhoto.center();
-        p.FillEllipse({c.x, c.y + 52}, {46, 34}, Color::Hex(0x8aa1b8));
-        p.FillCircle({c.x, c.y - 10}, 26, Color::Hex(0x8aa1b8));
+        return;
     }
-    p.StrokeRect(kPhoto, 1.5f, Color(0, 0, 0, 0.25f));
+    // No picture yet: the blank silhouette of a photo booth.
+    p.FillVerticalGradient(kPhoto, Color::Hex(0xd7e3ef), Color::Hex(0xaec2d6));
+    const Vector2 c = kPhoto.center();
+    p.FillEllipse({c.x, c.y + 52}, {46, 34}, Color::Hex(0x8aa1b8));
+    p.FillCircle({c.x, c.y - 10}, 26, Color::Hex(0x8aa1b8));
 }
 
 void DrawTexts(engine::Painter& p, const CardArt::Look& look) {
@@ -218,9 +221,44 @@ Color CardArt::StampInk(const std::string& word, Color stampColor) {
     return word == "YES" ? Color::Hex(0x18a558) : stampColor;
 }
 
-void CardArt::Draw(engine::Painter& p, const Look& look, Part part) {
-    const std::vector<Vector2> outline = Outline(part);
-    if (part == Part::Whole) {
+namespace {
+
+/// Everything a card shows but its photo, and which part of it is drawn.
+uint64_t KeyOf(const CardArt::Look& look, CardArt::Part part) {
+    uint64_t k = engine::Mix(0x6361726461727400ull, static_cast<uint64_t>(part));
+    auto text = [&k](const std::string& s) { k = engine::HashBytes(k, s.data(), s.size()); };
+    auto colour = [&k](Color c) {
+        for (float v : {c.r, c.g, c.b, c.a}) k = engine::MixFloat(k, v);
+    };
+    text(look.name);
+    text(look.age);
+    text(look.stamp);
+    text(look.title);
+    text(look.nameLabel);
+    text(look.ageLabel);
+    colour(look.paper);
+    colour(look.ageColor);
+    colour(look.stampColor);
+    k = engine::Mix(k, (look.genuineMark ? 1u : 0u) | (look.fakeMark ? 2u : 0u));
+    for (float v :
+         {look.genuineMarkAt.x, look.genuineMarkAt.y, look.fakeMarkAt.x, look.fakeMarkAt.y, look.stampInk})
+        k = engine::MixFloat(k, v);
+    return k;
+}
+
+/// Cuts a half's drawing at its side of the tear, until the scope ends.
+void ClipToPart(engine::Painter& p, CardArt::Part part) {
+    const Box& b = CardArt::kBox;
+    if (part == CardArt::Part::LeftHalf) p.PushClip({b.x, b.y, CardArt::kTearX - 8 - b.x, b.height});
+    if (part == CardArt::Part::RightHalf)
+        p.PushClip({CardArt::kTearX + 8, b.y, b.xMax() - CardArt::kTearX - 8, b.height});
+}
+
+/// The card up to its photo: the shadow, the paper, the print, the header and the photo's frame.
+void DrawUnderPhoto(engine::Painter& p, const CardArt::Look& look, CardArt::Part part,
+                    const std::vector<Vector2>& outline) {
+    const Box& kBox = CardArt::kBox;
+    if (part == CardArt::Part::Whole) {
         // The card's shadow on the hand and on the door behind it.
         p.FillSoftShadow({kBox.x + 6, kBox.y + 14, kBox.width, kBox.height}, kRadius, 26,
                          Color(0, 0, 0, 0.3f));
@@ -233,43 +271,74 @@ void CardArt::Draw(engine::Painter& p, const Look& look, Part part) {
         {{0.f, Color::Lerp(look.paper, Color::white(), 0.35f)}, {1.f, Shade(look.paper, 0.93f)}}};
     p.FillPolygonLinearGradient(outline, {0, kBox.y}, {0, kBox.yMax()}, paper);
 
+    engine::Painter::Scope clipped(p);
+    ClipToPart(p, part);
+    DrawGuilloche(p);
+    // The header band, with the card's title.
+    const std::vector<Vector2> band = engine::Tessellator::RoundedRect(
+        {kBox.x, kBox.y, kBox.width, kHeaderHeight}, {kRadius, kRadius, 0, 0}, 6);
+    const std::array<engine::GradientStop, 2> bandStops{{{0.f, kBandLight}, {1.f, kBand}}};
+    p.FillPolygonLinearGradient(band, {kBox.x, 0}, {kBox.xMax(), 0}, bandStops);
+    engine::TextStyle title;
+    title.size = 19;
+    title.bold = true;
+    title.color = Color::white();
+    title.valign = engine::TextVAlign::Middle;
+    p.DrawText(look.title, {kBox.x + 18, kBox.y, 240, kHeaderHeight}, title);
+    p.FillCircle({kBox.xMax() - 26, kBox.y + kHeaderHeight * 0.5f}, 11, Color::Hex(0xf5c542));
+    p.FillCircle({kBox.xMax() - 26, kBox.y + kHeaderHeight * 0.5f}, 6, kBand);
+    DrawPhotoFrame(p);
+}
+
+/// The card over its photo: the photo's edge, the signature, the texts, the marks, the card's edge and
+/// the stamp.
+void DrawOverPhoto(engine::Painter& p, const CardArt::Look& look, CardArt::Part part,
+                   const std::vector<Vector2>& outline) {
+    const Box& kBox = CardArt::kBox;
     {
         engine::Painter::Scope clipped(p);
-        if (part == Part::LeftHalf) p.PushClip({kBox.x, kBox.y, kTearX - 8 - kBox.x, kBox.height});
-        if (part == Part::RightHalf) p.PushClip({kTearX + 8, kBox.y, kBox.xMax() - kTearX - 8, kBox.height});
-
-        DrawGuilloche(p);
-        // The header band, with the card's title.
-        const std::vector<Vector2> band = engine::Tessellator::RoundedRect(
-            {kBox.x, kBox.y, kBox.width, kHeaderHeight}, {kRadius, kRadius, 0, 0}, 6);
-        const std::array<engine::GradientStop, 2> bandStops{{{0.f, kBandLight}, {1.f, kBand}}};
-        p.FillPolygonLinearGradient(band, {kBox.x, 0}, {kBox.xMax(), 0}, bandStops);
-        engine::TextStyle title;
-        title.size = 19;
-        title.bold = true;
-        title.color = Color::white();
-        title.valign = engine::TextVAlign::Middle;
-        p.DrawText(look.title, {kBox.x + 18, kBox.y, 240, kHeaderHeight}, title);
-        p.FillCircle({kBox.xMax() - 26, kBox.y + kHeaderHeight * 0.5f}, 11, Color::Hex(0xf5c542));
-        p.FillCircle({kBox.xMax() - 26, kBox.y + kHeaderHeight * 0.5f}, 6, kBand);
-
-        DrawPhoto(p, look);
+        ClipToPart(p, part);
+        p.StrokeRect(kPhoto, 1.5f, Color(0, 0, 0, 0.25f));
         DrawSignature(p);
         DrawTexts(p, look);
-        if (part == Part::Whole) {
+        if (part == CardArt::Part::Whole) {
             if (look.genuineMark) DrawGenuineMark(p, look.genuineMarkAt);
             if (look.fakeMark) DrawFakeMark(p, look.fakeMarkAt);
         }
     }
-
     // The card's edge, and on a half the white core of the torn paper.
-    if (part == Part::Whole) {
+    if (part == CardArt::Part::Whole) {
         p.StrokeRoundedRect(kBox, kRadius, 2, Color(0.25f, 0.2f, 0.1f, 0.35f));
         DrawStamp(p, look);
     } else {
         p.StrokePolygon(outline, 2, Color(0.25f, 0.2f, 0.1f, 0.35f));
         std::vector<Vector2> tear = TearLine();
-        for (Vector2& v : tear) v.x += part == Part::LeftHalf ? -2.f : 2.f;
+        for (Vector2& v : tear) v.x += part == CardArt::Part::LeftHalf ? -2.f : 2.f;
         p.DrawPolyline(tear, 3, Color(1, 1, 1, 0.9f));
     }
+}
+
+} // namespace
+
+void CardArt::Draw(engine::Painter& p, const Look& look, Part part) {
+    // The card stays the same while it is held up, but for its live photo: the rest is kept on either
+    // side of it.
+    const uint64_t key = KeyOf(look, part);
+    std::vector<Vector2> outline;
+    {
+        engine::Painter::Kept kept(p, engine::Mix(key, 1));
+        if (!kept.replayed()) {
+            outline = Outline(part);
+            DrawUnderPhoto(p, look, part, outline);
+        }
+    }
+    {
+        engine::Painter::Scope clipped(p);
+        ClipToPart(p, part);
+        DrawPhoto(p, look);
+    }
+    engine::Painter::Kept kept(p, engine::Mix(key, 2));
+    if (kept.replayed()) return;
+    if (outline.empty()) outline = Outline(part);
+    DrawOverPhoto(p, look, part, outline);
 }

@@ -1,11 +1,13 @@
 #include "game/door/draw/HandArt.h"
 
+#include "engine/math/Hash64.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Tessellator.h"
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 using engine::Color;
@@ -84,6 +86,15 @@ void DrawSleeve(engine::Painter& p, const HandArt::Look& look, float g) {
     p.DrawLine(c1 - across * top, c1 + across * top, 7, Shade(look.sleeve, 0.6f));
 }
 
+/// A hand's drawing stands for its look, its side, its grip and the pass: kept while the hand only moves.
+uint64_t KeyOf(const HandArt::Look& look, bool leftHand, float g, uint64_t pass) {
+    uint64_t k = engine::Mix(0x68616E64ull, pass);
+    for (Color c : {look.skin, look.sleeve, look.cuff, look.accent, look.nails})
+        for (float v : {c.r, c.g, c.b, c.a}) k = engine::MixFloat(k, v);
+    k = engine::Mix(k, (look.female ? 1u : 0u) | (leftHand ? 2u : 0u));
+    return engine::MixFloat(k, g);
+}
+
 } // namespace
 
 HandArt::Look HandArt::Male(Color skin) {
@@ -103,6 +114,8 @@ HandArt::Look HandArt::Female(Color skin) {
 }
 
 void HandArt::DrawBack(engine::Painter& p, const Look& look, bool leftHand, float g) {
+    engine::Painter::Kept kept(p, KeyOf(look, leftHand, g, 1));
+    if (kept.replayed()) return;
     engine::Painter::Scope scope(p);
     if (leftHand) p.Scale(-1, 1);
     const float w = look.female ? 0.84f : 1.f;
@@ -125,6 +138,8 @@ void HandArt::DrawBack(engine::Painter& p, const Look& look, bool leftHand, floa
 }
 
 void HandArt::DrawThumb(engine::Painter& p, const Look& look, bool leftHand, float g) {
+    engine::Painter::Kept kept(p, KeyOf(look, leftHand, g, 2));
+    if (kept.replayed()) return;
     engine::Painter::Scope scope(p);
     if (leftHand) p.Scale(-1, 1);
     const float w = look.female ? 0.84f : 1.f;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 using engine::Box;
@@ -40,7 +42,7 @@ void Sky(Painter& p, const NightLook& l, Color tint) {
     p.FillLinearGradient({0, 0, W, H + 2}, {0, 0}, {0, H}, stops);
 }
 
-void Stars(Painter& p, const NightLook& l, Color tint) {
+void Stars(Painter& p, const NightLook& l, Color tint, uint64_t key) {
     int count = static_cast<int>(220 * l.stars);
     float t = Seconds();
     for (int i = 0; i < count; ++i) {
@@ -55,6 +57,12 @@ void Stars(Painter& p, const NightLook& l, Color tint) {
             0.55f + 0.45f * std::sin(ts * (1.2f + ArtKit::Hash01(i, 5) * 2.f) + static_cast<float>(i));
         float fadeLow = std::clamp((H - 40 - v) / 160.f, 0.f, 1.f);
         Color c{1, 1, 0.92f + 0.08f * ArtKit::Hash01(i, 6), twinkle * fadeLow};
+        // A star holds its brightness between steps: its drawing is kept for as long, so that a frame
+        // tessellates only the stars that just stepped.
+        uint32_t brightness;
+        std::memcpy(&brightness, &c.a, sizeof brightness);
+        Painter::Kept kept(p, engine::Mix(key, static_cast<uint64_t>(i)), brightness);
+        if (kept.replayed()) continue;
         if (r > 2.f)
             ArtKit::Glow(p, {u, v}, {r * 3.f, r * 3.f}, ArtKit::Mul(ArtKit::WithAlpha(c, c.a * 0.4f), tint));
         p.FillCircle({u, v}, r, ArtKit::Mul(c, tint));
@@ -120,24 +128,34 @@ bool HasAntenna(const Building& b, float maxH) {
     return b.h > maxH * 0.8f;
 }
 
-// Which of a row's antenna lights are on: the only part of the skyline that changes.
-uint64_t AntennaLights(float t, int seed, float minH, float maxH) {
-    uint64_t bits = 1;
-    int antenna = 0;
-    EachBuilding(seed, minH, maxH, [&](int i, const Building& b) {
-        if (HasAntenna(b, maxH) && antenna < 63) bits |= static_cast<uint64_t>(AntennaLit(t, i)) << ++antenna;
-    });
-    return bits;
+Color BuildingShade(Color face, int seed, int i) {
+    return ArtKit::Shade(face, (ArtKit::Hash01(seed, i * 3 + 2) - 0.5f) * 0.16f);
 }
 
-/// One row of buildings across the picture, standing on the ground line.
+/// The red lights on top of a row's antennas, each kept for as long as it stays on or off. Each lies
+/// clear of every other building's drawing, so they may come after the whole row.
+void AntennaLights(Painter& p, Color tint, int seed, float minH, float maxH, uint64_t key) {
+    const float t = Seconds();
+    EachBuilding(seed, minH, maxH, [&](int i, const Building& building) {
+        if (!HasAntenna(building, maxH)) return;
+        const bool lit = AntennaLit(t, i);
+        Painter::Kept kept(p, engine::Mix(key, static_cast<uint64_t>(i)), lit ? 2 : 1);
+        if (kept.replayed()) return;
+        const Vector2 top{building.u + building.w * 0.5f, H - building.h - 40};
+        float blink = lit ? 1.f : 0.25f;
+        Color red{1, 0.15f, 0.2f, blink};
+        ArtKit::Glow(p, top, {12, 12}, ArtKit::Mul(ArtKit::WithAlpha(red, 0.6f * blink), tint));
+        p.FillCircle(top, 3, ArtKit::Mul(red, tint));
+    });
+}
+
+/// One row of buildings across the picture, standing on the ground line; antennas without their lights.
 void Skyline(Painter& p, const NightLook& l, Color tint, int seed, float minH, float maxH, Color face,
              float windowSize, bool antennas) {
-    float t = Seconds();
     EachBuilding(seed, minH, maxH, [&](int i, const Building& building) {
         const float u = building.u, w = building.w, h = building.h;
         Box b{u, H - h, w - 2, h + 4};
-        Color shade = ArtKit::Shade(face, (ArtKit::Hash01(seed, i * 3 + 2) - 0.5f) * 0.16f);
+        Color shade = BuildingShade(face, seed, i);
         p.FillRect(b, ArtKit::Mul(shade, tint));
         // A lighter edge on the side the sky lights.
         p.FillRect({b.x, b.y, 3, b.height},
@@ -149,11 +167,6 @@ void Skyline(Painter& p, const NightLook& l, Color tint, int seed, float minH, f
         if (antennas && HasAntenna(building, maxH)) {
             Vector2 top{b.x + w * 0.5f, b.y};
             p.DrawLine(top, {top.x, top.y - 40}, 3, ArtKit::Mul(shade, tint));
-            float blink = AntennaLit(t, i) ? 1.f : 0.25f;
-            Color red{1, 0.15f, 0.2f, blink};
-            ArtKit::Glow(p, {top.x, top.y - 40}, {12, 12},
-                         ArtKit::Mul(ArtKit::WithAlpha(red, 0.6f * blink), tint));
-            p.FillCircle({top.x, top.y - 40}, 3, ArtKit::Mul(red, tint));
         }
         if (windowSize > 0 && l.litWindows > 0) {
             float gx = windowSize * 2.2f, gy = windowSize * 2.6f;
@@ -298,11 +311,17 @@ void Backdrops::Draw(Painter& p, const Box& box, Color tint, NightLook::Time tim
         Painter::Kept kept(p, key);
         if (!kept.replayed()) Sky(p, l, tint);
     }
-    Stars(p, l, tint);
-    Painter::Kept kept(p, engine::Mix(key, AntennaLights(Seconds(), kFarRow, kFarLow, kFarHigh)));
+    Stars(p, l, tint, engine::Mix(key, 0x7374617273ull));
+    {
+        Painter::Kept kept(p, engine::Mix(key, 0x666172ull));
+        if (!kept.replayed()) {
+            Moon(p, l, tint);
+            Skyline(p, l, tint, kFarRow, kFarLow, kFarHigh, ArtKit::Shade(l.buildingFar, 0.12f), 3.5f, true);
+        }
+    }
+    AntennaLights(p, tint, kFarRow, kFarLow, kFarHigh, engine::Mix(key, 0x6C69676874ull));
+    Painter::Kept kept(p, engine::Mix(key, 0x6E656172ull));
     if (kept.replayed()) return;
-    Moon(p, l, tint);
-    Skyline(p, l, tint, kFarRow, kFarLow, kFarHigh, ArtKit::Shade(l.buildingFar, 0.12f), 3.5f, true);
     Haze(p, l, tint);
     Skyline(p, l, tint, 23, 40, 110, l.buildingNear, 4.5f, false);
     Street(p, l, tint);

@@ -172,6 +172,7 @@ void FlowSprites::Register() {
         {"button_home", {160, 160}, ButtonHome},
         {"button_resume", {160, 160}, ButtonResume},
         {"button_replay", {160, 160}, ButtonReplay},
-        {"button_skip", {120, 120}, ButtonSkip},
     });
+    // On screen all through a shift.
+    SpriteSheet::AddSteady("button_skip", {120, 120}, ButtonSkip);
 }

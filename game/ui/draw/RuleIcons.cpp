@@ -434,8 +434,9 @@ void DrawClipboardGlyph(Painter& p, const Box& box, Color tint) {
     p.StrokeRoundedRect(clip, clip.height * 0.35f, g.width * 0.02f, ArtKit::Mul(Color::Hex(0x5b6170), tint));
 }
 
+// Every icon is a picture of its box and tint alone: its drawing is kept while the rules stay on screen.
 void Add(const char* name, void (*draw)(Painter&, const Box&, Color)) {
-    SpriteSheet::Add(name, kIconSize, draw);
+    SpriteSheet::AddSteady(name, kIconSize, draw);
 }
 
 } // namespace

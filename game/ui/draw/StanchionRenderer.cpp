@@ -32,15 +32,29 @@ bool StanchionRenderer::IsVisibleFrom(const engine::Camera& camera) const {
 }
 
 void StanchionRenderer::Draw(Painter& p, const engine::Camera& camera) {
+    // Where everything goes on the screen is all the drawing depends on, and that is where the post, the
+    // next one and the camera stand: a post and its rope standing still (all of them, but when the camera
+    // shakes) are handed over as they were drawn, without projecting them again.
+    const Vector3 foot = transform()->position();
+    const engine::Transform* view = camera.transform();
+    const Vector3 at = view->position();
+    const engine::Quaternion turn = view->rotation();
+    const Vector2 pixels = camera.pixelSize();
+    uint64_t key = engine::Mix(0x7374616E6368ull, hasNext ? 1 : 0);
+    for (float v : {foot.x, foot.y, foot.z, at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w,
+                    camera.fieldOfView, camera.nearClipPlane, pixels.x, pixels.y})
+        key = engine::MixFloat(key, v);
+    if (hasNext)
+        for (float v : {next.x, next.y, next.z}) key = engine::MixFloat(key, v);
+    Painter::Kept kept(p, key);
+    if (kept.replayed()) return;
+
     WorldProjector w(camera);
-    Vector3 foot = transform()->position();
     Vector3 top{foot.x, foot.y + kHeight, foot.z};
     auto pf = w.Point(foot), pt = w.Point(top);
     if (!pf || !pt) return;
     float ppu = w.PixelsPerUnit(foot);
 
-    // Where everything goes on the screen, which is all the drawing depends on: a post and its rope
-    // standing still (all of them, but when the camera shakes) are handed over as they were drawn.
     std::array<Vector2, kRopeSegments + 1> pts;
     std::array<float, kRopeSegments + 1> widths{};
     size_t points = 0;
@@ -56,12 +70,6 @@ void StanchionRenderer::Draw(Painter& p, const engine::Camera& camera) {
             widths[points++] = std::max(1.5f, kRopeWidth * w.PixelsPerUnit(q));
         }
     }
-    uint64_t key = engine::Mix(0x7374616E6368ull, points);
-    for (float v : {pf->x, pf->y, pt->x, pt->y, ppu}) key = engine::MixFloat(key, v);
-    key = engine::HashBytes(key, pts.data(), points * sizeof(Vector2));
-    key = engine::HashBytes(key, widths.data(), points * sizeof(float));
-    Painter::Kept kept(p, key);
-    if (kept.replayed()) return;
 
     // The rope first, so the post's ball sits over its hook.
     if (points > 0) {

@@ -175,3 +175,70 @@ TEST(KeptDrawing, HandedOverAgainItRepaintsNothingOfARetainedPicture) {
     }
     EXPECT_EQ(p.stats().replayed, 1u);
 }
+
+TEST(KeptDrawing, HandedOverByReferenceItOutlivesItsEntryWhileAFramePaintedAheadStillShowsIt) {
+    // A pipelined picture paints a frame while the next is collected. Each second frame hands the kept
+    // drawing over by reference, on a background of another shade so that the whole picture is painted
+    // again, and the frame after replaces that drawing under the same key (a new version) while the
+    // first is still being painted from it.
+    constexpr int kLarge = 1024;
+    SoftwarePainter p(kLarge, kLarge, {kLarge, kLarge});
+    p.SetRetained(true);
+    p.SetPipelined(true);
+    auto frame = [](SoftwarePainter& painter, uint64_t version, float shade) {
+        painter.BeginFrame();
+        painter.Clear(Color(0.2f, shade, 0.25f, 1));
+        {
+            Painter::Scope scope(painter);
+            painter.Translate({512, 700});
+            painter.Scale(6.f);
+            painter.Rotate(static_cast<float>(version) * 7.f);
+            Painter::Kept kept(painter, 5, version);
+            if (!kept.replayed()) DrawSmallFigure(painter);
+        }
+        painter.EndFrame();
+    };
+    size_t replayed = 0;
+    for (uint64_t version = 1; version <= 8; ++version) {
+        frame(p, version, 0.3f);
+        frame(p, version, 0.4f);
+        replayed += p.stats().replayed;
+        EXPECT_EQ(p.keptDrawings(), 1u);
+    }
+    EXPECT_EQ(replayed, 8u);
+    SoftwarePainter fresh(kLarge, kLarge, {kLarge, kLarge});
+    frame(fresh, 8, 0.4f);
+    EXPECT_EQ(LargestDifference(p.pixels(), fresh.pixels()), 0);
+}
+
+TEST(KeptDrawing, AVersionIsKeptAtOnceAndDrawnAgainInItsPlaceWhenTheVersionChanges) {
+    // A star that holds its brightness for a few frames: kept the first time, handed over while its
+    // brightness holds, drawn and kept anew when it changes, one drawing under its key all along.
+    SoftwarePainter p(kSize, kSize, {kSize, kSize});
+    p.SetRetained(true);
+    auto frame = [&p](uint64_t version) {
+        p.BeginFrame();
+        p.Clear(Color::black());
+        const float brightness = static_cast<float>(version) / 4.f;
+        Painter::Kept kept(p, 11, version);
+        if (!kept.replayed()) p.FillCircle({128, 128}, 40, Color(1, 1, 0.9f, brightness));
+        const bool replayed = kept.replayed();
+        p.EndFrame();
+        return replayed;
+    };
+    struct Step {
+        uint64_t version;
+        bool replayed;
+    };
+    for (Step s :
+         {Step{1, false}, Step{1, true}, Step{1, true}, Step{3, false}, Step{3, true}, Step{1, false}}) {
+        EXPECT_EQ(frame(s.version), s.replayed) << s.version;
+        EXPECT_EQ(p.keptDrawings(), 1u);
+        SoftwarePainter fresh(kSize, kSize, {kSize, kSize});
+        fresh.BeginFrame();
+        fresh.Clear(Color::black());
+        fresh.FillCircle({128, 128}, 40, Color(1, 1, 0.9f, static_cast<float>(s.version) / 4.f));
+        fresh.EndFrame();
+        EXPECT_EQ(LargestDifference(p.pixels(), fresh.pixels()), 0) << s.version;
+    }
+}

@@ -6,6 +6,9 @@
 
 #include <sched.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include <vector>
 
 using namespace engine;
@@ -251,4 +254,71 @@ TEST(SoftwarePainter, ASmallChangeRepaintsOnlyAroundItAndReorderedDrawingItsTile
             ASSERT_EQ(retained.pixels(), whole.pixels()) << s.what << (pipelined ? ", pipelined" : "");
         }
     }
+}
+
+namespace {
+// A font of blocks that counts what it is asked: each glyph is a solid cell, a space an empty one.
+class CountingFont : public TextRasterizer {
+public:
+    explicit CountingFont(float advance = 0.6f) : advance_(advance) {}
+    bool available() const override { return true; }
+    float TextWidth(std::string_view utf8, float size, bool) const override {
+        ++measured;
+        return static_cast<float>(utf8.size()) * size * advance_;
+    }
+    LineMetrics FontMetrics(float size, bool) const override { return {0.8f * size, 0.2f * size, size}; }
+    GlyphRun Rasterize(std::string_view text, int pixels, bool) const override {
+        ++rasterised;
+        const int cell = std::max(1, static_cast<int>(static_cast<float>(pixels) * advance_));
+        GlyphRun run{cell * static_cast<int>(text.size()), pixels, pixels * 4 / 5, {}};
+        run.alpha.assign(static_cast<size_t>(run.width) * run.height, 0);
+        for (int y = 0; y < run.height; ++y)
+            for (int x = 0; x < run.width; ++x)
+                if (text[static_cast<size_t>(x / cell)] != ' ' && x % cell < cell - 1)
+                    run.alpha[static_cast<size_t>(y) * run.width + x] = 255;
+        return run;
+    }
+    mutable int measured = 0, rasterised = 0;
+
+private:
+    float advance_;
+};
+
+std::vector<uint8_t> TextFrame(SoftwarePainter& p, std::string_view upright, std::string_view turned) {
+    p.BeginFrame();
+    p.Clear(Color::black());
+    TextStyle style;
+    style.size = 40;
+    p.DrawText(upright, Box{20, 20, 600, 60}, style);
+    Painter::Scope scope(p);
+    p.Translate({200, 400});
+    p.Rotate(12);
+    p.DrawText(turned, Box{0, 0, 600, 60}, style);
+    p.EndFrame();
+    return p.pixels();
+}
+} // namespace
+
+TEST(SoftwarePainter, TextThatStaysIsLaidOutAndRasterisedOnceAndLooksTheSameEachFrame) {
+    CountingFont font;
+    SoftwarePainter p(800, 800, {800, 800}, &font);
+    const std::vector<uint8_t> first = TextFrame(p, "DAY 20", "IDENTITY CARD");
+    EXPECT_EQ(font.rasterised, 2);
+    const int measured = font.measured;
+    EXPECT_GT(measured, 0);
+    // The turned run is drawn from the picture made of its coverage the first time.
+    EXPECT_EQ(TextFrame(p, "DAY 20", "IDENTITY CARD"), first);
+    EXPECT_EQ(font.measured, measured);
+    EXPECT_EQ(font.rasterised, 2);
+    // A new text is laid out and rasterised; the text that stayed is not.
+    TextFrame(p, "DAY 21", "IDENTITY CARD");
+    EXPECT_GT(font.measured, measured);
+    EXPECT_EQ(font.rasterised, 3);
+    SoftwarePainter fresh(800, 800, {800, 800}, &font);
+    EXPECT_EQ(TextFrame(p, "DAY 21", "IDENTITY CARD"), TextFrame(fresh, "DAY 21", "IDENTITY CARD"));
+    // Another font measures anew.
+    CountingFont wider(0.9f);
+    p.SetTextRasterizer(&wider);
+    TextFrame(p, "DAY 21", "IDENTITY CARD");
+    EXPECT_GT(wider.measured, 0);
 }

@@ -3,9 +3,11 @@
 #include "game/clients/draw/detail/Pen.h"
 #include "game/clients/draw/detail/Skeleton.h"
 
+#include "engine/math/Hash64.h"
 #include "engine/render/Painter.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -34,6 +36,11 @@ void Spark(const Pen& pen, Vector2 c, float r, float spin, Color fill) {
 
 void DrawGroundShadow(engine::Painter& painter, Vector2 center, Vector2 radii, float strength) {
     if (radii.x <= 0 || radii.y <= 0 || strength <= 0) return;
+    // The same for as long as its client stands still.
+    uint64_t key = 0x736861646F77ull;
+    for (float v : {center.x, center.y, radii.x, radii.y, strength}) key = engine::MixFloat(key, v);
+    engine::Painter::Kept kept(painter, key);
+    if (kept.replayed()) return;
     painter.FillSoftEllipse(center, radii, radii.y * 1.2f, Color(0.02f, 0.01f, 0.05f, 0.42f * strength));
 }
 
