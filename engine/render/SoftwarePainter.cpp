@@ -384,19 +384,16 @@ void SoftwarePainter::FlushChanged(const Batch& batch, bool wait) const {
         for (size_t at = 0; at < tiles; ++at) changedTiles += changed(at) ? 1 : 0;
     const bool tryLocal = known && changedTiles <= kLocalTiles && !prevHashes_.empty();
     if (tryLocal) {
-        if (sortedPrevKnown_) {
-            sortedPrev_.swap(sortedNow_);
-        } else {
-            sortedPrev_.assign(prevHashes_.begin(), prevHashes_.end());
-            std::sort(sortedPrev_.begin(), sortedPrev_.end());
-        }
-        sortedNow_.assign(hashes_.begin(), hashes_.end());
-        std::sort(sortedNow_.begin(), sortedNow_.end());
+        if (setPrevKnown_)
+            setPrev_.swap(setNow_);
+        else
+            setPrev_.Assign(prevHashes_);
+        setNow_.Assign(hashes_);
         sharedNow_.assign(hashes_.size(), -1);
         sharedPrev_.assign(prevHashes_.size(), -1);
     }
-    // What is sorted now is next frame's last frame.
-    sortedPrevKnown_ = tryLocal;
+    // What is gathered now is next frame's last frame.
+    setPrevKnown_ = tryLocal;
     for (int ty = 0; ty < rows; ++ty) {
         int y0 = ty * kTileHeight, y1 = std::min(height_, y0 + kTileHeight);
         for (int tx = 0; tx < cols;) {
@@ -530,7 +527,7 @@ bool SoftwarePainter::LocalChange(const Batch& batch, size_t split, int tx, int 
     // is repainted whole. What only one of them has marks the part to repaint.
     // A command's hash is looked up in the other frame's once, however many tiles it reaches.
     auto walk = [&](std::span<const uint32_t> list, const std::vector<uint64_t>& hashes, size_t end,
-                    const std::vector<uint64_t>& other, std::vector<int8_t>& shared, auto&& areaOf) {
+                    const detail::HashSet& other, std::vector<int8_t>& shared, auto&& areaOf) {
         uint64_t chain = kStripSeed;
         bool marked = false;
         for (uint32_t i : list) {
@@ -541,7 +538,7 @@ bool SoftwarePainter::LocalChange(const Batch& batch, size_t split, int tx, int 
             const Area a = areaOf(i);
             if (!reaches(a)) continue;
             int8_t& known = shared[i];
-            if (known < 0) known = std::binary_search(other.begin(), other.end(), hashes[i]) ? 1 : 0;
+            if (known < 0) known = other.Contains(hashes[i]) ? 1 : 0;
             if (known)
                 chain = Mix(chain, hashes[i]);
             else
@@ -550,9 +547,9 @@ bool SoftwarePainter::LocalChange(const Batch& batch, size_t split, int tx, int 
         if (!marked) chain = Mix(chain, 0x6261636B64726F70ull);
         return chain;
     };
-    const uint64_t now = walk(rowCommands_[row], hashes_, split, sortedPrev_, sharedNow_,
+    const uint64_t now = walk(rowCommands_[row], hashes_, split, setPrev_, sharedNow_,
                               [&](uint32_t i) { return AreaOf(batch.commands[i]); });
-    const uint64_t before = walk(prevRowCommands_[row], prevHashes_, prevSplit_, sortedNow_, sharedPrev_,
+    const uint64_t before = walk(prevRowCommands_[row], prevHashes_, prevSplit_, setNow_, sharedPrev_,
                                  [&](uint32_t i) { return prevAreas_[i]; });
     if (now != before || x0 >= x1 || y0 >= y1) return false;
     part = {x0, y0, x1, y1};

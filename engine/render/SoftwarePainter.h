@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/render/detail/HashSet.h"
 
 #include <cstdint>
 #include <memory>
@@ -242,9 +243,11 @@ private:
     Area AreaOf(const Command& c) const;
     /// Last frame's drawing, to tell what came and went: each command's hash and area, the commands that
     /// reached each row of tiles, and where its backdrop ended; this frame's hashes; both sorted.
-    mutable std::vector<uint64_t> hashes_, prevHashes_, sortedNow_, sortedPrev_, prevBackdrop_;
-    /// `sortedPrev_` is `prevHashes_` sorted already: last frame sorted its own.
-    mutable bool sortedPrevKnown_ = false;
+    mutable std::vector<uint64_t> hashes_, prevHashes_, prevBackdrop_;
+    /// This frame's hashes and the last's, to look each up in the other.
+    mutable detail::HashSet setNow_, setPrev_;
+    /// `setPrev_` holds `prevHashes_` already: last frame gathered its own.
+    mutable bool setPrevKnown_ = false;
     /// Per command of this frame and of the last, whether the other frame has its hash too: 1 yes, 0 no,
     /// -1 not looked up yet (only the commands of changed tiles are).
     mutable std::vector<int8_t> sharedNow_, sharedPrev_;
