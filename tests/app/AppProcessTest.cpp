@@ -235,7 +235,12 @@ TEST(AppProcess, AReturningPlayersLaunchGoesFromTheLogoHomeToTheDaysJobAndTheTak
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto dump = nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
     EXPECT_EQ(dump["level"]["levelNo"], 1);
-    EXPECT_EQ(dump["saved"]["JOStarValue0"], 50) << "the first ordinary offer pays 50 a star";
+    // What the dump calls saved is what the writer thread has committed so far, which a busy machine may
+    // not have reached yet; once the game has ended, the save folder holds all of it.
+    engine::PlayerPrefs::SetBackend(std::make_unique<engine::SqlitePrefsBackend>(save));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("JOStarValue0", -1), 50)
+        << "the first ordinary offer pays 50 a star";
+    engine::PlayerPrefs::SetBackend(nullptr);
 }
 
 TEST(AppProcess, ADataFileTheMainSceneCannotUseStopsTheLaunchBehindTheLogo) {
