@@ -1,6 +1,7 @@
 #include "engine/render/SoftwarePainter.h"
 
 #include "engine/math/Hash64.h"
+#include "engine/math/PixelRounding.h"
 #include "engine/platform/CpuCores.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/detail/BandWorkers.h"
@@ -62,20 +63,6 @@ void Premultiply(const uint8_t* src, uint8_t* dst, size_t pixels) {
 
 uint8_t To8(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
-}
-
-// `std::floor` and `std::ceil` of a pixel coordinate as an int, without the library call the baseline
-// instruction set makes of them (a command's clip takes eight).
-constexpr float kCoordinateLimit = 1e9f;
-int FloorToInt(float v) {
-    v = std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
-    const int i = static_cast<int>(v);
-    return static_cast<float>(i) > v ? i - 1 : i;
-}
-int CeilToInt(float v) {
-    v = std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
-    const int i = static_cast<int>(v);
-    return static_cast<float>(i) < v ? i + 1 : i;
 }
 
 int Cores() {

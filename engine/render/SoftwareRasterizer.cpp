@@ -1,5 +1,7 @@
 #include "engine/render/SoftwareRasterizer.h"
 
+#include "engine/math/PixelRounding.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -129,12 +131,6 @@ struct Edge {
         : x0(p.x), y0(p.y), slope(q.y - p.y > 0 ? (q.x - p.x) / (q.y - p.y) : 0.f) {}
     float At(float yc) const { return x0 + (yc - y0) * slope; }
 };
-
-// The smallest integer not below x (for the small magnitudes of pixel coordinates), without a libm call.
-inline int Ceil(float x) {
-    int i = static_cast<int>(x);
-    return i + (static_cast<float>(i) < x ? 1 : 0);
-}
 
 } // namespace
 
@@ -592,7 +588,7 @@ inline void SpanEnds(const Edge& longEdge, const Edge& upper, const Edge& lower,
     const __m128 xl = at(longEdge);
     const __m128 above = _mm_cmplt_ps(yc, _mm_set1_ps(middle));
     const __m128 xs = _mm_or_ps(_mm_and_ps(above, at(upper)), _mm_andnot_ps(above, at(lower)));
-    // As std::min and std::max pick, operand for operand, and `Ceil` below.
+    // As std::min and std::max pick, operand for operand, and `CeilToInt` below.
     const __m128 left = _mm_min_ps(xs, xl), right = _mm_max_ps(xs, xl);
     auto ceil = [](__m128 x) {
         const __m128i i = _mm_cvttps_epi32(x);
@@ -608,8 +604,8 @@ inline void SpanEnds(const Edge& longEdge, const Edge& upper, const Edge& lower,
         const float yc = static_cast<float>(y + k) + 0.5f;
         const float xl = longEdge.At(yc), xs = yc < middle ? upper.At(yc) : lower.At(yc);
         const float left = std::min(xl, xs), right = std::max(xl, xs);
-        starts[k] = Ceil(std::max(left, -1e7f) - 0.5f);
-        ends[k] = Ceil(std::min(right, 1e7f) - 0.5f);
+        starts[k] = CeilToInt(std::max(left, -1e7f) - 0.5f);
+        ends[k] = CeilToInt(std::min(right, 1e7f) - 0.5f);
     }
 #endif
 }
@@ -638,8 +634,8 @@ void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, co
     if (!(v0.y < 1e7f) || !(v2.y > -1e7f) ||
         !(std::fabs(a.x) < 1e7f && std::fabs(b.x) < 1e7f && std::fabs(c.x) < 1e7f))
         return;
-    int yStart = std::max(cy0_, Ceil(v0.y - 0.5f));
-    int yEnd = std::min(cy1_, Ceil(std::min(v2.y, 1e7f) - 0.5f));
+    int yStart = std::max(cy0_, CeilToInt(v0.y - 0.5f));
+    int yEnd = std::min(cy1_, CeilToInt(std::min(v2.y, 1e7f) - 0.5f));
     if (yStart >= yEnd) return;
 
     // The shading is set up only once a row of the clip is reached: a sliver or a triangle that only
