@@ -201,7 +201,7 @@ void Painter::BeginFrame() {
                      " clips, " + std::to_string(alphas_.size()) + " alphas); starting clean");
     SetViewport(size_, root_, rootClip_);
     ResetStats();
-    if (keeping_) StopKeeping();
+    if (keeping_) StopKeeping(false); // left open over the frame's end: kept, but not shown in this one
     keptDepth_ = 0;
     inLayer_ = false;
     ++frames_;
@@ -315,43 +315,50 @@ bool Painter::Replay(uint64_t key, uint64_t version) {
             return false;
     }
     k.lastUsed = frames_;
-    uint64_t moved = same ? 0 : HashBytes(0x6B6570746D6F7665ull, &d, sizeof d);
-    for (size_t i = 0; i < k.calls.size(); ++i) {
-        const KeptCall& call = k.calls[i];
-        if (call.text) {
-            const Affine2 runTransform = same ? call.runTransform : d * call.runTransform;
-            TextRunDraw run{call.runText,  call.size,  call.bold,   call.color,
-                            call.baseline, call.width, runTransform};
-            DrawInfo info{DrawKind::Text, same ? call.bounds : d.ApplyBounds(call.bounds),
-                          call.color,     call.clip,
-                          nullptr,        tag_};
-            SubmitText(run, info);
-            continue;
-        }
-        const KeptGeometry& g = *k.geometry;
-        std::span<const PaintVertex> vertices{g.vertices.data() + call.vertex, call.vertices};
-        const std::span<const int> indices{g.indices.data() + call.index, call.indices};
-        if (same) {
-            DrawInfo info{call.kind, call.bounds, call.color, call.clip, nullptr, tag_};
-            info.keptHash = call.hash;
-            SubmitKeptMesh({vertices, indices, k.owner, call.reach, call.visible}, info);
-            continue;
-        }
-        replayVertices_.assign(vertices.begin(), vertices.end());
-        for (PaintVertex& v : replayVertices_) {
-            const Vector2 p = d.Apply({v.x, v.y});
-            v.x = p.x;
-            v.y = p.y;
-        }
-        DrawInfo info{call.kind, d.ApplyBounds(call.bounds), call.color, call.clip, nullptr, tag_};
-        info.keptHash = Mix(call.hash, moved) | 1;
-        SubmitMesh(replayVertices_, indices, info);
-    }
+    HandOver(k, same ? nullptr : &d);
     stats_.drawCalls += k.stats.drawCalls;
     stats_.triangles += k.stats.triangles;
     stats_.textRuns += k.stats.textRuns;
     ++stats_.replayed;
     return true;
+}
+
+void Painter::HandOver(const KeptDrawing& k, const Affine2* move) {
+    const uint64_t moved = move ? HashBytes(0x6B6570746D6F7665ull, move, sizeof *move) : 0;
+    const KeptGeometry& g = *k.geometry;
+    for (const KeptCall& call : k.calls) {
+        if (call.text) {
+            const Affine2 runTransform = move ? *move * call.runTransform : call.runTransform;
+            TextRunDraw run{call.runText,  call.size,  call.bold,   call.color,
+                            call.baseline, call.width, runTransform};
+            DrawInfo info{DrawKind::Text, move ? move->ApplyBounds(call.bounds) : call.bounds,
+                          call.color,     call.clip,
+                          nullptr,        tag_};
+            SubmitText(run, info);
+            continue;
+        }
+        std::span<const PaintVertex> vertices{g.vertices.data() + call.vertex, call.vertices};
+        const std::span<const int> indices{g.indices.data() + call.index, call.indices};
+        if (!move) {
+            DrawInfo info{call.kind, call.bounds, call.color, call.clip, nullptr, tag_};
+            info.keptHash = call.hash;
+            // Bounded once the drawing is whole (see `StopKeeping`).
+            std::span<const TriangleRun> runs;
+            if (call.run + TriangleRunCount(call.indices) <= g.runs.size())
+                runs = {g.runs.data() + call.run, TriangleRunCount(call.indices)};
+            SubmitKeptMesh({vertices, indices, runs, k.owner, call.reach, call.visible}, info);
+            continue;
+        }
+        replayVertices_.assign(vertices.begin(), vertices.end());
+        for (PaintVertex& v : replayVertices_) {
+            const Vector2 p = move->Apply({v.x, v.y});
+            v.x = p.x;
+            v.y = p.y;
+        }
+        DrawInfo info{call.kind, move->ApplyBounds(call.bounds), call.color, call.clip, nullptr, tag_};
+        info.keptHash = Mix(call.hash, moved) | 1;
+        SubmitMesh(replayVertices_, indices, info);
+    }
 }
 
 void Painter::StartKeeping(uint64_t key, uint64_t version) {
@@ -371,7 +378,7 @@ void Painter::StartKeeping(uint64_t key, uint64_t version) {
     k.stats = stats_;
 }
 
-void Painter::StopKeeping() {
+void Painter::StopKeeping(bool handOver) {
     if (!keeping_) return; // let go of on the way (an image)
     KeptDrawing& k = *keeping_;
     keeping_ = nullptr;
@@ -382,23 +389,78 @@ void Painter::StopKeeping() {
         kept_.erase(keepingKey_);
         return;
     }
+    MergeKeptCalls(k);
     KeptGeometry& g = *k.geometry;
+    for (KeptCall& call : k.calls) {
+        if (call.text) continue;
+        call.run = g.runs.size();
+        BoundTriangleRuns({g.vertices.data() + call.vertex, call.vertices},
+                          {g.indices.data() + call.index, call.indices}, g.runs);
+    }
     g.vertices.shrink_to_fit();
     g.indices.shrink_to_fit();
+    g.runs.shrink_to_fit();
     k.calls.shrink_to_fit();
     k.owner = k.geometry;
     k.bytes = sizeof k + sizeof g + g.vertices.capacity() * sizeof(PaintVertex) +
-              g.indices.capacity() * sizeof(int) + k.calls.capacity() * sizeof(KeptCall);
+              g.indices.capacity() * sizeof(int) + g.runs.capacity() * sizeof(TriangleRun) +
+              k.calls.capacity() * sizeof(KeptCall);
     keptBytes_ += k.bytes;
+    // Handed over as every later frame hands it over, so that a picture kept between frames sees the
+    // same drawing on the frame it was kept and on the next.
+    if (handOver) HandOver(k, nullptr);
+}
+
+void Painter::MergeKeptCalls(KeptDrawing& k) {
+    // A kept street is hundreds of fills, each of which a backend would take in, compare and pass by on
+    // its own every frame. Fills one after the other under one clip are the same triangles in the same
+    // order as one mesh, so they are handed over as one.
+    KeptGeometry& g = *k.geometry;
+    std::vector<KeptCall> merged;
+    merged.reserve(k.calls.size());
+    auto indicesInRange = [&g](const KeptCall& call) {
+        for (size_t i = call.index; i < call.index + call.indices; ++i)
+            if (g.indices[i] < 0 || static_cast<size_t>(g.indices[i]) >= call.vertices) return false;
+        return true;
+    };
+    bool lastInRange = false;
+    for (KeptCall& call : k.calls) {
+        const bool inRange = !call.text && indicesInRange(call);
+        if (!merged.empty() && lastInRange && inRange) {
+            KeptCall& last = merged.back();
+            // Out of range, an index moved up by the fills before would name another corner; a fill
+            // that cannot show is passed by on its own.
+            if (!last.text && !call.text && last.visible && call.visible && last.clip == call.clip &&
+                last.vertex + last.vertices == call.vertex && last.index + last.indices == call.index) {
+                for (size_t i = call.index; i < call.index + call.indices; ++i)
+                    g.indices[i] += static_cast<int>(last.vertices);
+                last.vertices += call.vertices;
+                last.indices += call.indices;
+                last.bounds = Box::Union(last.bounds, call.bounds);
+                last.reach = Box::Union(last.reach, call.reach);
+                last.hash = 0; // hashed again below
+                continue;
+            }
+        }
+        merged.push_back(std::move(call));
+        lastInRange = inRange;
+    }
+    for (KeptCall& call : merged)
+        if (!call.text && call.hash == 0)
+            call.hash = MeshHash({g.vertices.data() + call.vertex, call.vertices},
+                                 {g.indices.data() + call.index, call.indices});
+    k.calls = std::move(merged);
 }
 
 void Painter::KeepMesh(DrawKind kind, const Box& bounds, Color color, const ImageView* image) {
     KeptDrawing& k = *keeping_;
     if (image) {
-        // Its pixels may change under the same view: drawn afresh each time, never kept.
-        k.movable = false;
-        kept_.erase(keepingKey_);
+        // Its pixels may change under the same view: drawn afresh each time, never kept. What was kept
+        // so far still has to be shown, before the image.
         keeping_ = nullptr;
+        k.owner = k.geometry;
+        HandOver(k, nullptr);
+        kept_.erase(keepingKey_);
         return;
     }
     KeptCall call;
@@ -595,8 +657,7 @@ void Painter::Submit(DrawKind kind, const Box& bounds, Color color, const ImageV
     DrawInfo info{kind, bounds, color, clip_, image, tag_};
     if (keeping_) {
         KeepMesh(kind, bounds, color, image);
-        // Hashed once for both.
-        if (keeping_) info.keptHash = keeping_->calls.back().hash;
+        if (keeping_) return; // handed over with the rest of the kept drawing
     }
     SubmitMesh(mesh_.vertices, mesh_.indices, info);
 }
@@ -1249,8 +1310,10 @@ void Painter::DrawRichText(std::span<const TextSpan> spans, const Box& box, cons
             ++stats_.drawCalls;
             TextRunDraw run{item.text, item.size, item.bold, c, baseline, item.width, transform_};
             DrawInfo info{DrawKind::Text, bounds, c, clip_, nullptr, tag_};
-            if (keeping_) KeepText(run, info);
-            SubmitText(run, info);
+            if (keeping_)
+                KeepText(run, info); // handed over with the rest of the kept drawing
+            else
+                SubmitText(run, info);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextSpan.h"
 #include "engine/render/TextStyle.h"
+#include "engine/render/TriangleRuns.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -303,6 +304,7 @@ protected:
     struct KeptMesh {
         std::span<const PaintVertex> vertices;
         std::span<const int> indices;
+        std::span<const TriangleRun> runs; ///< the triangles' bounds, run by run (see `TriangleRun`)
         const std::shared_ptr<const void>& owner;
         Box reach;    ///< the vertices' device-pixel bounds (see `MeshReach`)
         bool visible; ///< some vertex is not fully transparent
@@ -383,6 +385,7 @@ private:
         Box reach;
         Color color;
         size_t vertex = 0, vertices = 0, index = 0, indices = 0; ///< into the kept drawing's arrays
+        size_t run = 0;                                          ///< its first in `KeptGeometry::runs`
         uint64_t hash = 0;                                       ///< `MeshHash` of its vertices and indices
         std::string runText;                                     ///< a text run's text and layout
         float size = 0, width = 0;
@@ -395,6 +398,7 @@ private:
     struct KeptGeometry {
         std::vector<PaintVertex> vertices;
         std::vector<int> indices;
+        std::vector<TriangleRun> runs;
     };
     struct KeptDrawing {
         uint64_t version = 0; ///< see `Kept`
@@ -411,7 +415,10 @@ private:
     };
     bool Replay(uint64_t key, uint64_t version);
     void StartKeeping(uint64_t key, uint64_t version);
-    void StopKeeping();
+    /// Ends keeping; `handOver` then hands the drawing to the backend, which saw nothing of it so far.
+    void StopKeeping(bool handOver = true);
+    void HandOver(const KeptDrawing& k, const Affine2* move);
+    static void MergeKeptCalls(KeptDrawing& k);
     void KeepMesh(DrawKind kind, const Box& bounds, Color color, const ImageView* image);
     void KeepText(const TextRunDraw& run, const DrawInfo& info);
 

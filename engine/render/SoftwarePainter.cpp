@@ -219,12 +219,14 @@ void SoftwarePainter::Execute(SoftwareRasterizer& r, const Command& c, const Bat
         std::span<const PaintVertex> v((c.keptVertices ? c.keptVertices : batch.vertices.data()) + c.vertex,
                                        c.vertices);
         std::span<const int> i((c.keptIndices ? c.keptIndices : batch.indices.data()) + c.index, c.indices);
+        std::span<const TriangleRun> runs;
+        if (c.keptRuns) runs = {c.keptRuns, TriangleRunCount(c.indices)};
         if (c.width > 0) {
             SoftwareRasterizer::Texture t{c.external ? c.external : batch.images.data() + c.image, c.width,
                                           c.height, 4};
-            r.Draw(v, i, &t);
+            r.Draw(v, i, &t, runs);
         } else {
-            r.Draw(v, i);
+            r.Draw(v, i, nullptr, runs);
         }
         break;
     }
@@ -851,6 +853,7 @@ void SoftwarePainter::SubmitKeptMesh(const KeptMesh& mesh, const DrawInfo& info)
     c.kept = info.keptHash;
     c.keptVertices = mesh.vertices.data();
     c.keptIndices = mesh.indices.data();
+    if (mesh.runs.size() == TriangleRunCount(mesh.indices.size())) c.keptRuns = mesh.runs.data();
     c.vertices = mesh.vertices.size();
     c.indices = mesh.indices.size();
     // Pinned once for all of a kept drawing's calls, before `Record` may hand the batch on.

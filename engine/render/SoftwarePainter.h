@@ -171,6 +171,7 @@ private:
         /// batch's), held by the batch's `keptPins`.
         const PaintVertex* keptVertices = nullptr;
         const int* keptIndices = nullptr;
+        const TriangleRun* keptRuns = nullptr; ///< kept drawing's triangles' bounds, held with them
         const uint16_t* spans =
             nullptr; ///< a layer's rows' spans (`SoftwareRasterizer::RowSpans`), held with it
     };

@@ -444,14 +444,36 @@ void SoftwareRasterizer::Composite(const Picture& pic, const Affine2& toDevice, 
     }
 }
 
-void SoftwareRasterizer::Draw(std::span<const PaintVertex> v, std::span<const int> idx, const Texture* tex) {
+void SoftwareRasterizer::Draw(std::span<const PaintVertex> v, std::span<const int> idx, const Texture* tex,
+                              std::span<const TriangleRun> runs) {
     if (!s_.pixels || cx0_ >= cx1_ || cy0_ >= cy1_) return;
     if (tex && (!tex->pixels || tex->width <= 0 || tex->height <= 0)) return;
-    int n = static_cast<int>(v.size());
-    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-        int a = idx[i], b = idx[i + 1], c = idx[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-        Triangle(v[a], v[b], v[c], tex);
+    const int n = static_cast<int>(v.size());
+    const size_t triangles = idx.size() / 3, runCount = TriangleRunsOnly(idx.size());
+    const bool bounded = runs.size() == TriangleRunCount(idx.size());
+    const float cx0 = static_cast<float>(cx0_), cy0 = static_cast<float>(cy0_),
+                cx1 = static_cast<float>(cx1_), cy1 = static_cast<float>(cy1_);
+    // The same test `Triangle` makes of each, made of a block or a run at once.
+    auto misses = [&](const TriangleRun& b) {
+        return b.y1 <= cy0 || b.y0 >= cy1 || b.x1 <= cx0 || b.x0 >= cx1;
+    };
+    auto drawRun = [&](size_t run) {
+        const size_t t1 = std::min(triangles, (run + 1) * kTrianglesPerRun);
+        for (size_t i = run * kTrianglesPerRun * 3; i < t1 * 3; i += 3) {
+            int a = idx[i], b = idx[i + 1], c = idx[i + 2];
+            if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+            Triangle(v[a], v[b], v[c], tex);
+        }
+    };
+    if (!bounded) {
+        for (size_t run = 0; run < runCount; ++run) drawRun(run);
+        return;
+    }
+    const TriangleRun* blocks = runs.data() + runCount;
+    for (size_t block = 0; block * kRunsPerBlock < runCount; ++block) {
+        if (misses(blocks[block])) continue;
+        for (size_t run = block * kRunsPerBlock; run < std::min(runCount, (block + 1) * kRunsPerBlock); ++run)
+            if (!misses(runs[run])) drawRun(run);
     }
 }
 

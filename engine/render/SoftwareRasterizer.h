@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Painter.h"
+#include "engine/render/TriangleRuns.h"
 
 #include <cstdint>
 #include <span>
@@ -46,9 +47,11 @@ public:
     /// Sets every pixel of the surface, ignoring the clip. An opaque clear lets later blending skip the
     /// see-through case until the surface is set again.
     void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
-    /// Triangles given as index triples into `vertices`, optionally textured.
+    /// Triangles given as index triples into `vertices`, optionally textured. `runs`, when given, bound
+    /// the triangles run by run (`BoundTriangleRuns`, one for every `kTrianglesPerRun`), so that those
+    /// outside the clip are passed by together; the picture is the same without them.
     void Draw(std::span<const PaintVertex> vertices, std::span<const int> indices,
-              const Texture* texture = nullptr);
+              const Texture* texture = nullptr, std::span<const TriangleRun> runs = {});
 
     /// A picture with premultiplied alpha (RGBA8, `width * 4` bytes a row), for `Composite`.
     struct Picture {

@@ -163,17 +163,35 @@ TEST(HalfPlane, CutsAlongItsLineWhenTurned) {
 }
 
 TEST(KeptDrawing, HandedOverAgainItRepaintsNothingOfARetainedPicture) {
-    // Drawn, then kept, then handed over: the same pixels each time, so after the first frame nothing is
-    // repainted, whether the drawing was tessellated or handed over.
+    // Drawn, then kept, then handed over: the same pixels each time. The frame it is kept on hands its
+    // fills over joined, as every later frame does, so from then on nothing is repainted.
     SoftwarePainter p(kSize, kSize, {kSize, kSize});
     p.SetRetained(true);
     for (int frame = 0; frame < 4; ++frame) {
         Frame(p, 0.5f, {128, 170}, 21);
-        if (frame > 0) {
+        if (frame > 1) {
             EXPECT_TRUE(p.damage().empty()) << frame;
         }
     }
     EXPECT_EQ(p.stats().replayed, 1u);
+    // A version (a star's brightness) is kept on the frame it first shows: the next repaints nothing.
+    for (uint64_t version : {1u, 2u}) {
+        for (int frame = 0; frame < 2; ++frame) {
+            p.BeginFrame();
+            p.Clear(Color(0.2f, 0.3f, 0.25f, 1));
+            {
+                Painter::Scope scope(p);
+                p.Translate({128, 170});
+                Painter::Kept kept(p, 22, version);
+                if (!kept.replayed()) DrawSmallFigure(p);
+            }
+            p.EndFrame();
+            if (frame == 1) {
+                EXPECT_TRUE(p.damage().empty()) << "version " << version;
+                EXPECT_EQ(p.stats().replayed, 1u);
+            }
+        }
+    }
 }
 
 TEST(KeptDrawing, HandedOverByReferenceItOutlivesItsEntryWhileAFramePaintedAheadStillShowsIt) {

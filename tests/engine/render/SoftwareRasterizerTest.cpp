@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -156,6 +157,42 @@ TEST(SoftwareRasterizer, APictureDrawnTileByTileIsTheSameToTheBitAsOneDrawnWhole
             draw(tiled.r);
         }
     EXPECT_EQ(whole.px, tiled.px);
+}
+
+TEST(SoftwareRasterizer, TrianglesPassedByRunOutsideTheClipLeaveThePictureAsWithoutRuns) {
+    // Many small triangles in rows, neighbours in drawing order as a street's lines are, with one whose corner is not a
+    // number and one with an index out of range in the runs; a tile at a time, runs that miss the tile
+    // are passed by and the others drawn, which must come out as drawing them all does.
+    const int w = 96, h = 64;
+    std::vector<PaintVertex> v;
+    std::vector<int> idx;
+    for (int i = 0; i < 150; ++i) {
+        const float x = static_cast<float>(i % 16) * 6 + 0.3f, y = static_cast<float>(i / 16) * 6.5f + 0.6f;
+        const uint8_t c = static_cast<uint8_t>(i * 41);
+        const int at = static_cast<int>(v.size());
+        v.push_back({x, y, c, 255, 0, 200, 0, 0});
+        v.push_back({x + 5.5f, y + 1.2f, 0, c, 255, 255, 0, 0});
+        v.push_back({x + 1.7f, y + 4.9f, 255, 0, c, 120, 0, 0});
+        idx.insert(idx.end(), {at, at + 1, at + 2});
+    }
+    v[40 * 3 + 1].x = std::numeric_limits<float>::quiet_NaN();
+    idx[100 * 3 + 2] = static_cast<int>(v.size()) + 5;
+    std::vector<TriangleRun> runs;
+    BoundTriangleRuns(v, idx, runs);
+    ASSERT_EQ(runs.size(), TriangleRunCount(idx.size()));
+    EXPECT_LT(runs[40 / kTrianglesPerRun].x0, -1e30f) << "the run with a corner that is not a number";
+    Picture plain(w, h), bounded(w, h);
+    for (int y = 0; y < h; y += 16)
+        for (int x = 0; x < w; x += 16)
+            for (Picture* p : {&plain, &bounded}) {
+                p->r.SetBand(y, y + 16);
+                p->r.SetColumns(x, x + 16);
+                p->r.Clear(20, 30, 40, 255);
+                p->r.Draw(v, idx, nullptr,
+                          p == &bounded ? std::span<const TriangleRun>(runs)
+                                        : std::span<const TriangleRun>());
+            }
+    EXPECT_EQ(plain.px, bounded.px);
 }
 
 namespace {
