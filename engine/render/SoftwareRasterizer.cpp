@@ -688,9 +688,12 @@ void SoftwareRasterizer::Triangle(const PaintVertex& a, const PaintVertex& b, co
         s.u0 = a.u;
         s.v0 = a.v;
         if (!s.flat || tex) {
-            plane(a.r, b.r, c.r, s.drx, s.dry);
-            plane(a.g, b.g, c.g, s.dgx, s.dgy);
-            plane(a.b, b.b, c.b, s.dbx, s.dby);
+            // A rim fading one colour in or out steps its alpha alone: its colour planes go unread.
+            if (!s.sameColor || tex) {
+                plane(a.r, b.r, c.r, s.drx, s.dry);
+                plane(a.g, b.g, c.g, s.dgx, s.dgy);
+                plane(a.b, b.b, c.b, s.dbx, s.dby);
+            }
             plane(a.a, b.a, c.a, s.dax, s.day);
         }
         if (tex) {
