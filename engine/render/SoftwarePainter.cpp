@@ -162,6 +162,12 @@ const std::vector<uint8_t>& SoftwarePainter::pixels() const {
     return pixels_;
 }
 
+const std::vector<uint8_t>& SoftwarePainter::finishedPixels() const {
+    FinishPicture();
+    workers_->Wait();
+    return pixels_;
+}
+
 Color SoftwarePainter::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
     Flush();

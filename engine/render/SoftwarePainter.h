@@ -51,6 +51,9 @@ public:
 
     /// The picture: RGBA8, straight alpha, row major, `width * 4` bytes a row.
     const std::vector<uint8_t>& pixels() const;
+    /// The picture as the frames handed over so far paint it (waiting for one being painted), without
+    /// painting what was drawn since: what a window shows, the frame before, while the next is collected.
+    const std::vector<uint8_t>& finishedPixels() const;
     /// One pixel (clear outside the picture).
     Color PixelAt(int x, int y) const;
     /// Copies the picture into `target` (resizing its buffer if needed) and bumps its version.

@@ -293,7 +293,10 @@ bool SdlWindow::PresentSoftwareFrame() {
         if (x0 < x1 && y0 < y1) rects.push_back({x0, y0, x1 - x0, y1 - y0});
     }
     showWhole_ = false;
-    const uint8_t* px = soft_->pixels().data();
+    // The frame its damage tells of. Painting the one being collected here as well would have the main
+    // thread paint it, where a window on two cores paints it on another thread while the next is
+    // collected, and would show it through the frame before's damage.
+    const uint8_t* px = soft_->finishedPixels().data();
     const int stride = frameW_ * 4;
     auto from = [&](const SDL_Rect& r) {
         return px + static_cast<size_t>(r.y) * stride + static_cast<size_t>(r.x) * 4;

@@ -41,6 +41,28 @@ int Pixels(const std::vector<SoftwarePainter::Area>& areas) {
 }
 } // namespace
 
+TEST(SoftwarePainter, ThePictureShownWhileTheNextFrameIsCollectedIsTheFrameBefore) {
+    // A window on two cores shows the frame before while it collects the next, which is painted on
+    // another thread once handed over: showing must not paint the next frame there and then.
+    SoftwarePainter p(96, 96, {96, 96});
+    p.SetRetained(true);
+    p.SetPipelined(true);
+    auto collect = [&p](Color c) {
+        p.BeginFrame();
+        p.Clear(Color::black());
+        p.FillRect({10, 10, 40, 40}, c);
+    };
+    auto at = [](const std::vector<uint8_t>& px, int channel) { return px[(20 * 96 + 20) * 4 + channel]; };
+    collect(Color(1, 0, 0, 1));
+    p.EndFrame();
+    collect(Color(0, 0, 1, 1));
+    const std::vector<uint8_t>& shown = p.finishedPixels();
+    EXPECT_EQ(at(shown, 0), 255) << "the frame before, whole";
+    EXPECT_EQ(at(shown, 2), 0) << "nothing of the frame being collected";
+    p.EndFrame();
+    EXPECT_EQ(at(p.pixels(), 2), 255);
+}
+
 TEST(SoftwarePainter, ARetainedPictureRepaintsOnlyTheTilesThatChangedAndEqualsAFreshOne) {
     // Painted in place, or painted on while the next frame is collected (a window's way).
     for (int run = 0; run < 4; ++run) {
