@@ -10,7 +10,7 @@
 # Usage: DISPLAY=:99 bench/window-bench.sh [BUILD_DIR] [SECONDS] [RENDERER]
 #   BUILD_DIR defaults to build/release; SECONDS to 6; RENDERER (auto, software, opengl) to auto.
 # PAIR picks the two cores of the pinned runs (default 0,1: pick two idle ones on a shared machine).
-# Prints one Markdown table row per size and core count.
+# Prints one Markdown table row per size and core count. Run one at a time on a display: the runs share it.
 set -euo pipefail
 build="${1:-build/release}"
 seconds="${2:-6}"
@@ -35,13 +35,18 @@ peak() { awk '/VmHWM/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status"; }
 # Runs "$@" in the background and prints "cpu-per-second peak-MiB" measured over the window of interest.
 measure() {
   "$@" >/dev/null 2>&1 &
-  local pid=$! c0 c1 mem
+  local pid=$! c0 c1 mem watchdog
+  # A window that loses the focus pauses its game, and game time with it: a run whose focus another
+  # window took (a second benchmark on the same display) would never end.
+  (sleep $((warm + seconds + 30)) && kill "$pid") >/dev/null 2>&1 &
+  watchdog=$!
   sleep "$warm"
   c0=$(cpu $pid)
   sleep "$seconds"
   c1=$(cpu $pid)
   mem=$(peak $pid)
   wait $pid || true
+  kill "$watchdog" 2>/dev/null || true
   awk -v a="$c0" -v b="$c1" -v s="$seconds" -v m="$mem" 'BEGIN { printf "%.0f%% %s\n", 100 * (b - a) / s, m }'
 }
 
