@@ -29,6 +29,8 @@ constexpr float kViewLeft = 535, kViewRight = 1065, kViewTop = 225;
 // The far row of towers, the one with antennas: its seed and its lowest and highest buildings.
 constexpr int kFarRow = 11;
 constexpr float kFarLow = 90, kFarHigh = 215;
+constexpr int kNearRow = 23;
+constexpr float kNearLow = 40, kNearHigh = 110;
 constexpr float kTwinkleRate = 10; // brightness steps a second
 
 float Seconds() {
@@ -42,13 +44,27 @@ void Sky(Painter& p, const NightLook& l, Color tint) {
     p.FillLinearGradient({0, 0, W, H + 2}, {0, 0}, {0, H}, stops);
 }
 
+std::vector<engine::Box> OpaqueBuildings(const NightLook& l, Color tint, float margin);
+
 void Stars(Painter& p, const NightLook& l, Color tint, uint64_t key) {
     int count = static_cast<int>(220 * l.stars);
     float t = Seconds();
+    // Two device pixels, in the sky's own units: the most a fill's feathered edge or a star's reaches.
+    const float margin = 2.f / std::max(p.transform().scaleFactor(), 1e-3f);
+    const std::vector<engine::Box> covers = OpaqueBuildings(l, tint, margin);
     for (int i = 0; i < count; ++i) {
         float u = kViewLeft - 60 + ArtKit::Hash01(i, 1) * (kViewRight - kViewLeft + 120);
         float v = kViewTop - 40 + ArtKit::Hash01(i, 2) * (H - kViewTop - 20);
         float r = 0.7f + ArtKit::Hash01(i, 3) * ArtKit::Hash01(i, 4) * 2.2f;
+        // A star wholly behind a building, which is drawn over it, never shows: left out, its twinkle does
+        // not repaint the sky under it for nothing.
+        const float reach = (r > 2.f ? r * 3.f : r) + margin;
+        const engine::Box drawn{u - reach, v - reach, 2 * reach, 2 * reach};
+        if (std::any_of(covers.begin(), covers.end(), [&](const engine::Box& b) {
+                return drawn.x >= b.x && drawn.y >= b.y && drawn.xMax() <= b.xMax() &&
+                       drawn.yMax() <= b.yMax();
+            }))
+            continue;
         // Each star takes its next brightness ten times a second, at its own moment: too quick to see as
         // steps on a dot this small, and only a few stars repainted in any one frame.
         const float phase = ArtKit::Hash01(i, 7);
@@ -128,6 +144,11 @@ bool HasAntenna(const Building& b, float maxH) {
     return b.h > maxH * 0.8f;
 }
 
+// The far row's face, as `Skyline` is given it.
+Color FarFace(const NightLook& l) {
+    return ArtKit::Shade(l.buildingFar, 0.12f);
+}
+
 Color BuildingShade(Color face, int seed, int i) {
     return ArtKit::Shade(face, (ArtKit::Hash01(seed, i * 3 + 2) - 0.5f) * 0.16f);
 }
@@ -185,6 +206,23 @@ void Skyline(Painter& p, const NightLook& l, Color tint, int seed, float minH, f
                 }
         }
     });
+}
+
+// The buildings of both rows that are opaque, each shrunk by `margin`: what lies inside one is covered.
+std::vector<engine::Box> OpaqueBuildings(const NightLook& l, Color tint, float margin) {
+    std::vector<engine::Box> covers;
+    auto row = [&](int seed, float minH, float maxH, Color face) {
+        EachBuilding(seed, minH, maxH, [&](int i, const Building& building) {
+            if (ArtKit::Mul(BuildingShade(face, seed, i), tint).a < 1.f) return;
+            // As `Skyline` fills it.
+            const engine::Box b{building.u, H - building.h, building.w - 2, building.h + 4};
+            if (b.width > 2 * margin && b.height > 2 * margin)
+                covers.push_back({b.x + margin, b.y + margin, b.width - 2 * margin, b.height - 2 * margin});
+        });
+    };
+    row(kFarRow, kFarLow, kFarHigh, FarFace(l));
+    row(kNearRow, kNearLow, kNearHigh, l.buildingNear);
+    return covers;
 }
 
 void Street(Painter& p, const NightLook& l, Color tint) {
@@ -316,14 +354,14 @@ void Backdrops::Draw(Painter& p, const Box& box, Color tint, NightLook::Time tim
         Painter::Kept kept(p, engine::Mix(key, 0x666172ull));
         if (!kept.replayed()) {
             Moon(p, l, tint);
-            Skyline(p, l, tint, kFarRow, kFarLow, kFarHigh, ArtKit::Shade(l.buildingFar, 0.12f), 3.5f, true);
+            Skyline(p, l, tint, kFarRow, kFarLow, kFarHigh, FarFace(l), 3.5f, true);
         }
     }
     AntennaLights(p, tint, kFarRow, kFarLow, kFarHigh, engine::Mix(key, 0x6C69676874ull));
     Painter::Kept kept(p, engine::Mix(key, 0x6E656172ull));
     if (kept.replayed()) return;
     Haze(p, l, tint);
-    Skyline(p, l, tint, 23, 40, 110, l.buildingNear, 4.5f, false);
+    Skyline(p, l, tint, kNearRow, kNearLow, kNearHigh, l.buildingNear, 4.5f, false);
     Street(p, l, tint);
 }
 
