@@ -58,9 +58,8 @@ TEST(AdScript, AWatchedVideoPaysOnceAndNoneShowsTheSorryDialog) {
     const json& watched = r.dumps[2];
     EXPECT_EQ(watched["ads"]["showing"], false);
     EXPECT_EQ(r.dumps[3]["ads"]["ready"], false) << "none leaves no video ready";
-    // `saved` is what is on disk: the counters are there once the writer has caught up.
-    EXPECT_EQ(r.dumps[3]["saved"]["RewardedWatched"], 1);
-    EXPECT_EQ(r.dumps[3]["saved"]["RewardedClicked"], 1);
+    EXPECT_EQ(scripted_run::SavedInt(save, "RewardedWatched"), 1);
+    EXPECT_EQ(scripted_run::SavedInt(save, "RewardedClicked"), 1);
 
     // Every event line is one JSON object; no build configuration value reaches a log.
     std::ifstream events(save / "events.jsonl");

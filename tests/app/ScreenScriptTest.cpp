@@ -45,7 +45,8 @@ const char* kDump = "{\"op\":\"dump\",\"file\":\"-\"}\n";
 } // namespace
 
 TEST(ScreenScript, AReturningPlayerGoesFromHomeToThePhoneAndTheShift) {
-    GameRun r = Play(ReturningPlayersSave(), std::string(R"({"op":"wait_until","screen":"home","timeout":10}
+    const fs::path save = ReturningPlayersSave();
+    GameRun r = Play(save, std::string(R"({"op":"wait_until","screen":"home","timeout":10}
 )") + kDump + R"({"op":"click","path":"MainCanvas/Home/Bottom/Controls/BtnPlay"}
 {"op":"wait_until","screen":"phone","timeout":10}
 )" + kDump + R"({"op":"wait","seconds":0.5}
@@ -67,7 +68,8 @@ TEST(ScreenScript, AReturningPlayerGoesFromHomeToThePhoneAndTheShift) {
     EXPECT_EQ(r.dumps[1]["screen"], "phone");
     EXPECT_EQ(r.dumps[2]["screen"], "gameplay");
     EXPECT_EQ(r.dumps[2]["level"]["levelNo"], 1);
-    EXPECT_EQ(r.dumps[2]["saved"]["JOStarValue0"], 50) << "the job taken, the first ordinary offer, is saved";
+    EXPECT_EQ(scripted_run::SavedInt(save, "JOStarValue0"), 50)
+        << "the job taken, the first ordinary offer, is saved";
 }
 
 TEST(ScreenScript, ALaunchIsNamedLogoThenSplashThenHome) {
@@ -84,8 +86,8 @@ TEST(ScreenScript, ALaunchIsNamedLogoThenSplashThenHome) {
 }
 
 TEST(ScreenScript, AFirstLaunchChoosesTheBouncerThenGoesStraightToTheFirstShift) {
-    GameRun r =
-        Play(TempDir("screen-first"), std::string(R"({"op":"wait_until","screen":"gender","timeout":15}
+    const fs::path save = TempDir("screen-first");
+    GameRun r = Play(save, std::string(R"({"op":"wait_until","screen":"gender","timeout":15}
 )") + kDump + R"({"op":"click","path":"MainCanvas/LookScreen/GenderSelection/BtnFemale"}
 {"op":"wait_until","screen":"gameplay","timeout":15}
 )" + kDump);
@@ -94,8 +96,8 @@ TEST(ScreenScript, AFirstLaunchChoosesTheBouncerThenGoesStraightToTheFirstShift)
     EXPECT_EQ(r.dumps[0]["look"]["gender"], nullptr) << "no bouncer yet";
     EXPECT_EQ(r.dumps[1]["level"]["levelNo"], 1);
     EXPECT_EQ(r.dumps[1]["look"]["gender"], "female");
-    EXPECT_EQ(r.dumps[1]["saved"]["Gender"], 1);
-    EXPECT_EQ(r.dumps[1]["saved"]["UnlockedGender1"], 1);
+    EXPECT_EQ(scripted_run::SavedInt(save, "Gender"), 1);
+    EXPECT_EQ(scripted_run::SavedInt(save, "UnlockedGender1"), 1);
 }
 
 TEST(ScreenScript, TheResultsCoverTheDoorsControlsAndTheReplaysFadeNamesAScreenOnTop) {

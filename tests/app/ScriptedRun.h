@@ -35,6 +35,16 @@ inline void SaveKeys(const std::filesystem::path& save,
     engine::PlayerPrefs::SetBackend(nullptr);
 }
 
+/// The value `key` has in the save store of `save`, `missing` when it has none. Read once the run has
+/// ended: a dump's `saved` is what the writer thread has committed so far, which on a busy machine may not
+/// yet hold the last actions.
+inline int SavedInt(const std::filesystem::path& save, const char* key, int missing = -1) {
+    engine::PlayerPrefs::SetBackend(std::make_unique<engine::SqlitePrefsBackend>(save));
+    const int value = engine::PlayerPrefs::GetInt(key, missing);
+    engine::PlayerPrefs::SetBackend(nullptr);
+    return value;
+}
+
 /// A fresh save folder of a player who has finished the door tutorials: level 1 and 2 play as ordinary
 /// shifts.
 inline std::filesystem::path TutorialsDoneSave(const std::string& name) {
