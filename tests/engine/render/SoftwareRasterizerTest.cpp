@@ -160,9 +160,9 @@ TEST(SoftwareRasterizer, APictureDrawnTileByTileIsTheSameToTheBitAsOneDrawnWhole
 }
 
 TEST(SoftwareRasterizer, TrianglesPassedByRunOutsideTheClipLeaveThePictureAsWithoutRuns) {
-    // Many small triangles in rows, neighbours in drawing order as a street's lines are, with one whose corner is not a
-    // number and one with an index out of range in the runs; a tile at a time, runs that miss the tile
-    // are passed by and the others drawn, which must come out as drawing them all does.
+    // Many small triangles in rows, neighbours in drawing order as a street's lines are, with one whose
+    // corner is not a number and one with an index out of range in the runs; a tile at a time, runs that miss
+    // the tile are passed by and the others drawn, which must come out as drawing them all does.
     const int w = 96, h = 64;
     std::vector<PaintVertex> v;
     std::vector<int> idx;
