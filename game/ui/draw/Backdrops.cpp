@@ -60,10 +60,8 @@ void Stars(Painter& p, const NightLook& l, Color tint, uint64_t key) {
         // not repaint the sky under it for nothing.
         const float reach = (r > 2.f ? r * 3.f : r) + margin;
         const engine::Box drawn{u - reach, v - reach, 2 * reach, 2 * reach};
-        if (std::any_of(covers.begin(), covers.end(), [&](const engine::Box& b) {
-                return drawn.x >= b.x && drawn.y >= b.y && drawn.xMax() <= b.xMax() &&
-                       drawn.yMax() <= b.yMax();
-            }))
+        if (std::any_of(covers.begin(), covers.end(),
+                        [&](const engine::Box& b) { return b.Contains(drawn); }))
             continue;
         // Each star takes its next brightness ten times a second, at its own moment: too quick to see as
         // steps on a dot this small, and only a few stars repainted in any one frame.
@@ -140,6 +138,11 @@ template <typename Visit> void EachBuilding(int seed, float minH, float maxH, Vi
     }
 }
 
+// The box `Skyline` fills for a building: a gap of two between neighbours, its foot below the ground line.
+engine::Box BuildingBox(const Building& b) {
+    return {b.u, H - b.h, b.w - 2, b.h + 4};
+}
+
 bool HasAntenna(const Building& b, float maxH) {
     return b.h > maxH * 0.8f;
 }
@@ -174,8 +177,8 @@ void AntennaLights(Painter& p, Color tint, int seed, float minH, float maxH, uin
 void Skyline(Painter& p, const NightLook& l, Color tint, int seed, float minH, float maxH, Color face,
              float windowSize, bool antennas) {
     EachBuilding(seed, minH, maxH, [&](int i, const Building& building) {
-        const float u = building.u, w = building.w, h = building.h;
-        Box b{u, H - h, w - 2, h + 4};
+        const float w = building.w, h = building.h;
+        const Box b = BuildingBox(building);
         Color shade = BuildingShade(face, seed, i);
         p.FillRect(b, ArtKit::Mul(shade, tint));
         // A lighter edge on the side the sky lights.
@@ -214,10 +217,7 @@ std::vector<engine::Box> OpaqueBuildings(const NightLook& l, Color tint, float m
     auto row = [&](int seed, float minH, float maxH, Color face) {
         EachBuilding(seed, minH, maxH, [&](int i, const Building& building) {
             if (ArtKit::Mul(BuildingShade(face, seed, i), tint).a < 1.f) return;
-            // As `Skyline` fills it.
-            const engine::Box b{building.u, H - building.h, building.w - 2, building.h + 4};
-            if (b.width > 2 * margin && b.height > 2 * margin)
-                covers.push_back({b.x + margin, b.y + margin, b.width - 2 * margin, b.height - 2 * margin});
+            covers.push_back(BuildingBox(building).Inflated(-margin));
         });
     };
     row(kFarRow, kFarLow, kFarHigh, FarFace(l));
